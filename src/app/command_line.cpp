@@ -1,0 +1,81 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+std::string UsageText() {
+  return "usage: tilepath [options]\n"
+         "  --headless             render off screen (no window, dummy audio)\n"
+         "  --data-dir DIR         keep settings in DIR instead of the preference folder\n"
+         "  --assets DIR           load assets from DIR\n"
+         "  --seed N               seed the random source (repeatable runs)\n"
+         "  --script FILE          run a harness script (see docs/harness.md)\n"
+         "  --autoplay N           play the first N levels of the continue mode\n"
+         "  --editor               open the level editor\n"
+         "  --window WxH           window size (default 540x960)\n"
+         "  --list-notifications   print the scheduled notifications and exit\n"
+         "  --version              print the version and exit\n"
+         "  --help                 print this text and exit\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") o.headless = true;
+    else if (a == "--editor") o.editor = true;
+    else if (a == "--list-notifications") o.listNotifications = true;
+    else if (a == "--version") o.version = true;
+    else if (a == "--help" || a == "-h") o.help = true;
+    else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
+    else if (a == "--assets") { if (!value(o.assetsDir)) return r; }
+    else if (a == "--script") { if (!value(o.script)) return r; }
+    else if (a == "--seed") {
+      if (!value(v)) return r;
+      unsigned long long n = 0;
+      if (!ParseNumber(v, n)) { r.error = "--seed wants a whole number, not \"" + v + "\""; return r; }
+      o.seed = n;
+    } else if (a == "--autoplay") {
+      if (!value(v)) return r;
+      if (!ParseNumber(v, o.autoplay) || o.autoplay < 1) {
+        r.error = "--autoplay wants a positive number of levels, not \"" + v + "\"";
+        return r;
+      }
+    } else if (a == "--window") {
+      if (!value(v)) return r;
+      size_t x = v.find('x');
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
+          !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 90 || o.windowHeight < 160) {
+        r.error = "--window wants WIDTHxHEIGHT (at least 90x160), not \"" + v + "\"";
+        return r;
+      }
+    } else {
+      r.error = "unknown option \"" + a + "\"";
+      return r;
+    }
+  }
+  if (!o.script.empty() && o.autoplay > 0) r.error = "--script and --autoplay cannot be combined";
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+// The command line of the tilepath program: parsed into options, or refused with a message.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string dataDir;  // empty: the platform's preference folder
+  std::string assetsDir;  // empty: next to the executable
+  std::optional<unsigned long long> seed;
+  std::string script;
+  int autoplay = 0;
+  bool editor = false;
+  bool listNotifications = false;
+  bool version = false;
+  bool help = false;
+  int windowWidth = 540, windowHeight = 960;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was understood
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+
+}  // namespace app

@@ -1,0 +1,66 @@
+// Component: behaviour attached to a GameObject, with the engine's life-cycle moments and owned sequences.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/handle.h"
+#include "platform/engine/sequence.h"
+
+namespace tp {
+
+class GameObject;
+
+class Component : public Lifetime {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  const std::string& name() const;
+
+  // A disabled component gets no Update; its sequences keep running until its object is deactivated.
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+  // Life-cycle moments, in this order: Awake (once, when the object first becomes active), OnEnable,
+  // Start (once, before the first Update), Update every frame, OnDisable, OnDestroy.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+  // Runs `sequence` at once up to its first wait; it then resumes from the frame loop.
+  void StartSequence(Sequence sequence);
+  void StopAllSequences();
+  bool HasSequences() const { return !sequences_.empty(); }
+  // Resumes every sequence whose wait has ended; called by the engine once per frame.
+  void StepSequences();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+
+  void RunAwake();
+  void RunEnable();
+  void RunDisable();
+
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not matched it yet
+  bool started_ = false;
+  bool destroyed_ = false;
+  std::vector<Sequence::Handle> sequences_;
+  int resuming_ = 0;  // >0 while one of our sequences runs; stopping then is deferred
+  bool stopRequested_ = false;
+};
+
+}  // namespace tp

@@ -1,0 +1,159 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+
+namespace tp {
+
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(std::move(clock)), persistent_(std::make_unique<GameObject>("Persistent")), scenes_(*this) {
+  current_ = this;
+  Time::Reset();
+  dirty_ = true;
+  persistent_->SetSceneRoot(true);
+}
+
+Engine::~Engine() {
+  scenes_.Unload();
+  FlushDestroyed();
+  DestroyNow(std::move(persistent_));
+  current_ = nullptr;
+}
+
+void Engine::AddSystem(FramePhase phase, System system) { systems_.emplace_back(phase, std::move(system)); }
+
+bool Engine::TakeDirty() {
+  bool d = dirty_;
+  dirty_ = false;
+  return d;
+}
+
+void Engine::Register(Component* c) { components_.push_back(c); }
+
+void Engine::Unregister(Component* c) {
+  for (auto it = components_.rbegin(); it != components_.rend(); ++it)
+    if (*it == c) {
+      *it = nullptr;
+      compactPending_ = true;
+      return;
+    }
+}
+
+void Engine::QueueDestroy(GameObject* o) {
+  o->pendingDestroy_ = true;
+  destroyObjects_.emplace_back(o);
+}
+
+void Engine::QueueDestroy(Component* c) { destroyComponents_.emplace_back(c); }
+
+void Engine::RunSystems(FramePhase phase) {
+  for (size_t i = 0; i < systems_.size(); ++i)
+    if (systems_[i].first == phase) systems_[i].second();
+}
+
+void Engine::RunStarts() {
+  // A Start may create components whose Start must also run before their first Update.
+  while (!startQueue_.empty()) {
+    auto queue = std::move(startQueue_);
+    startQueue_.clear();
+    for (auto& h : queue) {
+      Component* c = h.get();
+      if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->Start();
+    }
+  }
+}
+
+void Engine::Step() {
+  Time::Advance(clock_->NextDelta());
+  RunSystems(FramePhase::Input);
+  RunStarts();
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+  count = components_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->HasSequences() && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->StepSequences();
+  }
+  RunSystems(FramePhase::AfterUpdate);
+  FlushDestroyed();
+  scenes_.ProcessPending();
+  FlushDestroyed();
+  RunStarts();  // a freshly loaded scene starts before it is first drawn
+  if (compactPending_) {
+    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+    compactPending_ = false;
+  }
+  RunSystems(FramePhase::Render);
+}
+
+void Engine::StepFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Step();
+}
+
+void Engine::StepSeconds(double seconds) {
+  double end = Time::unscaledTime() + seconds - 1e-9;
+  while (Time::unscaledTime() < end) Step();
+}
+
+void Engine::BroadcastApplicationPause(bool paused) {
+  size_t count = components_.size();
+  for (size_t i = 0; i < count; ++i)
+    if (Component* c = components_[i]; c && !c->destroyed_) c->OnApplicationPause(paused);
+}
+
+namespace {
+
+void TearDown(GameObject* o, std::vector<Component*>& order) {
+  for (auto& c : o->components()) order.push_back(c.get());
+  for (auto& child : o->children()) TearDown(child.get(), order);
+}
+
+}  // namespace
+
+void Engine::DestroyNow(std::unique_ptr<GameObject> root) {
+  if (!root) return;
+  if (root->sceneRoot_) root->SetSceneRoot(false);  // OnDisable for the active part of the tree
+  std::vector<Component*> order;
+  TearDown(root.get(), order);
+  for (Component* c : order) {
+    if (c->destroyed_) continue;
+    c->RunDisable();
+    c->StopAllSequences();
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
+  }
+  root.reset();
+  Engine::MarkDirty();
+}
+
+void Engine::FlushDestroyed() {
+  while (!destroyComponents_.empty() || !destroyObjects_.empty()) {
+    auto comps = std::move(destroyComponents_);
+    destroyComponents_.clear();
+    for (auto& h : comps) {
+      Component* c = h.get();
+      if (!c || c->destroyed_) continue;
+      c->RunDisable();
+      c->StopAllSequences();
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      GameObject* owner = c->gameObject_;
+      auto& list = owner->components_;
+      list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+      Engine::MarkDirty();
+    }
+    auto objects = std::move(destroyObjects_);
+    destroyObjects_.clear();
+    for (auto& h : objects) {
+      GameObject* o = h.get();
+      if (!o || !o->parent_) continue;  // went with an ancestor, or a root the scene manager owns
+      DestroyNow(o->Detach());
+    }
+  }
+}
+
+}  // namespace tp

@@ -1,0 +1,81 @@
+// The frame loop: input, Start and Update, sequences, per-frame systems, deferred destruction, scene changes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+
+namespace tp {
+
+enum class FramePhase {
+  Input,        // events reach the UI before behaviour runs
+  AfterUpdate,  // tweens, animators
+  Render,       // drawing, only when something changed
+};
+
+class Engine {
+ public:
+  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedStepClock>());
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The running engine; nullptr when none exists (plain unit tests of pure code).
+  static Engine* current() { return current_; }
+
+  SceneManager& scenes() { return scenes_; }
+  Clock& clock() { return *clock_; }
+  // Objects marked persistent live here and survive scene loads.
+  GameObject& persistentRoot() { return *persistent_; }
+
+  // Runs one frame with the clock's delta.
+  void Step();
+  void StepFrames(int frames);
+  // Steps until `seconds` of unscaled time have passed (fixed-step clock: exact frame counts).
+  void StepSeconds(double seconds);
+
+  using System = std::function<void()>;
+  void AddSystem(FramePhase phase, System system);
+
+  // Something on screen changed; the next render phase draws.
+  static void MarkDirty() { dirty_ = true; }
+  static bool TakeDirty();
+  static bool IsDirty() { return dirty_; }
+
+  // Tells every live component that the application goes to (or returns from) the background.
+  void BroadcastApplicationPause(bool paused);
+
+  // ---- used by GameObject/Component ----------------------------------------------------------------------
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueStart(Component* c) { startQueue_.push_back(Handle<Component>(c)); }
+  void QueueDestroy(GameObject* o);
+  void QueueDestroy(Component* c);
+  // Destroys every queued object and component now (end of frame; also before a scene swap).
+  void FlushDestroyed();
+  // Tears down a whole tree at once: OnDisable where active, OnDestroy for every awoken component, then frees it.
+  void DestroyNow(std::unique_ptr<GameObject> root);
+
+ private:
+  void RunStarts();
+  void RunSystems(FramePhase phase);
+
+  static inline Engine* current_ = nullptr;
+  static inline bool dirty_ = true;
+
+  std::unique_ptr<Clock> clock_;
+  std::unique_ptr<GameObject> persistent_;
+  SceneManager scenes_;
+  std::vector<Component*> components_;  // slots are nulled on unregister and compacted after the frame
+  bool compactPending_ = false;
+  std::vector<Handle<Component>> startQueue_;
+  std::vector<Handle<GameObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  std::vector<std::pair<FramePhase, System>> systems_;
+};
+
+}  // namespace tp
