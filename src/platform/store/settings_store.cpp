@@ -1,0 +1,35 @@
+// Helpers shared by the settings stores: kind names, value text, the float check.
+#include "platform/store/settings_store.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "platform/engine/log.h"
+
+namespace tp {
+
+const char* StoreKindName(StoreKind kind) {
+  switch (kind) {
+    case StoreKind::Int: return "int";
+    case StoreKind::Float: return "float";
+    case StoreKind::Text: return "text";
+  }
+  return "text";
+}
+
+std::string IntText(long long value) { return std::to_string(value); }
+
+std::string FloatText(float value) {
+  char buffer[64];
+  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back exactly
+  if (ec != std::errc()) return "?";
+  return std::string(buffer, end);
+}
+
+bool AcceptFloat(const std::string& key, float value) {
+  if (!std::isnan(value)) return true;
+  Log::Error("settings: refused to store NaN under key \"" + key + "\"; the old value is kept");
+  return false;
+}
+
+}  // namespace tp

@@ -1,0 +1,378 @@
+// The SQLite settings store: WAL journal, one autocommit statement per write, damaged files moved aside.
+#include "platform/store/sqlite_store.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+
+#include "platform/engine/log.h"
+
+namespace tp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Kind names as stored in the `kind` column; the value column has no declared type, so SQLite keeps integers
+// as INTEGER, floats as REAL and texts as TEXT exactly as bound.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS settings ("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+
+bool IsDamageCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string ErrorText(sqlite3* db, int rc) {
+  std::string text = sqlite3_errstr(rc);
+  if (db != nullptr) {
+    const char* detail = sqlite3_errmsg(db);
+    if (detail != nullptr && text != detail) text += std::string(": ") + detail;
+  }
+  return text;
+}
+
+// Runs one statement that may return rows and keeps the first column of the first row.
+int RunPragma(sqlite3* db, const char* sql, std::string* firstValue, bool* allOk) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  bool first = true;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    std::string value = text ? reinterpret_cast<const char*>(text) : "";
+    if (first && firstValue != nullptr) *firstValue = value;
+    if (allOk != nullptr && value != "ok") *allOk = false;
+    first = false;
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
+  const unsigned char* text = sqlite3_column_text(stmt, column);
+  int size = sqlite3_column_bytes(stmt, column);
+  if (text == nullptr) return {};
+  return {reinterpret_cast<const char*>(text), static_cast<std::size_t>(size)};
+}
+
+// REAL values hold doubles; only those a float can carry (written by us) read back as floats.
+std::optional<float> AsFloat(double v) {
+  if (std::isinf(v) || std::fabs(v) <= FLT_MAX) return static_cast<float>(v);
+  return std::nullopt;
+}
+
+// One row of (key, kind, value) as the dump shows it.
+StoreEntry RowEntry(sqlite3_stmt* stmt) {
+  StoreEntry entry;
+  entry.key = std::string(ColumnBytes(stmt, 0));
+  std::string_view kind = ColumnBytes(stmt, 1);
+  entry.kind = kind == "int" ? StoreKind::Int : kind == "float" ? StoreKind::Float : StoreKind::Text;
+  int type = sqlite3_column_type(stmt, 2);
+  std::optional<float> f = type == SQLITE_FLOAT ? AsFloat(sqlite3_column_double(stmt, 2)) : std::nullopt;
+  if (entry.kind == StoreKind::Int && type == SQLITE_INTEGER) {
+    entry.value = IntText(sqlite3_column_int64(stmt, 2));
+  } else if (entry.kind == StoreKind::Float && f) {
+    entry.value = FloatText(*f);
+  } else {
+    // Text, or a hand-edited row whose value does not match its kind: shown as SQLite renders it.
+    entry.value = std::string(ColumnBytes(stmt, 2));
+  }
+  return entry;
+}
+
+void BindKey(sqlite3_stmt* stmt, const std::string& key) {
+  // SQLITE_TRANSIENT: SQLite copies the bytes, so the binding never outlives the caller's string.
+  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// Renames `from` (and its -wal, -shm) to `to`. The WAL goes first: left behind, it would be replayed into the
+// fresh database.
+bool MoveDatabase(const std::string& from, const std::string& to, std::string* error) {
+  std::error_code ec;
+  std::vector<std::string> moved;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::string side = from + suffix;
+    if (!fs::exists(side, ec)) continue;
+    fs::rename(side, to + suffix, ec);
+    if (ec) {
+      *error = "cannot rename " + side + ": " + ec.message();
+      for (const std::string& s : moved) fs::rename(to + s, from + s, ec);
+      return false;
+    }
+    moved.push_back(suffix);
+  }
+  fs::rename(from, to, ec);
+  if (ec) {
+    *error = "cannot rename " + from + ": " + ec.message();
+    for (const std::string& s : moved) fs::rename(to + s, from + s, ec);
+    return false;
+  }
+  return true;
+}
+
+std::string FreeAsideName(const std::string& path) {
+  std::error_code ec;
+  for (int n = 1; n < 100000; ++n) {
+    std::string candidate = path + ".corrupt-" + std::to_string(n);
+    if (!fs::exists(candidate, ec) && !fs::exists(candidate + "-wal", ec)) return candidate;
+  }
+  return {};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+// Opening
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore(path));
+  OpenResult result{OpenOutcome::Failed, "no path given"};
+
+  if (!path.empty()) {
+    std::error_code ec;
+    fs::path parent = fs::path(path).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    if (ec) {
+      result.message = "cannot create folder " + parent.string() + ": " + ec.message();
+    } else {
+      result = store->TryOpen();
+    }
+  }
+
+  if (result.outcome == OpenOutcome::Damaged) {
+    store->Close();
+    std::string aside = FreeAsideName(path);
+    std::string moveError = aside.empty() ? "no free name to move it to" : "";
+    if (!aside.empty() && MoveDatabase(path, aside, &moveError)) {
+      Log::Warning("settings: " + path + " is damaged (" + result.message + "); moved it to " + aside +
+                   " and started a fresh store");
+      result = store->TryOpen();
+    } else {
+      result = {OpenOutcome::Failed, result.message + "; and it could not be moved aside: " + moveError};
+    }
+  }
+
+  if (result.outcome != OpenOutcome::Ok) {
+    store->Close();
+    Log::Error("settings: cannot use " + (path.empty() ? std::string("(empty path)") : path) + " (" +
+               result.message + "); settings are kept in memory and will be lost when the game exits");
+    store->fallback_ = std::make_unique<MemoryStore>();
+  }
+  return store;
+}
+
+SqliteStore::OpenResult SqliteStore::TryOpen() {
+  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    std::string message = ErrorText(db_, rc);
+    return {IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, message};
+  }
+  sqlite3_extended_result_codes(db_, 1);
+  // Another process (a second game window, a debugging shell) may hold the lock for a moment.
+  sqlite3_busy_timeout(db_, 2000);
+  // Until the file is known to be sound, closing must not fold its WAL into it: a damaged file is moved aside
+  // exactly as found.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+  auto fail = [this](int code, const std::string& step) {
+    return OpenResult{IsDamageCode(code) ? OpenOutcome::Damaged : OpenOutcome::Failed,
+                      step + ": " + ErrorText(db_, code)};
+  };
+
+  // Read-only checks first, so nothing is written to a file that will be moved aside. The file is a few
+  // pages, so checking it at every start costs next to nothing.
+  bool ok = true;
+  std::string firstProblem;
+  rc = RunPragma(db_, "PRAGMA quick_check", &firstProblem, &ok);
+  if (rc != SQLITE_OK) return fail(rc, "quick check");
+  if (!ok) return {OpenOutcome::Damaged, "quick check: " + firstProblem};
+
+  // A table of the same name but another shape is some other program's file: not ours to change.
+  std::string tables;
+  rc = RunPragma(db_, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", &tables, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "reading the schema");
+  if (tables != "0") {
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM settings", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if ((rc & 0xff) == SQLITE_ERROR) return {OpenOutcome::Damaged, "not a settings database: " + ErrorText(db_, rc)};
+    if (rc != SQLITE_OK) return fail(rc, "reading the schema");
+  }
+
+  std::string mode;
+  rc = RunPragma(db_, "PRAGMA journal_mode=WAL", &mode, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "journal mode");
+  if (mode != "wal") Log::Warning("settings: " + path_ + " cannot use a WAL journal (got " + mode + ")");
+
+  // Commits reach the WAL at once; NORMAL syncs it only at checkpoints, which is safe against a killed process.
+  rc = RunPragma(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr);
+  if (rc != SQLITE_OK) return fail(rc, "synchronous");
+
+  char* error = nullptr;
+  rc = sqlite3_exec(db_, kSchema, nullptr, nullptr, &error);
+  if (error != nullptr) sqlite3_free(error);
+  if (rc != SQLITE_OK) return fail(rc, "creating the table");
+
+  auto prepareAll = [this] {
+    return Prepare(&get_, "SELECT kind, value FROM settings WHERE key = ?1") &&
+           Prepare(&has_, "SELECT 1 FROM settings WHERE key = ?1") &&
+           Prepare(&set_,
+                   "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
+                   "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
+           Prepare(&delete_, "DELETE FROM settings WHERE key = ?1") &&
+           Prepare(&deleteAll_, "DELETE FROM settings") &&
+           Prepare(&entries_, "SELECT key, kind, value FROM settings ORDER BY key");
+  };
+  if (!prepareAll()) return fail(sqlite3_extended_errcode(db_), "preparing statements");
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // sound: a clean close may fold the WAL
+  return {OpenOutcome::Ok, ""};
+}
+
+bool SqliteStore::Prepare(sqlite3_stmt** stmt, const char* sql) {
+  return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
+}
+
+void SqliteStore::Close() {
+  for (sqlite3_stmt** stmt : {&get_, &has_, &set_, &delete_, &deleteAll_, &entries_}) {
+    sqlite3_finalize(*stmt);
+    *stmt = nullptr;
+  }
+  if (db_ != nullptr) sqlite3_close_v2(db_);
+  db_ = nullptr;
+}
+
+SqliteStore::~SqliteStore() { Close(); }
+
+// ---------------------------------------------------------------------------------------------------------------
+// Reading and writing
+
+bool SqliteStore::Find(const std::string& key, const char* kind) {
+  BindKey(get_, key);
+  int rc = sqlite3_step(get_);
+  if (rc == SQLITE_ROW && ColumnBytes(get_, 0) == kind) return true;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Log::Error("settings: reading \"" + key + "\" failed: " + ErrorText(db_, rc));
+  }
+  sqlite3_reset(get_);
+  return false;
+}
+
+bool SqliteStore::RunWrite(sqlite3_stmt* stmt, const std::string& key, const char* what) {
+  int rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  if (rc == SQLITE_DONE) return true;
+  Log::Error("settings: " + std::string(what) + " \"" + key + "\" failed, the change is lost: " + ErrorText(db_, rc));
+  return false;
+}
+
+bool SqliteStore::HasKey(const std::string& key) {
+  if (fallback_) return fallback_->HasKey(key);
+  BindKey(has_, key);
+  int rc = sqlite3_step(has_);
+  sqlite3_reset(has_);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+    Log::Error("settings: reading \"" + key + "\" failed: " + ErrorText(db_, rc));
+  }
+  return rc == SQLITE_ROW;
+}
+
+void SqliteStore::DeleteKey(const std::string& key) {
+  if (fallback_) return fallback_->DeleteKey(key);
+  BindKey(delete_, key);
+  RunWrite(delete_, key, "deleting");
+}
+
+void SqliteStore::DeleteAll() {
+  if (fallback_) return fallback_->DeleteAll();
+  RunWrite(deleteAll_, "*", "deleting");
+}
+
+void SqliteStore::Flush() {
+  if (fallback_) return;
+  // With synchronous=NORMAL SQLite syncs the WAL before copying it into the database and syncs the database
+  // after, so a complete FULL checkpoint leaves every commit on disk, power loss included.
+  int logFrames = 0;
+  int copiedFrames = 0;
+  int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
+  if (rc != SQLITE_OK || copiedFrames < logFrames) {
+    Log::Error("settings: flushing " + path_ + " did not complete: " + ErrorText(db_, rc));
+  }
+}
+
+int SqliteStore::GetInt(const std::string& key, int def) {
+  if (fallback_) return fallback_->GetInt(key, def);
+  if (!Find(key, "int")) return def;
+  int result = def;
+  if (sqlite3_column_type(get_, 1) == SQLITE_INTEGER) {
+    sqlite3_int64 v = sqlite3_column_int64(get_, 1);
+    if (v >= INT_MIN && v <= INT_MAX) result = static_cast<int>(v);  // a hand-edited file may hold more
+  }
+  sqlite3_reset(get_);
+  return result;
+}
+
+void SqliteStore::SetInt(const std::string& key, int value) {
+  if (fallback_) return fallback_->SetInt(key, value);
+  BindKey(set_, key);
+  sqlite3_bind_text(set_, 2, "int", -1, SQLITE_STATIC);
+  sqlite3_bind_int64(set_, 3, value);
+  RunWrite(set_, key, "writing");
+}
+
+float SqliteStore::GetFloat(const std::string& key, float def) {
+  if (fallback_) return fallback_->GetFloat(key, def);
+  if (!Find(key, "float")) return def;
+  float result = def;
+  if (sqlite3_column_type(get_, 1) == SQLITE_FLOAT) result = AsFloat(sqlite3_column_double(get_, 1)).value_or(def);
+  sqlite3_reset(get_);
+  return result;
+}
+
+void SqliteStore::SetFloat(const std::string& key, float value) {
+  if (fallback_) return fallback_->SetFloat(key, value);
+  if (!AcceptFloat(key, value)) return;  // SQLite would store NaN as NULL
+  BindKey(set_, key);
+  sqlite3_bind_text(set_, 2, "float", -1, SQLITE_STATIC);
+  sqlite3_bind_double(set_, 3, static_cast<double>(value));
+  RunWrite(set_, key, "writing");
+}
+
+std::string SqliteStore::GetString(const std::string& key, std::string def) {
+  if (fallback_) return fallback_->GetString(key, std::move(def));
+  if (!Find(key, "text")) return def;
+  std::string result = sqlite3_column_type(get_, 1) == SQLITE_TEXT ? std::string(ColumnBytes(get_, 1)) : def;
+  sqlite3_reset(get_);
+  return result;
+}
+
+void SqliteStore::SetString(const std::string& key, std::string value) {
+  if (fallback_) return fallback_->SetString(key, std::move(value));
+  BindKey(set_, key);
+  sqlite3_bind_text(set_, 2, "text", -1, SQLITE_STATIC);
+  sqlite3_bind_text(set_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+  RunWrite(set_, key, "writing");
+}
+
+std::vector<StoreEntry> SqliteStore::Entries() {
+  if (fallback_) return fallback_->Entries();
+  std::vector<StoreEntry> out;
+  int rc;
+  while ((rc = sqlite3_step(entries_)) == SQLITE_ROW) out.push_back(RowEntry(entries_));
+  if (rc != SQLITE_DONE) Log::Error("settings: listing " + path_ + " failed: " + ErrorText(db_, rc));
+  sqlite3_reset(entries_);
+  return out;
+}
+
+}  // namespace tp
