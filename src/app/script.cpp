@@ -1,0 +1,101 @@
+#include "app/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace app {
+namespace {
+
+bool ParseFloat(const std::string& word, float& out) {
+  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+  return ec == std::errc() && ptr == word.data() + word.size() && std::isfinite(out);
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// Reads `count` numbers from words[1..]; returns an error text or "".
+std::string Numbers(const std::vector<std::string>& words, size_t count, std::vector<float>& out) {
+  if (words.size() != count + 1)
+    return words[0] + " takes " + std::to_string(count) + (count == 1 ? " number" : " numbers");
+  for (size_t i = 1; i <= count; ++i) {
+    float v = 0;
+    if (!ParseFloat(words[i], v)) return "\"" + words[i] + "\" is not a number";
+    out.push_back(v);
+  }
+  return "";
+}
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text) {
+  ScriptParse result;
+  std::istringstream in{std::string(text)};
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::vector<std::string> words = Words(raw);
+    if (words.empty() || words[0][0] == '#') continue;
+    ScriptStep step;
+    step.line = lineNo;
+    const std::string& verb = words[0];
+    std::string error;
+    auto oneWord = [&](ScriptStep::Verb v) {
+      step.verb = v;
+      if (words.size() != 2) error = verb + " takes one argument";
+      else step.text = words[1];
+    };
+    if (verb == "wait") {
+      step.verb = ScriptStep::Verb::Wait;
+      error = Numbers(words, 1, step.numbers);
+      if (error.empty() && step.numbers[0] < 0) error = "wait needs a time of 0 or more seconds";
+    } else if (verb == "tap") {
+      if (words.size() == 3) {
+        step.verb = ScriptStep::Verb::TapPoint;
+        error = Numbers(words, 2, step.numbers);
+      } else {
+        oneWord(ScriptStep::Verb::TapPath);
+        if (!error.empty()) error = "tap takes an object path or two canvas coordinates";
+      }
+    } else if (verb == "drag") {
+      step.verb = ScriptStep::Verb::Drag;
+      error = Numbers(words, 5, step.numbers);
+      if (error.empty() && step.numbers[4] < 0) error = "drag needs a time of 0 or more seconds";
+    } else if (verb == "key") {
+      oneWord(ScriptStep::Verb::Key);
+    } else if (verb == "type") {
+      step.verb = ScriptStep::Verb::Text;
+      size_t at = raw.find("type") + 4;
+      step.text = raw.substr(at);
+      if (!step.text.empty() && step.text[0] == ' ') step.text.erase(0, 1);
+      if (step.text.empty()) error = "type takes the text to type";
+    } else if (verb == "shot") {
+      oneWord(ScriptStep::Verb::Shot);
+    } else if (verb == "expect-scene") {
+      step.verb = ScriptStep::Verb::ExpectScene;
+      error = Numbers(words, 1, step.numbers);
+    } else if (verb == "dump-settings") {
+      oneWord(ScriptStep::Verb::DumpSettings);
+    } else if (verb == "log") {
+      oneWord(ScriptStep::Verb::Log);
+    } else {
+      error = "unknown command \"" + verb + "\"";
+    }
+    if (!error.empty()) {
+      result.error = "line " + std::to_string(lineNo) + ": " + error;
+      result.steps.clear();
+      return result;
+    }
+    result.steps.push_back(std::move(step));
+  }
+  return result;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+// Harness scripts: one command a line ("wait 0.5", "tap Canvas/Home/PlayButton", "shot home.png"), parsed up
+// front so a typo is reported before anything runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+struct ScriptStep {
+  enum class Verb { Wait, TapPath, TapPoint, Drag, Key, Text, Shot, ExpectScene, DumpSettings, Log };
+  int line = 0;
+  Verb verb = Verb::Wait;
+  std::string text;          // object path, key name, typed text or file name
+  std::vector<float> numbers;  // seconds, coordinates or a scene index
+};
+
+struct ScriptParse {
+  std::vector<ScriptStep> steps;
+  std::string error;  // "line N: ..." for the first bad line
+};
+
+// Blank lines and lines starting with '#' are skipped.
+ScriptParse ParseScript(std::string_view text);
+
+}  // namespace app
