@@ -23,6 +23,7 @@ std::string UsageText() {
          "  --autoplay N           play the first N levels of the continue mode\n"
          "  --editor               open the level editor\n"
          "  --window WxH           window size (default 540x960)\n"
+         "  --exit-on-scene N      quit after the first frame of scene N is shown (benchmarks)\n"
          "  --list-notifications   print the scheduled notifications and exit\n"
          "  --version              print the version and exit\n"
          "  --help                 print this text and exit\n";
@@ -59,6 +60,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       if (!value(v)) return r;
       if (!ParseNumber(v, o.autoplay) || o.autoplay < 1) {
         r.error = "--autoplay wants a positive number of levels, not \"" + v + "\"";
+        return r;
+      }
+    } else if (a == "--exit-on-scene") {
+      if (!value(v)) return r;
+      if (!ParseNumber(v, o.exitOnScene) || o.exitOnScene < 0) {
+        r.error = "--exit-on-scene wants a scene build index, not \"" + v + "\"";
         return r;
       }
     } else if (a == "--window") {

@@ -19,6 +19,7 @@ struct Options {
   bool version = false;
   bool help = false;
   int windowWidth = 540, windowHeight = 960;
+  int exitOnScene = -1;  // quit right after the first presented frame of this scene (benchmarks)
 };
 
 struct ParseResult {
