@@ -1,0 +1,117 @@
+// The mixer: opening the device, the installed backend, and which play owns which channel.
+#include "platform/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/sdl_mixer_backend.h"
+#include "platform/engine/log.h"
+
+namespace tp {
+namespace {
+
+struct MixerState {
+  std::unique_ptr<AudioBackend> backend;
+  std::vector<unsigned long long> owner;  // per channel: serial of the play that last took it
+  unsigned long long nextSerial = 1;
+  bool deviceOpen = false;
+  bool subsystemUp = false;
+};
+
+MixerState& State() {
+  static MixerState state;
+  return state;
+}
+
+float Clamp01(float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
+
+void UseBackend(std::unique_ptr<AudioBackend> backend) {
+  MixerState& s = State();
+  if (s.backend)
+    for (int c = 0; c < s.backend->channelCount(); ++c) s.backend->Halt(c);
+  s.backend = std::move(backend);
+  s.owner.assign(s.backend ? static_cast<size_t>(s.backend->channelCount()) : 0, 0);
+}
+
+}  // namespace
+
+bool Audio::Init() {
+  MixerState& s = State();
+  if (s.deviceOpen) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("audio: no audio device, running silent (") + SDL_GetError() + ")");
+    UseBackend(nullptr);
+    return false;
+  }
+  s.subsystemUp = true;
+  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    Log::Info(std::string("audio: no separate OGG decoder: ") + Mix_GetError());
+  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Log::Warning(std::string("audio: cannot open the audio device, running silent (") + Mix_GetError() + ")");
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.subsystemUp = false;
+    UseBackend(nullptr);
+    return false;
+  }
+  int channels = Mix_AllocateChannels(kChannels);
+  s.deviceOpen = true;
+  UseBackend(std::make_unique<SdlMixerBackend>(channels));
+  return true;
+}
+
+void Audio::Shutdown() {
+  MixerState& s = State();
+  UseBackend(nullptr);
+  if (s.deviceOpen) {
+    Mix_CloseAudio();
+    Mix_Quit();
+    s.deviceOpen = false;
+  }
+  if (s.subsystemUp) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.subsystemUp = false;
+  }
+}
+
+bool Audio::DeviceOpen() { return State().deviceOpen; }
+
+void Audio::InstallBackend(std::unique_ptr<AudioBackend> backend) { UseBackend(std::move(backend)); }
+
+AudioBackend* Audio::backend() { return State().backend.get(); }
+
+std::optional<Audio::Voice> Audio::Start(const AudioClip& clip, bool loop, float volume) {
+  MixerState& s = State();
+  if (!s.backend) return std::nullopt;
+  for (int c = 0; c < static_cast<int>(s.owner.size()); ++c) {
+    if (s.backend->IsPlaying(c)) continue;
+    if (!s.backend->Play(c, clip, loop, Clamp01(volume))) return std::nullopt;
+    Voice v{c, s.nextSerial++};
+    s.owner[static_cast<size_t>(c)] = v.serial;
+    return v;
+  }
+  Log::Warning("audio: all " + std::to_string(s.owner.size()) + " channels busy, " + clip.name() + " not played");
+  return std::nullopt;
+}
+
+bool Audio::IsLive(const Voice& voice) {
+  MixerState& s = State();
+  if (!s.backend || voice.channel < 0 || voice.channel >= static_cast<int>(s.owner.size())) return false;
+  return s.owner[static_cast<size_t>(voice.channel)] == voice.serial && s.backend->IsPlaying(voice.channel);
+}
+
+void Audio::Stop(const Voice& voice) {
+  if (IsLive(voice)) State().backend->Halt(voice.channel);
+}
+
+void Audio::SetVolume(const Voice& voice, float volume) {
+  if (IsLive(voice)) State().backend->SetVolume(voice.channel, Clamp01(volume));
+}
+
+}  // namespace tp

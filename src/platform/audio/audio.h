@@ -1,0 +1,43 @@
+// The mixer: opening the device, the installed backend, and which play owns which channel.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "platform/audio/audio_backend.h"
+
+namespace tp {
+
+class AudioClip;
+
+class Audio {
+ public:
+  static constexpr int kFrequency = 44100;
+  static constexpr int kChannels = 32;
+
+  // Opens the mixer device (44100 Hz stereo, kChannels channels) and plays through SDL_mixer. Without a
+  // device it logs one warning and runs silent: every play then does nothing. True when the device is open.
+  static bool Init();
+  // Halts everything and closes the device.
+  static void Shutdown();
+  // The SDL_mixer device is open (clips then load their samples).
+  static bool DeviceOpen();
+
+  // Plays through `backend` from now on (tests install a fake); nullptr runs silent.
+  static void InstallBackend(std::unique_ptr<AudioBackend> backend);
+  static AudioBackend* backend();
+
+  // One play on one channel. A channel is reused once its sound has ended, so a voice carries the serial
+  // of its play and reads as stale after that; stale voices are left alone.
+  struct Voice {
+    int channel = -1;
+    unsigned long long serial = 0;
+  };
+  // Starts `clip` on a free channel; nullopt when silent, when every channel is busy, or when the play fails.
+  static std::optional<Voice> Start(const AudioClip& clip, bool loop, float volume);
+  static bool IsLive(const Voice& voice);
+  static void Stop(const Voice& voice);
+  static void SetVolume(const Voice& voice, float volume);
+};
+
+}  // namespace tp

@@ -1,0 +1,21 @@
+// The seam between audio sources and the mixer: channels that play, stop and change volume.
+#pragma once
+
+namespace tp {
+
+class AudioClip;
+
+// SDL_mixer in the game, a recording fake in tests. Channels are numbered 0..channelCount()-1.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+
+  virtual int channelCount() const = 0;
+  // Starts `clip` on `channel` at `volume` (0..1), looping until halted when `loop` is set; false on failure.
+  virtual bool Play(int channel, const AudioClip& clip, bool loop, float volume) = 0;
+  virtual void Halt(int channel) = 0;
+  virtual void SetVolume(int channel, float volume) = 0;
+  virtual bool IsPlaying(int channel) const = 0;
+};
+
+}  // namespace tp

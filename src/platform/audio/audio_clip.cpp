@@ -1,0 +1,54 @@
+// A sound loaded into memory (WAV or OGG): its name, its length in seconds and its samples.
+#include "platform/audio/audio_clip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+
+#include "platform/audio/audio.h"
+#include "platform/engine/log.h"
+
+namespace tp {
+namespace {
+
+// Seconds of a chunk in the format the device was opened with (the mixer converts on load).
+double ChunkSeconds(const Mix_Chunk& chunk) {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0;
+  double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+  return bytesPerSecond > 0 ? chunk.alen / bytesPerSecond : 0;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+  std::string name = std::filesystem::path(path).stem().string();
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    Log::Error("audio: cannot open sound " + path + ": " + SDL_GetError());
+    return nullptr;
+  }
+  if (!Audio::DeviceOpen()) {
+    SDL_RWclose(rw);
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 0, nullptr));
+  }
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);  // closes rw
+  if (!chunk) {
+    Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
+    return nullptr;
+  }
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), ChunkSeconds(*chunk), chunk));
+}
+
+std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double seconds) {
+  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), seconds > 0 ? seconds : 0, nullptr));
+}
+
+AudioClip::~AudioClip() {
+  // Freeing also halts any channel still playing these samples.
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+}  // namespace tp

@@ -1,0 +1,105 @@
+// The real mixer on SDL's dummy audio driver: the device opens and a generated WAV loads with its length.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+
+namespace tp {
+namespace {
+
+void Put(std::ofstream& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A 16-bit mono PCM WAV of `seconds` of a quiet square wave.
+void WriteWav(const std::string& path, int rate, double seconds) {
+  uint32_t samples = static_cast<uint32_t>(rate * seconds);
+  uint32_t dataBytes = samples * 2;
+  std::ofstream out(path, std::ios::binary);
+  out.write("RIFF", 4);
+  Put(out, 36 + dataBytes, 4);
+  out.write("WAVEfmt ", 8);
+  Put(out, 16, 4);
+  Put(out, 1, 2);  // PCM
+  Put(out, 1, 2);  // mono
+  Put(out, static_cast<uint32_t>(rate), 4);
+  Put(out, static_cast<uint32_t>(rate * 2), 4);
+  Put(out, 2, 2);
+  Put(out, 16, 2);
+  out.write("data", 4);
+  Put(out, dataBytes, 4);
+  for (uint32_t i = 0; i < samples; ++i) Put(out, (i / 50) % 2 ? 0x0400 : 0xfc00, 2);
+}
+
+TEST(AudioDevice, DummyDriverOpensAndClipLengthFollowsTheSamples) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_TRUE(Audio::Init());
+  ASSERT_NE(Audio::backend(), nullptr);
+  EXPECT_GE(Audio::backend()->channelCount(), 32);
+
+  // 22050 Hz mono is converted to the device format on load; the length must not change with it.
+  auto dir = std::filesystem::temp_directory_path() / ("tp_audio_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::string wav = (dir / "blip.wav").string();
+  WriteWav(wav, 22050, 0.1);
+
+  auto clip = AudioClip::Load(wav);
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name(), "blip");
+  EXPECT_NEAR(clip->length(), 0.1, 0.002);
+
+  {
+    Engine engine;
+    auto* s = engine.persistentRoot().CreateChild("s")->AddComponent<AudioSource>();
+    s->clip = clip;
+    s->loop = true;
+    s->Play();
+    EXPECT_TRUE(s->isPlaying());
+    s->Stop();
+    EXPECT_FALSE(s->isPlaying());
+  }
+
+  {
+    LogCapture log;
+    std::ofstream(dir / "noise.wav") << "not a sound";
+    EXPECT_EQ(AudioClip::Load((dir / "noise.wav").string()), nullptr);
+    EXPECT_EQ(AudioClip::Load((dir / "missing.ogg").string()), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  }
+
+  Audio::Shutdown();
+  EXPECT_EQ(Audio::backend(), nullptr);
+  clip.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioDevice, NoDeviceLogsOneWarningAndRunsSilent) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  LogCapture log;
+  EXPECT_FALSE(Audio::Init());
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+  EXPECT_EQ(Audio::backend(), nullptr);
+
+  Engine engine;
+  auto* s = engine.persistentRoot().CreateChild("s")->AddComponent<AudioSource>();
+  s->clip = AudioClip::Silent("theme", 1.0);
+  s->Play();
+  EXPECT_FALSE(s->isPlaying());
+  Audio::Shutdown();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+}  // namespace
+}  // namespace tp
