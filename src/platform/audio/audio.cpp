@@ -52,7 +52,8 @@ bool Audio::Init() {
   s.subsystemUp = true;
   if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
     Log::Info(std::string("audio: no separate OGG decoder: ") + Mix_GetError());
-  if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  // No allowed changes: SDL converts to the hardware, and clip lengths can be read off the chunk sizes.
+  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     Log::Warning(std::string("audio: cannot open the audio device, running silent (") + Mix_GetError() + ")");
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

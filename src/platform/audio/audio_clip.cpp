@@ -12,13 +12,10 @@
 namespace tp {
 namespace {
 
-// Seconds of a chunk in the format the device was opened with (the mixer converts on load).
+// The device is opened without allowed changes, so every chunk is in exactly that format (16-bit stereo).
 double ChunkSeconds(const Mix_Chunk& chunk) {
-  int frequency = 0, channels = 0;
-  Uint16 format = 0;
-  if (Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0;
-  double bytesPerSecond = double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
-  return bytesPerSecond > 0 ? chunk.alen / bytesPerSecond : 0;
+  constexpr double kBytesPerSecond = double(Audio::kFrequency) * 2 /*channels*/ * 2 /*bytes per sample*/;
+  return chunk.alen / kBytesPerSecond;
 }
 
 }  // namespace
