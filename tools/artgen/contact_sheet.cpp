@@ -1,6 +1,8 @@
 // A contact sheet: a mock game screen, the dialogs and controls, the icons and a full tile set on one PNG.
 #include "contact_sheet.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -166,7 +168,7 @@ void GameScreen(cairo_t* cr, const Library& lib) {
   for (int i = 0; i < 5; ++i) {
     const double x = 112 + i * 124;
     PutCentred(cr, lib.Get("ui/button_round.png"), x, 1130);
-    PutCentred(cr, lib.Get(std::string("ui/") + bar[i] + ".png"), x, 1126);
+    PutCentred(cr, lib.Get(std::string("ui/") + bar[i] + ".png"), x, 1128);
   }
   Text(cr, "3", 112 + 2 * 124 + 38, 1096, 18, pal::kTextLight);
 }
@@ -197,7 +199,7 @@ void ControlsColumn(cairo_t* cr, const Library& lib) {
   Put(cr, lib.Get("ui/card_world.png"), 40, wy);
   Text(cr, "1", 110, wy + 112, 64, pal::kStarLight);
   Text(cr, "World 1", 190, wy + 78, 32, pal::kTextLight, Align::Left);
-  Text(cr, "32/60", 620, wy + 78, 26, pal::kTextLight.WithAlpha(0.8));
+  Text(cr, "32/60", 590, wy + 78, 26, pal::kTextLight.WithAlpha(0.8));
   Put9(cr, lib.Get("ui/progress_bg.png"), SlicesOf("progress_bg.png"), 190, wy + 110, 440, 24);
   Put9(cr, lib.Get("ui/progress_fill.png"), SlicesOf("progress_fill.png"), 190, wy + 110, 440 * 32 / 60.0, 24);
 
@@ -236,7 +238,7 @@ void ParadeColumn(cairo_t* cr, const Library& lib) {
   for (int i = 0; i < 18; ++i) {
     const double x = 66 + (i % 6) * 118, y = 110 + (i / 6) * 120;
     PutCentred(cr, lib.Get("ui/button_round.png"), x, y);
-    PutCentred(cr, lib.Get(std::string("ui/") + icons[i] + ".png"), x, y - 4);
+    PutCentred(cr, lib.Get(std::string("ui/") + icons[i] + ".png"), x, y - 2);
   }
   Label(cr, "star_anim_00 .. 11, star_big, star_slot", 30, 470);
   for (int i = 0; i < kStarAnimFrames; ++i) {
@@ -288,6 +290,10 @@ std::optional<std::string> WriteContactSheet(const std::filesystem::path& path) 
       return std::string(e.what());
     }
   }
+  // The sheet's text loads fonts into cairo's and fontconfig's global caches; drop them so leak
+  // checkers stay quiet.
+  cairo_debug_reset_static_data();
+  FcFini();
   std::error_code ec;
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
   if (ec) return "cannot create " + path.parent_path().string() + ": " + ec.message();

@@ -286,10 +286,10 @@ Image TitleMotif() {
     const double x = (i % n) * cell;
     const double y = (i / n) * cell;
     RoundedRect(cr, x + 6, y + 6, cell - 12, cell - 12, 14);
-    cairo_set_source_rgba(cr, 0.95, 0.91, 0.82, 0.05);
+    cairo_set_source_rgba(cr, 0.95, 0.91, 0.82, 0.04);
     cairo_fill_preserve(cr);
     cairo_set_line_width(cr, 2.5);
-    cairo_set_source_rgba(cr, 0.95, 0.91, 0.82, 0.09);
+    cairo_set_source_rgba(cr, 0.95, 0.91, 0.82, 0.07);
     cairo_stroke(cr);
     if (layout[static_cast<size_t>(i)].empty()) continue;
     cairo_save(cr);
