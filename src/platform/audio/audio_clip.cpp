@@ -31,7 +31,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     SDL_RWclose(rw);
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 0, nullptr));
   }
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);  // closes rw
+  // We close the file ourselves: the mixer leaks it on some of its failure paths when asked to.
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
   if (!chunk) {
     Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
     return nullptr;
