@@ -25,11 +25,12 @@ struct Reward {
   double amount = 1;
 };
 
-enum class ChildDirectedTreatment { Unspecified, ChildDirected, NotChildDirected };
+// Unset: the request says nothing either way and the network decides.
+enum class ChildDirectedTreatment { Unset, ChildDirected, NotChildDirected };
 
 struct RequestConfiguration {
   std::vector<std::string> testDeviceIds{};
-  ChildDirectedTreatment tagForChildDirectedTreatment = ChildDirectedTreatment::Unspecified;
+  ChildDirectedTreatment tagForChildDirectedTreatment = ChildDirectedTreatment::Unset;
 };
 
 // What a load asks for; the game always sends an empty one.
