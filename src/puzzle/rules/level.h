@@ -1,0 +1,66 @@
+// The level record, its tile descriptions and the small helpers every puzzle piece shares.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/vec.h"
+
+enum class LevelMode { Classic = 0, Star = 1 };
+
+enum class TileType { Start = 0, Goal = 1, Fixed = 2, Normal = 3, None = 4 };
+
+// The side of a tile an opening faces. Values outside the four names point Right (GetPathVector).
+enum class TilePath { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+// One cell's tile description. Start and Goal have one opening, path pieces two; the ball and star
+// placement use only the first two entries of `paths`.
+struct TileP {
+  TileType type = TileType::None;
+  std::vector<TilePath> paths;
+  bool hasStar = false;
+  friend bool operator==(const TileP&, const TileP&) = default;
+};
+
+// A level: `maps` is row-major from the bottom row (cell (x, y) is entry y*size + x); entries at or past
+// the end of `maps` are empty cells. `hintPath` is the solution route, Start cell first, as (x, y, 0).
+// Levels are shared: the board keeps pointers into `maps` and edits star flags in memory, so callers hold
+// them through LevelPtr.
+struct Level {
+  using LevelMode = ::LevelMode;
+  LevelMode mode = LevelMode::Classic;
+  int size = 4;
+  int targetMove = 0;
+  std::vector<TileP> maps;
+  std::vector<tp::Vec3> hintPath;
+  friend bool operator==(const Level&, const Level&) = default;
+};
+
+using LevelPtr = std::shared_ptr<Level>;
+
+struct Const {
+  static constexpr int NUMWORLD = 4;
+  static constexpr int NUMLEVEL = 60;
+};
+
+// Direction vector of an opening: x to the right, y upward. Unknown values give Right's vector.
+tp::Vec3 GetPathVector(TilePath path);
+
+// Two openings face each other when their vectors add up to zero.
+bool IsOpposite(TilePath a, TilePath b);
+TilePath Opposite(TilePath path);
+
+// "Classic/World_2/Level_15": mode name, world and level in decimal, indices from 0.
+std::string LevelResourcePath(LevelMode mode, int world, int level);
+std::string LevelResourcePath(std::string_view modeName, int world, int level);
+
+// Enumeration names as stored in level files and settings keys ("Classic", "Normal", "Up").
+std::string_view ToString(LevelMode mode);
+std::string_view ToString(TileType type);
+std::string_view ToString(TilePath path);
+std::optional<LevelMode> LevelModeFromString(std::string_view text);
+std::optional<TileType> TileTypeFromString(std::string_view text);
+std::optional<TilePath> TilePathFromString(std::string_view text);

@@ -1,0 +1,46 @@
+// Fewest-moves solver: from a start position to any arrangement that passes the path check.
+//
+// Tiles with the same description are interchangeable, so states are the multiset arrangement packed a
+// few bits per movable cell. The search is A* over those keys with an admissible route bound (see
+// solver.cpp); without two-opening pieces only it falls back to breadth-first order.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "puzzle/rules/board_state.h"
+#include "puzzle/rules/level.h"
+
+namespace rules {
+
+struct SolveOptions {
+  // Also require every star of the board to lie on the route (a Star level's three-star finish). Star
+  // tiles then count as different from plain tiles with the same openings.
+  bool allStars = false;
+  // When not empty, the path check's route must be exactly these cells (Start first, Goal last).
+  std::vector<Cell> route;
+  // Give up once this many arrangements are stored (about 40 bytes each).
+  std::size_t maxStates = 12'000'000;
+  // The route bound speeds the search up; off, the search is plain breadth-first (same answers).
+  bool useBound = true;
+};
+
+enum class SolveStatus { Solved, Unsolvable, GaveUp, Invalid };
+
+struct SolveResult {
+  SolveStatus status = SolveStatus::Invalid;
+  int moves = -1;                // fewest moves, when solved
+  std::vector<Move> moveList;    // one optimal sequence
+  std::vector<Cell> route;       // the path-check route of the arrangement it reaches
+  std::size_t states = 0;        // arrangements stored
+  std::string error;             // why, for GaveUp and Invalid
+  bool solved() const { return status == SolveStatus::Solved; }
+};
+
+SolveResult Solve(const BoardState& start, const SolveOptions& options = {});
+SolveResult Solve(const Level& level, const SolveOptions& options = {});
+
+std::string_view ToString(SolveStatus status);
+
+}  // namespace rules

@@ -1,0 +1,255 @@
+// Level generator: random route, decoys and Fixed tiles around it, then an outward climb in optimal distance.
+#include "tools/levelgen/generator.h"
+
+#include <algorithm>
+#include <array>
+
+#include "puzzle/rules/board_state.h"
+#include "puzzle/rules/solver.h"
+
+namespace levelgen {
+
+using rules::BoardState;
+using rules::Cell;
+using rules::Move;
+using rules::SolveOptions;
+
+uint64_t Random::Next() {
+  uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+  return z ^ (z >> 31);
+}
+
+namespace {
+
+constexpr TilePath kDirs[4] = {TilePath::Up, TilePath::Down, TilePath::Left, TilePath::Right};
+
+// The six two-opening pieces the tile art covers.
+const std::array<std::vector<TilePath>, 6> kPieces = {{
+    {TilePath::Up, TilePath::Down},
+    {TilePath::Left, TilePath::Right},
+    {TilePath::Up, TilePath::Right},
+    {TilePath::Up, TilePath::Left},
+    {TilePath::Down, TilePath::Right},
+    {TilePath::Down, TilePath::Left},
+}};
+
+// A generator budget well under the shipped solver goal, so every shipped level stays quick to solve.
+constexpr std::size_t kJudgeStates = 400'000;
+
+template <typename T>
+void Shuffle(std::vector<T>& v, Random& rng) {
+  for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(rng.Below(static_cast<int>(i)))]);
+}
+
+bool IsStraight(const TileP& t) { return t.paths.size() == 2 && IsOpposite(t.paths[0], t.paths[1]); }
+
+// A self-avoiding walk of `length` cells; straight routes only when asked.
+std::optional<std::vector<Cell>> RandomRoute(int size, int length, bool straight, Random& rng) {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    std::vector<Cell> route{{rng.Below(size), rng.Below(size)}};
+    const TilePath line = kDirs[rng.Below(4)];
+    while (static_cast<int>(route.size()) < length) {
+      std::vector<Cell> options;
+      for (TilePath d : kDirs) {
+        if (straight && d != line) continue;
+        const Cell n = route.back().Neighbour(d);
+        if (n.x < 0 || n.y < 0 || n.x >= size || n.y >= size) continue;
+        if (std::find(route.begin(), route.end(), n) != route.end()) continue;
+        // Keep the route from touching itself sideways, so it reads as one line.
+        int touching = 0;
+        for (TilePath e : kDirs) touching += std::find(route.begin(), route.end(), n.Neighbour(e)) != route.end();
+        if (touching > 1) continue;
+        options.push_back(n);
+      }
+      if (options.empty()) break;
+      route.push_back(options[static_cast<std::size_t>(rng.Below(static_cast<int>(options.size())))]);
+    }
+    if (static_cast<int>(route.size()) == length) return route;
+  }
+  return std::nullopt;
+}
+
+std::vector<TilePath> Openings(const std::vector<Cell>& route, std::size_t i) {
+  std::vector<TilePath> paths;
+  if (i > 0) paths.push_back(*rules::DirectionBetween(route[i], route[i - 1]));
+  if (i + 1 < route.size()) paths.push_back(*rules::DirectionBetween(route[i], route[i + 1]));
+  if (paths.size() == 2) std::sort(paths.begin(), paths.end());
+  return paths;
+}
+
+// The solved board: the route, stars on it for Star levels, then gaps, Fixed tiles and decoys.
+std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
+  const int n = plan.size;
+  const int length = rng.Between(plan.routeMin, plan.routeMax);
+  const auto route = RandomRoute(n, length, plan.lesson == Lesson::Slide, rng);
+  if (!route) return std::nullopt;
+  const int middle = length - 2;
+  if (middle < plan.fixedOnRoute + (plan.mode == LevelMode::Star ? 1 : 0)) return std::nullopt;
+
+  BoardState board(n);
+  std::vector<int> inner;
+  for (int i = 1; i + 1 < length; ++i) inner.push_back(i);
+  Shuffle(inner, rng);
+  for (std::size_t i = 0; i < route->size(); ++i) {
+    TileP t;
+    t.type = i == 0 ? TileType::Start : i + 1 == route->size() ? TileType::Goal : TileType::Normal;
+    t.paths = Openings(*route, i);
+    board.Place((*route)[i], t);
+  }
+  for (int k = 0; k < plan.fixedOnRoute; ++k) {
+    TileP t = *board.At((*route)[static_cast<std::size_t>(inner[static_cast<std::size_t>(k)])]);
+    t.type = TileType::Fixed;
+    board.Place((*route)[static_cast<std::size_t>(inner[static_cast<std::size_t>(k)])], t);
+  }
+  if (plan.mode == LevelMode::Star) {
+    // Three stars on tiles the ball crosses after the Start, never on the Goal. Short routes may carry
+    // them on consecutive tiles.
+    std::vector<int> spots;
+    for (int i = 1; i + 1 < length; ++i) spots.push_back(i);
+    if (spots.size() < 3) return std::nullopt;
+    Shuffle(spots, rng);
+    for (int k = 0; k < 3; ++k) {
+      const Cell c = (*route)[static_cast<std::size_t>(spots[static_cast<std::size_t>(k)])];
+      TileP t = *board.At(c);
+      t.hasStar = true;
+      board.Place(c, t);
+    }
+  }
+
+  std::vector<Cell> free;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      if (board.At({x, y}) == nullptr) free.push_back({x, y});
+    }
+  }
+  Shuffle(free, rng);
+  if (static_cast<int>(free.size()) < plan.empties + plan.fixedOff) return std::nullopt;
+  std::size_t next = static_cast<std::size_t>(plan.empties);  // the first `empties` stay empty
+  for (int k = 0; k < plan.fixedOff; ++k, ++next) {
+    TileP t;
+    t.type = TileType::Fixed;
+    if (rng.Below(3) != 0) t.paths = kPieces[static_cast<std::size_t>(rng.Below(6))];  // else a blank
+    board.Place(free[next], t);
+  }
+  for (; next < free.size(); ++next) {
+    TileP t;
+    t.type = TileType::Normal;
+    t.paths = kPieces[static_cast<std::size_t>(rng.Below(6))];
+    board.Place(free[next], t);
+  }
+  return board;
+}
+
+SolveOptions Judge(const LevelPlan& plan) {
+  SolveOptions o;
+  o.allStars = plan.mode == LevelMode::Star;
+  o.maxStates = kJudgeStates;
+  return o;
+}
+
+// The lesson levels must show their idea in the solution they are won with.
+bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::SolveResult& best) {
+  BoardState end = start;
+  for (const Move& m : best.moveList) end = *end.Apply(m);
+  auto onRoute = [&](auto pred) {
+    for (std::size_t i = 1; i + 1 < best.route.size(); ++i) {
+      if (pred(*end.At(best.route[i]))) return true;
+    }
+    return false;
+  };
+  auto movedCorner = [&] {
+    for (const Move& m : best.moveList) {
+      if (!IsStraight(*start.At(m.from))) return true;
+    }
+    return false;
+  };
+  switch (plan.lesson) {
+    case Lesson::None: return true;
+    case Lesson::Slide: return !onRoute([](const TileP& t) { return !IsStraight(t); });
+    case Lesson::Corner: return movedCorner();
+    case Lesson::FixedTile: return onRoute([](const TileP& t) { return t.type == TileType::Fixed; });
+    case Lesson::TwoEmpty: return best.moveList.size() >= 2 && best.moveList[0].from != best.moveList[1].to;
+  }
+  return true;
+}
+
+// Climbs from the solved board: each step takes a move that raises the optimal distance by one
+// (a move changes it by at most one), wandering sideways on plateaus. Random slides alone stay
+// shallow because most of them move tiles the route does not need.
+std::optional<BoardState> Climb(const LevelPlan& plan, const BoardState& solved, Random& rng) {
+  const SolveOptions judge = Judge(plan);
+  BoardState x = solved;
+  int depth = 0;
+  int sideways = 0;
+  Move last{{-1, -1}, {-1, -1}};
+  while (depth < plan.moves) {
+    std::vector<Move> moves = x.LegalMoves();
+    Shuffle(moves, rng);
+    std::vector<BoardState> level;
+    bool climbed = false;
+    for (const Move& m : moves) {
+      if (m.from == last.to && m.to == last.from) continue;  // straight back
+      BoardState y = *x.Apply(m);
+      const auto r = rules::Solve(y, judge);
+      if (!r.solved()) continue;  // too costly to judge: not a level we want to ship
+      if (r.moves > depth) {
+        x = y;
+        ++depth;
+        last = m;
+        climbed = true;
+        break;
+      }
+      if (r.moves == depth) level.push_back(y);
+    }
+    if (climbed) continue;
+    if (level.empty() || ++sideways > 6 * plan.moves + 10) return std::nullopt;
+    x = level[static_cast<std::size_t>(rng.Below(static_cast<int>(level.size())))];
+    last = {{-1, -1}, {-1, -1}};
+  }
+  return x;
+}
+
+}  // namespace
+
+std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int maxBoards) {
+  Random rng(seed);
+  for (int boards = 1; boards <= maxBoards; ++boards) {
+    const auto solved = SolvedBoard(plan, rng);
+    if (!solved) continue;
+    const auto start = Climb(plan, *solved, rng);
+    if (!start) continue;
+    SolveOptions exact;
+    exact.allStars = plan.mode == LevelMode::Star;
+    const auto best = rules::Solve(*start, exact);
+    if (!best.solved() || best.moves != plan.moves) continue;
+    const auto plain = rules::Solve(*start);
+    if (!plain.solved() || plain.moves < 1) continue;  // never already finished
+    if (!TeachesLesson(plan, *start, best)) continue;
+
+    Generated g;
+    g.level.mode = plan.mode;
+    g.level.size = plan.size;
+    g.level.targetMove = best.moves;
+    g.level.maps = start->ToMaps();
+    for (Cell c : best.route) g.level.hintPath.push_back(c.ToVec3());
+    g.optimal = best.moves;
+    g.plainOptimal = plain.moves;
+    g.boards = boards;
+    return g;
+  }
+  return std::nullopt;
+}
+
+std::string BoardSignature(const Level& level) {
+  std::string s = std::to_string(level.size) + ":";
+  for (const TileP& t : level.maps) {
+    s += static_cast<char>('0' + static_cast<int>(t.type));
+    for (TilePath p : t.paths) s += static_cast<char>('a' + static_cast<int>(p));
+    s += t.hasStar ? "*," : ",";
+  }
+  return s;
+}
+
+}  // namespace levelgen

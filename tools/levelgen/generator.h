@@ -1,0 +1,39 @@
+// Builds one level for a plan: a solved board, then a start position at exactly the planned optimal
+// distance, found by climbing away from the solved board with the solver as the judge.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "puzzle/rules/level.h"
+#include "tools/levelgen/curve.h"
+
+namespace levelgen {
+
+struct Generated {
+  Level level;
+  int optimal = 0;       // the move count the curve asked for (Star levels: finishing with all stars)
+  int plainOptimal = 0;  // fewest moves to any finished path (equals `optimal` for Classic levels)
+  int boards = 0;        // solved boards tried
+};
+
+// Small deterministic generator (splitmix64): the same seed gives the same levels on every platform.
+class Random {
+ public:
+  explicit Random(uint64_t seed) : state_(seed) {}
+  uint64_t Next();
+  int Below(int n) { return n <= 1 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
+  int Between(int lo, int hi) { return lo + Below(hi - lo + 1); }
+
+ private:
+  uint64_t state_;
+};
+
+// Tries solved boards until one climbs to the planned depth; nothing after `maxBoards` failures.
+std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int maxBoards = 400);
+
+// A stable text of the start board, to keep two levels from sharing one.
+std::string BoardSignature(const Level& level);
+
+}  // namespace levelgen
