@@ -1,2 +1,64 @@
-// Entry point: hands the command line to the application.
-int main() { return 0; }
+// Entry point: reads the command line and runs the game in a window, headless, or through a harness script.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/harness.h"
+#include "platform/services/notifications.h"
+#include "platform/services/os.h"
+#include "platform/store/player_prefs.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::cerr << "tilepath: " << parsed.error << "\n\n" << app::UsageText();
+    return 2;
+  }
+  const app::Options& options = parsed.options;
+  if (options.help) {
+    std::cout << app::UsageText();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << tp::services::Os::ProductName() << " " << tp::services::Os::Version() << "\n";
+    return 0;
+  }
+
+  std::string script;
+  if (!options.script.empty()) {
+    std::ifstream in(options.script, std::ios::binary);
+    if (!in) {
+      std::cerr << "tilepath: cannot read the script \"" << options.script << "\"\n";
+      return 2;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    script = text.str();
+  }
+
+  std::string error;
+  std::unique_ptr<app::App> game = app::App::Create(options, error);
+  if (!game) {
+    std::cerr << "tilepath: " << error << "\n";
+    return 1;
+  }
+  if (options.listNotifications) {
+    std::cout << tp::services::Notifications::ListText();
+    return 0;
+  }
+  if (!options.script.empty()) {
+    app::Harness harness(*game);
+    std::string failure = harness.RunScript(script);
+    if (!failure.empty()) {
+      std::cerr << "tilepath: " << options.script << ": " << failure << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (options.headless) return game->RunHeadless();
+  return game->RunWindowed();
+}

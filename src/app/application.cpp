@@ -1,0 +1,156 @@
+#include "app/application.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "flow/c_player_prefs.h"
+#include "platform/audio/audio.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/services/analytics.h"
+#include "platform/services/os.h"
+#include "platform/store/player_prefs.h"
+#include "platform/store/sqlite_store.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/window.h"
+
+namespace app {
+namespace {
+
+std::string PreferenceFolder() {
+  char* path = SDL_GetPrefPath("tilepath", "Tilepath");
+  if (!path) return "";
+  std::string p(path);
+  SDL_free(path);
+  return p;
+}
+
+}  // namespace
+
+std::unique_ptr<App> App::Create(const Options& options, std::string& error) {
+  std::unique_ptr<App> app(new App());
+  if (!app->Init(options, error)) return nullptr;
+  return app;
+}
+
+bool App::Init(const Options& options, std::string& error) {
+  options_ = options;
+  namespace fs = std::filesystem;
+  if (options.headless) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    tp::services::Os::SetHeadless(true);
+  }
+
+  // Assets: the generated pictures, sounds and fonts, and the committed level and configuration files.
+  if (!options.assetsDir.empty()) tp::Resources::SetAssetsDir(options.assetsDir);
+  const std::string& assets = tp::Resources::AssetsDir();
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(assets) / "sprites", ec) || !fs::is_directory(fs::path(assets) / "fonts", ec)) {
+    error = "no game assets in \"" + assets + "\" (build the game first, or pass --assets DIR)";
+    return false;
+  }
+
+  // Settings.
+  dataDir_ = options.dataDir.empty() ? PreferenceFolder() : options.dataDir;
+  if (dataDir_.empty()) {
+    error = "cannot find a folder for the settings (pass --data-dir DIR)";
+    return false;
+  }
+  fs::create_directories(dataDir_, ec);
+  if (ec) {
+    error = "cannot create the settings folder \"" + dataDir_ + "\": " + ec.message();
+    return false;
+  }
+  tp::PlayerPrefs::Install(tp::SqliteStore::Open((fs::path(dataDir_) / "settings.db").string()));
+  CPlayerPrefs::LoadSaltSetting((fs::path(assets) / "config" / "settings.json").string());
+  tp::services::Analytics::SetDataDir(dataDir_);
+
+  if (options.seed) tp::Random::Seed(*options.seed);
+
+  audioOpen_ = tp::Audio::Init();
+
+  // Tests and the harness run on the fixed-step clock; a player gets real time.
+  std::unique_ptr<tp::Clock> clock;
+  if (options.headless) clock = std::make_unique<tp::FixedStepClock>();
+  else clock = std::make_unique<tp::RealClock>();
+  engine_ = std::make_unique<tp::Engine>(std::move(clock));
+
+  if (options.headless) {
+    renderer_ = tp::Renderer::CreateHeadless(options.windowWidth, options.windowHeight);
+  } else {
+    renderer_ = tp::Renderer::CreateWindowed(tp::services::Os::ProductName(), options.windowWidth,
+                                             options.windowHeight);
+  }
+  if (!renderer_) {
+    error = options.headless ? "cannot create the off-screen renderer"
+                             : "cannot open a window (no display? try --headless)";
+    return false;
+  }
+  renderer_->Install(*engine_);
+  tp::EventSystem::Install(*engine_);
+
+  if (!options.headless) {
+    window_ = std::make_unique<tp::Window>(*renderer_);
+    window_->onBackground.AddListener([this](bool bg) { OnBackground(bg); });
+    tp::services::Os::SetHandlers({
+        .quit = [this] { quit_ = true; },
+        .sendToBackground = [this] { window_->Minimize(); },
+        .setFullScreen = [this](bool on) { window_->SetFullScreen(on); },
+        .keepScreenAwake = [this](bool on) { window_->KeepAwake(on); },
+    });
+  } else {
+    tp::services::Os::SetHandlers({.quit = [this] { quit_ = true; }});
+  }
+
+  RegisterScenes(engine_->scenes());
+  engine_->scenes().AddSceneLoadedListener([this](int index) {
+    if (index == options_.exitOnScene && !exitSceneShown_) {
+      exitSceneShown_ = true;
+      drawsAtExitScene_ = renderer_->drawCount();
+    }
+  });
+  engine_->scenes().LoadScene(0);
+  return true;
+}
+
+App::~App() {
+  tp::services::Os::SetHandlers({});
+  window_.reset();
+  engine_.reset();  // scenes go before the renderer and the audio they use
+  renderer_.reset();
+  if (audioOpen_) tp::Audio::Shutdown();
+  tp::PlayerPrefs::Save();
+}
+
+void App::OnBackground(bool inBackground) {
+  engine_->BroadcastApplicationPause(inBackground);
+  tp::PlayerPrefs::Save();  // a phone may end a backgrounded app without telling it
+}
+
+void App::Step() {
+  if (window_ && !window_->PollEvents()) quit_ = true;
+  engine_->Step();
+  if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_) quit_ = true;
+}
+
+int App::RunWindowed() {
+  while (!quit_) {
+    long long before = renderer_->drawCount();
+    Step();
+    // Nothing changed on screen: sleep until input arrives or the next frame is due, so an idle screen costs
+    // almost nothing.
+    if (renderer_->drawCount() == before) SDL_WaitEventTimeout(nullptr, 16);
+  }
+  return 0;
+}
+
+int App::RunHeadless() {
+  // Ten minutes of game time at most, so a run without an end still stops.
+  for (long long frame = 0; !quit_ && frame < 60LL * 600; ++frame) Step();
+  return quit_ ? 0 : 1;
+}
+
+}  // namespace app

@@ -1,0 +1,60 @@
+// The application: sets up the platform (store, assets, audio, window or off-screen renderer), registers the
+// scenes and runs the frame loop. The harness and the end-to-end tests drive a headless App in-process.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/command_line.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/renderer.h"
+
+namespace tp {
+class Window;
+}
+
+namespace app {
+
+class App {
+ public:
+  // Sets everything up and loads the first scene; nullptr and a message when something essential is missing.
+  static std::unique_ptr<App> Create(const Options& options, std::string& error);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  tp::Engine& engine() { return *engine_; }
+  tp::Renderer& renderer() { return *renderer_; }
+  const Options& options() const { return options_; }
+  const std::string& dataDir() const { return dataDir_; }
+
+  // One frame: window events (windowed runs), then the engine's frame.
+  void Step();
+  // Windowed: runs until the player quits. Returns the exit code.
+  int RunWindowed();
+  // Headless without a script: runs frames until a quit is asked for or `exitOnScene` shows.
+  int RunHeadless();
+
+  bool quitRequested() const { return quit_; }
+  void RequestQuit() { quit_ = true; }
+
+ private:
+  App() = default;
+  bool Init(const Options& options, std::string& error);
+  void OnBackground(bool inBackground);
+
+  Options options_;
+  std::string dataDir_;
+  std::unique_ptr<tp::Engine> engine_;
+  std::unique_ptr<tp::Renderer> renderer_;
+  std::unique_ptr<tp::Window> window_;
+  bool quit_ = false;
+  bool exitSceneShown_ = false;
+  long long drawsAtExitScene_ = -1;
+  bool audioOpen_ = false;
+};
+
+// The scenes of the game, by build index.
+void RegisterScenes(tp::SceneManager& scenes);
+
+}  // namespace app

@@ -1,0 +1,169 @@
+#include "app/harness.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/store/player_prefs.h"
+
+namespace app {
+namespace {
+
+bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
+  std::error_code ec;
+  std::filesystem::path p(path);
+  if (p.has_parent_path()) std::filesystem::create_directories(p.parent_path(), ec);
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  if (!out) {
+    error = "cannot write \"" + path + "\"";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string Harness::RunScript(std::string_view text) {
+  ScriptParse parsed = ParseScript(text);
+  if (!parsed.error.empty()) return parsed.error;
+  for (const ScriptStep& step : parsed.steps) {
+    std::string error = Run(step);
+    if (!error.empty()) return "line " + std::to_string(step.line) + ": " + error;
+    if (app_.quitRequested()) break;
+  }
+  return "";
+}
+
+std::string Harness::Run(const ScriptStep& step) {
+  const auto& n = step.numbers;
+  switch (step.verb) {
+    case ScriptStep::Verb::Wait: Wait(n[0]); return "";
+    case ScriptStep::Verb::TapPath: return Tap(step.text);
+    case ScriptStep::Verb::TapPoint: TapPoint({n[0], n[1]}); return "";
+    case ScriptStep::Verb::Drag: Drag({n[0], n[1]}, {n[2], n[3]}, n[4]); return "";
+    case ScriptStep::Verb::Key: return Key(step.text);
+    case ScriptStep::Verb::Text: Type(step.text); return "";
+    case ScriptStep::Verb::Shot: return Shot(step.text);
+    case ScriptStep::Verb::ExpectScene: {
+      int want = static_cast<int>(n[0]);
+      int have = app_.engine().scenes().activeSceneIndex();
+      if (want != have) return "expected scene " + std::to_string(want) + ", but scene " + std::to_string(have) + " is showing";
+      return "";
+    }
+    case ScriptStep::Verb::DumpSettings: return DumpSettings(step.text);
+    case ScriptStep::Verb::Log: return WriteLog(step.text);
+  }
+  return "unknown step";
+}
+
+tp::GameObject* Harness::Find(std::string_view path) {
+  if (tp::GameObject* root = app_.engine().scenes().activeRoot())
+    if (tp::GameObject* o = root->Find(path)) return o;
+  return app_.engine().persistentRoot().Find(path);
+}
+
+tp::Vec2 Harness::CentreOf(const tp::GameObject& object) {
+  tp::Vec2 min = object.RectMin();
+  tp::Vec2 size = object.size();
+  return object.WorldMatrix().Apply({min.x + size.x / 2, min.y + size.y / 2});
+}
+
+void Harness::Pointer(int type, tp::Vec2 canvas) {
+  tp::InputEvent e;
+  e.type = static_cast<tp::InputEvent::Type>(type);
+  e.screen = tp::Camera::main().CanvasToScreen(canvas);
+  e.button = 0;
+  tp::Input::Feed(e);
+}
+
+std::string Harness::Tap(std::string_view path) {
+  tp::GameObject* o = Find(path);
+  if (!o) return "no object at \"" + std::string(path) + "\"";
+  if (!o->activeInHierarchy()) return "\"" + std::string(path) + "\" is not showing";
+  TapPoint(CentreOf(*o));
+  return "";
+}
+
+void Harness::TapPoint(tp::Vec2 canvas) {
+  Pointer(static_cast<int>(tp::InputEvent::Type::PointerDown), canvas);
+  Frame();
+  Pointer(static_cast<int>(tp::InputEvent::Type::PointerUp), canvas);
+  Frame();
+}
+
+void Harness::Drag(tp::Vec2 from, tp::Vec2 to, float seconds) {
+  int frames = std::max(1, static_cast<int>(std::lround(seconds * 60)));
+  Pointer(static_cast<int>(tp::InputEvent::Type::PointerDown), from);
+  Frame();
+  for (int i = 1; i <= frames; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(frames);
+    Pointer(static_cast<int>(tp::InputEvent::Type::PointerMove), from + (to - from) * t);
+    Frame();
+  }
+  Pointer(static_cast<int>(tp::InputEvent::Type::PointerUp), to);
+  Frame();
+}
+
+std::string Harness::Key(std::string_view name) {
+  tp::Key key = tp::KeyFromName(std::string(name));
+  if (key == tp::Key::Unknown) return "unknown key \"" + std::string(name) + "\"";
+  tp::InputEvent e;
+  e.type = tp::InputEvent::Type::KeyDown;
+  e.key = key;
+  tp::Input::Feed(e);
+  Frame();
+  e.type = tp::InputEvent::Type::KeyUp;
+  tp::Input::Feed(e);
+  Frame();
+  return "";
+}
+
+void Harness::Type(const std::string& text) {
+  tp::InputEvent e;
+  e.type = tp::InputEvent::Type::Text;
+  e.text = text;
+  tp::Input::Feed(e);
+  Frame();
+}
+
+void Harness::Wait(double seconds) {
+  double end = tp::Time::unscaledTime() + seconds - 1e-9;
+  while (tp::Time::unscaledTime() < end && !app_.quitRequested()) Frame();
+}
+
+std::string Harness::Shot(const std::string& file) {
+  if (auto error = app_.renderer().SaveScreenshot(file)) return *error;
+  return "";
+}
+
+std::string Harness::DumpSettings(const std::string& file) {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  for (const tp::StoreEntry& e : tp::PlayerPrefs::Entries()) {
+    nlohmann::ordered_json v;
+    v["kind"] = tp::StoreKindName(e.kind);
+    if (e.kind == tp::StoreKind::Int) v["value"] = std::stoll(e.value);
+    else if (e.kind == tp::StoreKind::Float) v["value"] = std::stod(e.value);
+    else v["value"] = e.value;
+    j[e.key] = std::move(v);
+  }
+  std::string error;
+  WriteFile(file, j.dump(2) + "\n", error);
+  return error;
+}
+
+std::string Harness::WriteLog(const std::string& file) {
+  std::string text;
+  for (const tp::LogLine& line : tp::Log::Recent())
+    text += std::string("[") + tp::LogLevelName(line.level) + "] " + line.text + "\n";
+  std::string error;
+  WriteFile(file, text, error);
+  return error;
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+// The automation harness: drives a headless App through the same input queue a player's touches go through.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/application.h"
+#include "app/script.h"
+#include "platform/engine/vec.h"
+
+namespace app {
+
+class Harness {
+ public:
+  explicit Harness(App& app) : app_(app) {}
+
+  // Runs a whole script; "" when every line ran, else "line N: what failed".
+  std::string RunScript(std::string_view text);
+  // Runs one parsed line; "" or the failure (without the line number).
+  std::string Run(const ScriptStep& step);
+
+  // The in-process API the end-to-end tests use. Each returns "" or what went wrong.
+  std::string Tap(std::string_view path);
+  void TapPoint(tp::Vec2 canvas);
+  void Drag(tp::Vec2 from, tp::Vec2 to, float seconds);
+  std::string Key(std::string_view name);
+  void Type(const std::string& text);
+  void Wait(double seconds);
+  std::string Shot(const std::string& file);
+  std::string DumpSettings(const std::string& file);
+  std::string WriteLog(const std::string& file);
+
+  // An object by its path of names from the active scene's root, else from the persistent objects.
+  tp::GameObject* Find(std::string_view path);
+  // The canvas point at the centre of an object's rect.
+  static tp::Vec2 CentreOf(const tp::GameObject& object);
+
+ private:
+  void Pointer(int type, tp::Vec2 canvas);
+  void Frame() { app_.Step(); }
+
+  App& app_;
+};
+
+}  // namespace app
