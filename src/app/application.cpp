@@ -113,6 +113,7 @@ bool App::Init(const Options& options, std::string& error) {
     }
   });
   engine_->scenes().LoadScene(0);
+  Step();  // the first scene is up before anyone looks
   return true;
 }
 

@@ -1,0 +1,73 @@
+// The command line and the harness script reader: what is accepted, and the message for what is not.
+#include <gtest/gtest.h>
+
+#include "app/command_line.h"
+#include "app/script.h"
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets", "/a", "--seed", "42",
+                                    "--script", "s.txt", "--editor", "--window", "720x1280", "--exit-on-scene", "1"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.dataDir, "/tmp/d");
+  EXPECT_EQ(r.options.assetsDir, "/a");
+  EXPECT_EQ(r.options.seed, 42u);
+  EXPECT_EQ(r.options.script, "s.txt");
+  EXPECT_TRUE(r.options.editor);
+  EXPECT_EQ(r.options.windowWidth, 720);
+  EXPECT_EQ(r.options.windowHeight, 1280);
+  EXPECT_EQ(r.options.exitOnScene, 1);
+}
+
+TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
+  struct Case { std::vector<std::string> args; const char* fragment; };
+  for (const Case& c : std::vector<Case>{
+           {{"--frobnicate"}, "unknown option \"--frobnicate\""},
+           {{"--seed"}, "--seed needs a value"},
+           {{"--seed", "12x"}, "whole number"},
+           {{"--autoplay", "0"}, "positive number"},
+           {{"--autoplay", "-3"}, "positive number"},
+           {{"--window", "big"}, "WIDTHxHEIGHT"},
+           {{"--window", "10x10"}, "at least"},
+           {{"--script", "a", "--autoplay", "2"}, "cannot be combined"},
+       }) {
+    ParseResult r = ParseCommandLine(c.args);
+    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " gave: " << r.error;
+  }
+}
+
+TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
+  ScriptParse p = ParseScript(
+      "# a comment\n\nwait 0.5\ntap Canvas/Home/PlayButton\ntap 10 -20\ndrag 0 0 100 0 0.25\nkey back\n"
+      "type hello world\nshot out.png\nexpect-scene 4\ndump-settings s.json\nlog l.txt\r\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 10u);
+  EXPECT_EQ(p.steps[0].line, 3);
+  EXPECT_EQ(p.steps[1].verb, ScriptStep::Verb::TapPath);
+  EXPECT_EQ(p.steps[1].text, "Canvas/Home/PlayButton");
+  EXPECT_EQ(p.steps[2].verb, ScriptStep::Verb::TapPoint);
+  EXPECT_EQ(p.steps[3].numbers, (std::vector<float>{0, 0, 100, 0, 0.25f}));
+  EXPECT_EQ(p.steps[5].text, "hello world");
+  EXPECT_EQ(p.steps[9].text, "l.txt");
+}
+
+TEST(ScriptTest, NamesTheFirstBadLine) {
+  struct Case { const char* text; const char* error; };
+  for (Case c : {Case{"wait 1\nwiat 2\n", "line 2: unknown command \"wiat\""},
+                 Case{"wait soon", "line 1: \"soon\" is not a number"},
+                 Case{"wait -1", "line 1: wait needs a time of 0 or more seconds"},
+                 Case{"drag 1 2 3", "line 1: drag takes 5 numbers"},
+                 Case{"tap", "line 1: tap takes an object path or two canvas coordinates"},
+                 Case{"\n\nshot", "line 3: shot takes one argument"},
+                 Case{"wait nan", "line 1: \"nan\" is not a number"}}) {
+    ScriptParse p = ParseScript(c.text);
+    EXPECT_EQ(p.error, c.error);
+    EXPECT_TRUE(p.steps.empty());
+  }
+}
+
+}  // namespace
+}  // namespace app
