@@ -1,0 +1,22 @@
+// Marlune::Utils::GetLevel: a level of the game's resources by mode, world and level, loaded once and shared.
+#pragma once
+
+#include <string>
+
+#include "puzzle/rules/level.h"
+
+namespace Marlune::Utils {
+
+// Loads <assets>/levels/<Mode>/World_<w>/Level_<l>.json (indices from 0). A missing or broken file, or an
+// unknown mode name, gives nullptr after one error line naming the file and the fault. A level that loaded is
+// kept and handed out again as the same record: the board edits its star flags in memory, and those edits
+// last as long as the process, like the resource system's copy.
+LevelPtr GetLevel(const std::string& levelMode, int worldIndex, int levelIndex);
+
+// The file GetLevel reads for a level (below the current assets folder).
+std::string LevelAssetPath(const std::string& levelMode, int worldIndex, int levelIndex);
+
+// Forgets every kept level: after the editor saved one, or when a test switches assets folders.
+void ClearLevelCache();
+
+}  // namespace Marlune::Utils

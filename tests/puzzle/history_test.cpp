@@ -1,0 +1,116 @@
+// Move history: undo and redo with the counters and button states, the dropped redo branch, and the
+// best-move rule at completion.
+#include "board_fixture.h"
+
+namespace puzzle_test {
+namespace {
+
+// A level that never completes: the Start opens into a wall of empty cells.
+LevelPtr OpenLevel() {
+  return MakeLevel(3, {{Empty(), Empty(), T(Goal, {D})},
+                       {Empty(), T(Normal, {U, D}), Empty()},
+                       {T(Start, {U}), Empty(), Empty()}});
+}
+
+TEST_F(BoardTest, ThreeMovesTwoUndosOneNewMove) {
+  Load(OpenLevel());
+  Tile* t = At(1, 1);
+  Swipe(1, 1, D);  // (1,0)
+  Swipe(1, 0, R);  // (2,0)
+  Swipe(2, 0, U);  // (2,1)
+  ASSERT_EQ(board_->moves.size(), 3u);
+  EXPECT_EQ(board_->moveCursor, 2);
+  EXPECT_TRUE(board_->undoButton->interactable());
+  EXPECT_FALSE(board_->redoButton->interactable());
+
+  board_->UndoMove();
+  board_->UndoMove();
+  EXPECT_EQ(At(1, 0), t) << "undo puts the tile back at once";
+  EXPECT_EQ(board_->currentMove(), 1);
+  EXPECT_EQ(board_->moveCursor, 0);
+  EXPECT_TRUE(board_->redoButton->interactable());
+  engine_->StepFrames(6);  // the 0.08 s tween
+  EXPECT_EQ(t->gameObject()->localPosition(), t->GetLocalPosition({1, 0, 0}));
+
+  Swipe(1, 0, U);  // a new move drops the two undone ones
+  ASSERT_EQ(board_->moves.size(), 2u);
+  EXPECT_EQ(board_->moves[1].fromPosition, (tp::Vec3{1, 0, 0}));
+  EXPECT_EQ(board_->moves[1].toPosition, (tp::Vec3{1, 1, 0}));
+  EXPECT_EQ(board_->moveCursor, 1);
+  EXPECT_EQ(board_->currentMove(), 2);
+  EXPECT_EQ(board_->currentMoveText->text(), "2");
+  EXPECT_TRUE(board_->undoButton->interactable());
+  EXPECT_FALSE(board_->redoButton->interactable());
+}
+
+TEST_F(BoardTest, UndoEverythingThenRedo) {
+  Load(OpenLevel());
+  Tile* t = At(1, 1);
+  Swipe(1, 1, D);
+  Swipe(1, 0, R);
+  board_->UndoMove();
+  board_->UndoMove();
+  board_->UndoMove();  // nothing left: ignored
+  EXPECT_EQ(board_->currentMove(), 0);
+  EXPECT_EQ(board_->moveCursor, -1);
+  EXPECT_FALSE(board_->undoButton->interactable());
+  EXPECT_TRUE(board_->redoButton->interactable());
+  EXPECT_EQ(At(1, 1), t);
+
+  board_->RedoMove();
+  board_->RedoMove();
+  board_->RedoMove();  // nothing left: ignored
+  EXPECT_EQ(At(2, 0), t);
+  EXPECT_EQ(board_->currentMove(), 2);
+  EXPECT_FALSE(board_->redoButton->interactable());
+  engine_->StepFrames(6);
+  EXPECT_EQ(t->gameObject()->localPosition(), t->GetLocalPosition({2, 0, 0}));
+}
+
+TEST_F(BoardTest, OnlyADragCompletes) {
+  // The straight piece starts in the gap: the path is connected, but nothing checks it until a drag.
+  Load(MakeLevel(3, {{Empty(), Empty(), Empty()},
+                     {Empty(), Empty(), Empty()},
+                     {T(Start, {R}), T(Normal, {L, R}), T(Goal, {L})}}));
+  Swipe(1, 0, U);
+  board_->UndoMove();  // back into the gap
+  board_->RedoMove();
+  board_->UndoMove();
+  engine_->StepFrames(10);
+  EXPECT_EQ(board_->moveBallIndex, 0) << "undo and redo never run the path check";
+  EXPECT_EQ(Prefs::bestMove(), -1);
+  Swipe(1, 0, U);
+  Swipe(1, 1, D);
+  EXPECT_GT(board_->moveBallIndex, 0);
+  EXPECT_EQ(Prefs::bestMove(), 2);
+}
+
+struct BestCase {
+  int storedBest;  // -1: never completed
+  int moves;
+  int expected;
+};
+
+class BestMoveTest : public BoardTest, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(BestMoveTest, OnlyImprovementsAreStored) {
+  const BestCase c = GetParam();
+  Prefs::SetBestMove(c.storedBest);
+  Load(LineLevel());
+  // One move of the spare piece, shuffles of the straight piece, and the winning slide.
+  Swipe(2, 2, D);
+  for (int i = 0; i < c.moves - 2; ++i) Swipe(1, i % 2 == 0 ? 1 : 2, i % 2 == 0 ? U : D);
+  ASSERT_EQ(board_->currentMove(), c.moves - 1);
+  ASSERT_EQ(board_->moveBallIndex, 0) << "not complete yet";
+  Swipe(1, 1, D);
+  ASSERT_GT(board_->moveBallIndex, 0) << "the path is complete and the ball runs";
+  EXPECT_EQ(Prefs::bestMove(), c.expected);
+  EXPECT_EQ(board_->bestMove(), c.expected);
+  EXPECT_EQ(board_->bestMoveText->text(), std::to_string(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Best, BestMoveTest,
+                         ::testing::Values(BestCase{15, 12, 12}, BestCase{15, 18, 15}, BestCase{-1, 18, 18}));
+
+}  // namespace
+}  // namespace puzzle_test
