@@ -1,0 +1,144 @@
+// Resources: the sprite, slice-table and font caches behind LoadSprite and Font.
+#include "platform/ui/resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/engine/log.h"
+#include "platform/ui/slice_table.h"
+
+namespace tp {
+namespace {
+
+struct FontCloser {
+  void operator()(TTF_Font* f) const {
+    if (f && TTF_WasInit()) TTF_CloseFont(f);
+  }
+};
+
+struct Cache {
+  std::string assetsDir;
+  bool assetsDirSet = false;
+  std::map<std::string, SpritePtr> sprites;                 // a null entry remembers a miss
+  std::map<std::string, std::map<std::string, SpriteBorder>> slices;  // by folder
+  std::map<std::pair<bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+  std::set<std::string> fontMisses;
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+std::string DefaultAssetsDir() {
+  std::string dir;
+  if (char* base = SDL_GetBasePath()) {
+    dir = base;
+    SDL_free(base);
+  }
+  return dir + "assets";
+}
+
+bool SafeName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string::npos) return false;
+  std::stringstream parts(name);
+  std::string part;
+  while (std::getline(parts, part, '/'))
+    if (part.empty() || part == "." || part == "..") return false;
+  return true;
+}
+
+const std::map<std::string, SpriteBorder>& SlicesOf(const std::string& folder) {
+  auto& all = cache().slices;
+  if (auto it = all.find(folder); it != all.end()) return it->second;
+  auto& borders = all[folder];
+  std::string path = Resources::AssetsDir() + "/sprites/" + (folder.empty() ? "" : folder + "/") + "slices.json";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return borders;  // a folder without sliced pictures has no table
+  std::stringstream text;
+  text << in.rdbuf();
+  SliceTable table = ParseSliceTable(text.str(), path);
+  for (const std::string& p : table.problems) Log::Warning(p);
+  borders = std::move(table.borders);
+  return borders;
+}
+
+}  // namespace
+
+void Resources::SetAssetsDir(const std::string& path) {
+  Clear();
+  cache().assetsDir = path;
+  cache().assetsDirSet = true;
+}
+
+const std::string& Resources::AssetsDir() {
+  Cache& c = cache();
+  if (!c.assetsDirSet) {
+    c.assetsDir = DefaultAssetsDir();
+    c.assetsDirSet = true;
+  }
+  return c.assetsDir;
+}
+
+SpritePtr Resources::LoadSprite(const std::string& name) {
+  Cache& c = cache();
+  if (auto it = c.sprites.find(name); it != c.sprites.end()) return it->second;
+  SpritePtr& slot = c.sprites[name];
+  if (!SafeName(name)) {
+    Log::Warning("Sprite name \"" + name + "\" is not a relative path inside the sprites folder");
+    return slot;
+  }
+  std::string path = AssetsDir() + "/sprites/" + name + ".png";
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) {
+    Log::Warning("Missing sprite " + path + " (" + IMG_GetError() + ")");
+    return slot;
+  }
+  size_t slash = name.rfind('/');
+  std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
+  std::string file = (slash == std::string::npos ? name : name.substr(slash + 1)) + ".png";
+  SpriteBorder border;
+  const auto& slices = SlicesOf(folder);
+  if (auto it = slices.find(file); it != slices.end()) border = it->second;
+  slot = std::make_shared<Sprite>(name, surface, border);
+  if (!slot->surface()) slot.reset();
+  return slot;
+}
+
+TTF_Font* Resources::Font(bool bold, int pixelSize) {
+  Cache& c = cache();
+  if (pixelSize < 1) pixelSize = 1;
+  auto key = std::make_pair(bold, pixelSize);
+  if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second.get();
+  if (!TTF_WasInit() && TTF_Init() != 0) {
+    Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
+    return nullptr;
+  }
+  std::string path = AssetsDir() + "/fonts/" + (bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
+  if (c.fontMisses.count(path)) return nullptr;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+  if (!font) {
+    c.fontMisses.insert(path);
+    Log::Warning("Missing font " + path + " (" + TTF_GetError() + ")");
+    return nullptr;
+  }
+  TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  c.fonts[key].reset(font);
+  return font;
+}
+
+void Resources::Clear() {
+  Cache& c = cache();
+  c.sprites.clear();
+  c.slices.clear();
+  c.fonts.clear();
+  c.fontMisses.clear();
+}
+
+}  // namespace tp

@@ -1,0 +1,29 @@
+// Resources: sprites from <assets>/sprites/<name>.png with their slice borders, and fonts per pixel size; cached.
+#pragma once
+
+#include <string>
+
+#include "platform/ui/sprite.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace tp {
+
+class Resources {
+ public:
+  // The assets folder; by default "assets" next to the executable. Changing it empties the caches.
+  static void SetAssetsDir(const std::string& path);
+  static const std::string& AssetsDir();
+
+  // "ui/button_primary" -> <assets>/sprites/ui/button_primary.png. A missing or unreadable file gives nullptr
+  // and one warning naming it (later calls for the same name stay quiet).
+  static SpritePtr LoadSprite(const std::string& name);
+
+  // DejaVu Sans (or Bold) opened at `pixelSize`; nullptr (one warning) when the font file is missing.
+  static TTF_Font* Font(bool bold, int pixelSize);
+
+  // Drops every cached sprite and font.
+  static void Clear();
+};
+
+}  // namespace tp

@@ -1,0 +1,60 @@
+// SdlPainter: the Painter over an SDL_Renderer: canvas -> window pixels, textures cached per sprite, clipping.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace tp {
+
+class SdlPainter : public Painter {
+ public:
+  explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  ~SdlPainter() override;
+  SdlPainter(const SdlPainter&) = delete;
+  SdlPainter& operator=(const SdlPainter&) = delete;
+
+  // Takes the camera's current mapping (call at the start of each frame).
+  void BeginFrame();
+  // Frees the textures of sprites nobody holds any more.
+  void ReleaseUnused();
+  size_t textureCount() const { return textures_.size(); }
+
+  // Clips to the window-pixel bounds of `rect` under `matrix`, intersected with the current clip.
+  // Returns false when nothing is left visible (the pop is still needed).
+  bool PushClip(const Affine& matrix, Rect rect);
+  void PopClip();
+
+  // The canvas-to-window mapping.
+  const Affine& screen() const { return screen_; }
+
+  float pixelsPerUnit() const override { return pixelsPerUnit_; }
+  void FillRect(const Affine& matrix, Rect rect, Color color) override;
+  void DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) override;
+  void DrawTriangles(const SpritePtr& sprite, const std::vector<PaintVertex>& vertices, const std::vector<int>& indices,
+                     const Affine& matrix, Color tint) override;
+
+ private:
+  struct Entry {
+    std::weak_ptr<Sprite> owner;
+    SDL_Texture* texture = nullptr;
+  };
+  struct Clip {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  SDL_Texture* TextureFor(const SpritePtr& sprite);
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  Affine screen_{};
+  float pixelsPerUnit_ = 1;
+  std::unordered_map<const Sprite*, Entry> textures_;
+  std::vector<Clip> clips_;
+};
+
+}  // namespace tp

@@ -1,0 +1,202 @@
+// Headless rendering: pixels of plain, faded, sliced, filled, rotated and text drawing; no redraw when idle.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/renderer.h"
+#include "platform/ui/resources.h"
+#include "platform/ui/text.h"
+#include "test_assets.h"
+
+namespace tp {
+namespace {
+
+struct Rgb {
+  int r, g, b;
+  friend void PrintTo(const Rgb& c, std::ostream* os) { *os << "rgb(" << c.r << ", " << c.g << ", " << c.b << ")"; }
+};
+
+// A saved screenshot read back, addressed in canvas units.
+class Frame {
+ public:
+  explicit Frame(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+  }
+  ~Frame() { SDL_FreeSurface(surface_); }
+  bool ok() const { return surface_ != nullptr; }
+  Rgb AtPixel(int x, int y) const {
+    Uint32 p = static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x];
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+  }
+  Rgb At(Vec2 canvas) const {
+    Vec2 s = Camera::main().CanvasToScreen(canvas);
+    return AtPixel(static_cast<int>(s.x), static_cast<int>(s.y));
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+MATCHER_P3(IsRgb, r, g, b, "") { return std::abs(arg.r - r) <= 2 && std::abs(arg.g - g) <= 2 && std::abs(arg.b - b) <= 2; }
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void Make(int w, int h) { renderer = Renderer::CreateHeadless(w, h); }
+  GameObject* Box(Vec2 position, Vec2 size, Color color, GameObject* parent = nullptr) {
+    GameObject* o = (parent ? parent : &engine.persistentRoot())->CreateChild("Box");
+    o->SetLocalPosition({position.x, position.y, 0});
+    o->SetSize(size);
+    o->AddComponent<Image>()->SetColor(color);
+    return o;
+  }
+  std::unique_ptr<Frame> Shot() {
+    std::string path = assets.dir + "/shot.png";
+    auto err = renderer->SaveScreenshot(path);
+    EXPECT_FALSE(err.has_value()) << *err;
+    auto f = std::make_unique<Frame>(path);
+    EXPECT_TRUE(f->ok());
+    return f;
+  }
+  testing::TestAssets assets;
+  Engine engine;
+  std::unique_ptr<Renderer> renderer;
+};
+
+TEST_F(RenderTest, SolidAndTranslucentRectsLetterBoxedOnTheBackground) {
+  Make(400, 640);  // wider than the canvas: black bars left and right
+  Box({-100, 200}, {200, 200}, Color::Hex(0xFF0000));
+  Box({100, -200}, {200, 200}, Color::Hex(0x000000));
+  Box({100, -200}, {200, 200}, Color::Hex(0xFFFFFF, 0.5f));
+  Box({-200, -400}, {100, 100}, Color::Hex(0x000000));
+  GameObject* group = engine.persistentRoot().CreateChild("Group");
+  group->SetLocalPosition({-200, -400, 0});
+  Box({0, 0}, {100, 100}, Color::Hex(0xFFFFFF), group);
+  group->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+  auto f = Shot();
+  EXPECT_THAT(f->At({-100, 200}), IsRgb(255, 0, 0));
+  EXPECT_THAT(f->At({250, 500}), IsRgb(0x0B, 0x18, 0x26)) << "the canvas background";
+  EXPECT_THAT(f->AtPixel(5, 320), IsRgb(0, 0, 0)) << "the letter-box";
+  EXPECT_THAT(f->At({100, -200}), IsRgb(128, 128, 128)) << "half-transparent white over black";
+  EXPECT_THAT(f->At({-200, -400}), IsRgb(128, 128, 128)) << "a group at 50% fades what it holds";
+}
+
+TEST_F(RenderTest, SlicedKeepsItsBordersWhileSimpleStretchesThem) {
+  Make(720, 1280);  // one pixel per canvas unit
+  assets.Png("ui/frame", 30, 30, [](int x, int y) {
+    bool edge = x < 10 || x >= 20 || y < 10 || y >= 20;
+    return edge ? 0xFFFF0000u : 0xFF0000FFu;
+  });
+  assets.File("sprites/ui/slices.json", R"({"frame.png": [10, 10, 10, 10]})");
+  SpritePtr frame = Resources::LoadSprite("ui/frame");
+  ASSERT_NE(frame, nullptr);
+  GameObject* sliced = Box({0, 300}, {300, 150}, {1, 1, 1, 1});
+  sliced->GetComponent<Image>()->SetSprite(frame);
+  sliced->GetComponent<Image>()->SetType(Image::Type::Sliced);
+  GameObject* simple = Box({0, -300}, {300, 150}, {1, 1, 1, 1});
+  simple->GetComponent<Image>()->SetSprite(frame);
+  auto f = Shot();
+  // 5 units in from the left edge is border either way; 25 units in is middle only when sliced.
+  EXPECT_THAT(f->At({-145, 300}), IsRgb(255, 0, 0));
+  EXPECT_THAT(f->At({-125, 300}), IsRgb(0, 0, 255));
+  EXPECT_THAT(f->At({0, 300 + 70}), IsRgb(255, 0, 0)) << "top border";
+  EXPECT_THAT(f->At({-125, -300}), IsRgb(255, 0, 0));
+  EXPECT_THAT(f->At({0, -300}), IsRgb(0, 0, 255));
+}
+
+TEST_F(RenderTest, FilledShowsThePartItsAmountSays) {
+  Make(720, 1280);
+  struct Case {
+    Image::FillMethod method;
+    int origin;
+    float amount;
+    Vec2 shown, hidden;  // offsets from the centre
+  } cases[] = {
+      {Image::FillMethod::Horizontal, 0, 0.5f, {-50, 0}, {50, 0}},
+      {Image::FillMethod::Horizontal, 1, 0.25f, {80, 0}, {-20, 0}},
+      {Image::FillMethod::Vertical, 0, 0.5f, {0, -50}, {0, 50}},
+      {Image::FillMethod::Radial360, 0, 0.25f, {50, 50}, {-50, 50}},  // from the top, clockwise
+      {Image::FillMethod::Radial360, 0, 0.75f, {-50, -50}, {-50, 50}},
+  };
+  for (const Case& c : cases) {
+    GameObject* o = Box({0, 0}, {200, 200}, Color::Hex(0xFF0000));
+    auto* image = o->GetComponent<Image>();
+    image->SetType(Image::Type::Filled);
+    image->SetFillMethod(c.method);
+    image->SetFillOrigin(c.origin);
+    image->SetFillAmount(c.amount);
+    auto f = Shot();
+    EXPECT_THAT(f->At(c.shown), IsRgb(255, 0, 0)) << static_cast<int>(c.method) << " " << c.amount;
+    EXPECT_THAT(f->At(c.hidden), IsRgb(0x0B, 0x18, 0x26)) << static_cast<int>(c.method) << " " << c.amount;
+    o->SetActive(false);
+  }
+}
+
+TEST_F(RenderTest, RotatedSpriteTurnsCounterClockwise) {
+  Make(720, 1280);
+  assets.Png("ui/halves", 20, 20, [](int x, int) { return x < 10 ? 0xFFFF0000u : 0xFF0000FFu; });
+  GameObject* o = Box({0, 0}, {200, 200}, {1, 1, 1, 1});
+  o->GetComponent<Image>()->SetSprite(Resources::LoadSprite("ui/halves"));
+  o->SetLocalRotation(90);  // left half (red) turns to the bottom
+  auto f = Shot();
+  EXPECT_THAT(f->At({0, -60}), IsRgb(255, 0, 0));
+  EXPECT_THAT(f->At({0, 60}), IsRgb(0, 0, 255));
+  o->SetLocalScale({-1, 1, 1});
+  o->SetLocalRotation(0);
+  auto mirrored = Shot();
+  EXPECT_THAT(mirrored->At({60, 0}), IsRgb(255, 0, 0)) << "a negative x scale mirrors";
+}
+
+TEST_F(RenderTest, TextIsDrawnAntiAliasedInsideItsRect) {
+  Make(720, 1280);
+  GameObject* o = engine.persistentRoot().CreateChild("Label");
+  o->SetSize({400, 80});
+  auto* text = o->AddComponent<Text>();
+  text->SetText("Tilepath 123");
+  text->SetFontSize(48);
+  text->SetAlignment(Text::HAlign::Center, Text::VAlign::Middle);
+  auto f = Shot();
+  int full = 0, partial = 0, outside = 0;
+  for (int y = 600; y < 680; ++y)
+    for (int x = 160; x < 560; ++x) {
+      int r = f->AtPixel(x, y).r;
+      if (r > 240) ++full;
+      else if (r > 0x30) ++partial;
+    }
+  for (int x = 160; x < 560; ++x) outside += f->AtPixel(x, 560).r > 0x0B + 2;
+  EXPECT_GT(full, 500) << "solid glyph cores";
+  EXPECT_GT(partial, 200) << "smoothed glyph edges";
+  EXPECT_EQ(outside, 0);
+}
+
+TEST_F(RenderTest, DrawsOnlyWhenSomethingChanged) {
+  Make(180, 320);
+  renderer->Install(engine);
+  GameObject* o = Box({0, 0}, {100, 100}, Color::Hex(0xFF0000));
+  engine.StepFrames(3);
+  long long drawn = renderer->drawCount();
+  EXPECT_EQ(drawn, 1);
+  engine.StepFrames(30);
+  EXPECT_EQ(renderer->drawCount(), drawn) << "an idle screen is not drawn again";
+  o->GetComponent<Image>()->SetColor(Color::Hex(0x00FF00));
+  engine.Step();
+  EXPECT_EQ(renderer->drawCount(), drawn + 1);
+  o->GetComponent<Image>()->SetColor(Color::Hex(0x00FF00));
+  o->SetLocalPosition({0, 0, 0});
+  engine.StepFrames(3);
+  EXPECT_EQ(renderer->drawCount(), drawn + 1) << "setting what is already there changes nothing";
+}
+
+}  // namespace
+}  // namespace tp
