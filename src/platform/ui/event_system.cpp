@@ -83,8 +83,7 @@ EventSystem::~EventSystem() {
 }
 
 Graphic* EventSystem::Raycast(Vec2 canvas) const {
-  if (GameObject* persistent = &engine_.persistentRoot())
-    if (Graphic* g = RaycastTree(persistent, canvas)) return g;
+  if (Graphic* g = RaycastTree(&engine_.persistentRoot(), canvas)) return g;
   if (GameObject* scene = engine_.scenes().activeRoot()) return RaycastTree(scene, canvas);
   return nullptr;
 }

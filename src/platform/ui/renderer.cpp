@@ -19,6 +19,7 @@ namespace tp {
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key arrives as SDL_SCANCODE_AC_BACK
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::Error(std::string("Cannot start video: ") + SDL_GetError());
     return nullptr;
@@ -109,6 +110,9 @@ void Renderer::Render() {
 
 void Renderer::Draw() {
   ++drawCount_;
+  // The camera must describe this output, or touches and pixels would disagree.
+  Camera& cam = Camera::main();
+  if (cam.windowWidth() != width_ || cam.windowHeight() != height_) cam.SetWindowSize(width_, height_);
   painter_->BeginFrame();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
