@@ -65,7 +65,7 @@ std::vector<LevelPlan> Curve() {
             p.size = l < 30 ? 5 : 6;
             p.fixedOnRoute = 2;
             p.fixedOff = p.size == 5 ? 2 : 3;
-            p.empties = p.size == 5 ? 2 : 3;
+            p.empties = l % 10 < 3 || l % 10 == 9 ? 3 : 2;  // a third gap on the easier steps
             p.routeMin = p.size + 3;
             p.routeMax = p.size * 3;
             break;

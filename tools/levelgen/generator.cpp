@@ -36,7 +36,8 @@ const std::array<std::vector<TilePath>, 6> kPieces = {{
 }};
 
 // A generator budget well under the shipped solver goal, so every shipped level stays quick to solve.
-constexpr std::size_t kJudgeStates = 400'000;
+constexpr std::size_t kJudgeStates = 60'000;
+constexpr std::size_t kShipStates = 60'000;
 
 template <typename T>
 void Shuffle(std::vector<T>& v, Random& rng) {
@@ -86,7 +87,7 @@ std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
   const auto route = RandomRoute(n, length, plan.lesson == Lesson::Slide, rng);
   if (!route) return std::nullopt;
   const int middle = length - 2;
-  if (middle < plan.fixedOnRoute + (plan.mode == LevelMode::Star ? 1 : 0)) return std::nullopt;
+  if (middle < plan.fixedOnRoute) return std::nullopt;
 
   BoardState board(n);
   std::vector<int> inner;
@@ -104,12 +105,13 @@ std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
     board.Place((*route)[static_cast<std::size_t>(inner[static_cast<std::size_t>(k)])], t);
   }
   if (plan.mode == LevelMode::Star) {
-    // Three stars on tiles the ball crosses after the Start, never on the Goal. Short routes may carry
-    // them on consecutive tiles.
+    // Three stars on tiles the ball crosses after the Start, never on the Goal; only a route too short
+    // for that puts one on the Start.
     std::vector<int> spots;
     for (int i = 1; i + 1 < length; ++i) spots.push_back(i);
-    if (spots.size() < 3) return std::nullopt;
     Shuffle(spots, rng);
+    if (spots.size() < 3) spots.push_back(0);
+    if (spots.size() < 3) return std::nullopt;
     for (int k = 0; k < 3; ++k) {
       const Cell c = (*route)[static_cast<std::size_t>(spots[static_cast<std::size_t>(k)])];
       TileP t = *board.At(c);
@@ -175,11 +177,13 @@ bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::
   return true;
 }
 
-// Climbs from the solved board: each step takes a move that raises the optimal distance by one
-// (a move changes it by at most one), wandering sideways on plateaus. Random slides alone stay
-// shallow because most of them move tiles the route does not need.
+// Climbs from the solved board: each step takes a move that raises the optimal distance by one (a
+// move changes it by at most one), wandering sideways on plateaus. Random slides alone stay shallow
+// because most of them move tiles the route does not need. Moves that raise the solver's lower bound
+// are tried first, and each is judged with the move limit at the current depth: finding no finish
+// within it proves the move climbed.
 std::optional<BoardState> Climb(const LevelPlan& plan, const BoardState& solved, Random& rng) {
-  const SolveOptions judge = Judge(plan);
+  SolveOptions judge = Judge(plan);
   BoardState x = solved;
   int depth = 0;
   int sideways = 0;
@@ -187,26 +191,41 @@ std::optional<BoardState> Climb(const LevelPlan& plan, const BoardState& solved,
   while (depth < plan.moves) {
     std::vector<Move> moves = x.LegalMoves();
     Shuffle(moves, rng);
-    std::vector<BoardState> level;
-    bool climbed = false;
+    struct Step {
+      int bound;
+      Move move;
+      BoardState board;
+    };
+    std::vector<Step> next;
+    judge.maxMoves = -1;
     for (const Move& m : moves) {
-      if (m.from == last.to && m.to == last.from) continue;  // straight back
+      if (m.from == last.to && m.to == last.from) continue;  // straight back along a plateau
       BoardState y = *x.Apply(m);
-      const auto r = rules::Solve(y, judge);
-      if (!r.solved()) continue;  // too costly to judge: not a level we want to ship
-      if (r.moves > depth) {
-        x = y;
+      next.push_back({rules::LowerBound(y, judge), m, std::move(y)});
+    }
+    std::stable_sort(next.begin(), next.end(), [](const Step& a, const Step& b) { return a.bound > b.bound; });
+    std::vector<Step*> plateau;
+    bool climbed = false;
+    judge.maxMoves = depth;
+    for (Step& step : next) {
+      const auto r = rules::Solve(step.board, judge);
+      if (r.status == rules::SolveStatus::BeyondLimit) {
+        x = std::move(step.board);
         ++depth;
-        last = m;
         climbed = true;
         break;
       }
-      if (r.moves == depth) level.push_back(y);
+      if (r.solved() && r.moves == depth) plateau.push_back(&step);
+      // Anything else is a step back, or too costly to judge: not a level we want to ship.
     }
-    if (climbed) continue;
-    if (level.empty() || ++sideways > 6 * plan.moves + 10) return std::nullopt;
-    x = level[static_cast<std::size_t>(rng.Below(static_cast<int>(level.size())))];
-    last = {{-1, -1}, {-1, -1}};
+    if (climbed) {
+      last = {{-1, -1}, {-1, -1}};
+      continue;
+    }
+    if (plateau.empty() || ++sideways > 4 * plan.moves + 10) return std::nullopt;
+    Step* pick = plateau[static_cast<std::size_t>(rng.Below(static_cast<int>(plateau.size())))];
+    x = std::move(pick->board);
+    last = pick->move;
   }
   return x;
 }
@@ -222,6 +241,7 @@ std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int
     if (!start) continue;
     SolveOptions exact;
     exact.allStars = plan.mode == LevelMode::Star;
+    exact.maxStates = kShipStates;
     const auto best = rules::Solve(*start, exact);
     if (!best.solved() || best.moves != plan.moves) continue;
     const auto plain = rules::Solve(*start);

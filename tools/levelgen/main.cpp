@@ -79,14 +79,15 @@ int main(int argc, char** argv) {
       made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, i, 0));
       const std::size_t n = ++done;
       std::lock_guard lock(printing);
-      std::fprintf(stderr, "\rlevelgen: %zu/%zu levels (%s: %s)      ", n, plans.size(), Name(plans[i]).c_str(),
-                   made[i] ? ("optimal " + std::to_string(made[i]->optimal)).c_str() : "FAILED");
+      if (n % 40 == 0 || n == plans.size() || !made[i]) {
+        std::fprintf(stderr, "levelgen: %zu/%zu levels made (last %s: %s)\n", n, plans.size(), Name(plans[i]).c_str(),
+                     made[i] ? ("optimal " + std::to_string(made[i]->optimal)).c_str() : "FAILED");
+      }
     }
   };
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < options->threads; ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
-  std::fprintf(stderr, "\n");
 
   // No two levels share a start board; a repeat is made again from a new seed, in file order, so the
   // output does not depend on thread timing.

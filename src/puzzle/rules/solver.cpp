@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <map>
 
@@ -22,6 +23,7 @@ std::string_view ToString(SolveStatus status) {
   switch (status) {
     case SolveStatus::Solved: return "solved";
     case SolveStatus::Unsolvable: return "unsolvable";
+    case SolveStatus::BeyondLimit: return "beyond the move limit";
     case SolveStatus::GaveUp: return "gave up";
     case SolveStatus::Invalid: break;
   }
@@ -32,6 +34,7 @@ namespace {
 
 constexpr int kInf = 0xffff;
 constexpr int kMaxWords = 8;
+constexpr int kMaxGroups = 32;
 constexpr TilePath kDirs[4] = {TilePath::Up, TilePath::Down, TilePath::Left, TilePath::Right};
 
 struct Pass {
@@ -52,6 +55,10 @@ struct Problem {
   std::vector<bool> kindStar;
   std::vector<bool> fixedStar;
   int kinds = 0;  // kind codes 1..kinds
+  // Kinds grouped by opening set (a star does not change how a tile connects), for the bound.
+  std::vector<int> groupOfKind;
+  std::vector<std::array<Pass, 4>> groupPass;
+  int groups = 0;
   int startCell = -1, goalCell = -1, firstDir = 0;
   int totalStars = 0, fixedStars = 0;
   bool allStars = false;
@@ -86,6 +93,8 @@ std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Probl
   pb.kindPass.assign(1, {});
   pb.kindStar.assign(1, false);
   std::map<std::pair<std::vector<TilePath>, bool>, int> kindIds;
+  std::map<std::vector<TilePath>, int> groupIds;
+  pb.groupOfKind.assign(1, -1);
 
   const auto start = board.StartCell();
   const auto goal = board.GoalCell();
@@ -112,6 +121,9 @@ std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Probl
         auto [it, added] = kindIds.try_emplace({paths, star}, static_cast<int>(kindIds.size()) + 1);
         if (added) {
           pb.kindPass.push_back(PassesOf(*t));
+          auto [git, gadded] = groupIds.try_emplace(paths, static_cast<int>(groupIds.size()));
+          if (gadded) pb.groupPass.push_back(PassesOf(*t));
+          pb.groupOfKind.push_back(git->second);
           pb.kindStar.push_back(star);
         }
         code = static_cast<uint8_t>(it->second);
@@ -128,6 +140,7 @@ std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Probl
     }
   }
   pb.kinds = static_cast<int>(kindIds.size());
+  pb.groups = static_cast<int>(groupIds.size());
   if (pb.kinds > 31) return "more than 31 different movable tiles";
   pb.slots = static_cast<int>(pb.cellOfSlot.size());
   pb.slotAdj.resize(static_cast<std::size_t>(pb.slots));
@@ -188,87 +201,137 @@ bool Finished(const Problem& pb, const uint8_t* codes) {
 class Bound {
  public:
   explicit Bound(const Problem& pb) : pb_(pb) {
-    dist_.assign(static_cast<std::size_t>((pb.kinds + 1) * pb.slots), 0);
+    dist_.assign(static_cast<std::size_t>(pb.groups * pb.cells), kFar);
+    saved_.assign(static_cast<std::size_t>(pb.cells), kFar);
     best_.assign(static_cast<std::size_t>(pb.cells * 4), kInf);
     queue_.reserve(static_cast<std::size_t>(pb.slots));
+    buckets_.resize(kBuckets);
+    if (pb.cells <= 64) {
+      for (int c = 0; c < pb.cells; ++c) {
+        if (pb.slotOfCell[static_cast<std::size_t>(c)] >= 0) movable_ |= uint64_t{1} << c;
+        if (c % pb.n != 0) notFirstColumn_ |= uint64_t{1} << c;
+        if (c % pb.n != pb.n - 1) notLastColumn_ |= uint64_t{1} << c;
+      }
+    }
   }
 
   // Lower bound on the moves still needed, kInf when no arrangement can finish.
   int operator()(const uint8_t* codes) {
-    Distances(codes);
-    return pb_.route.empty() ? CheapestRoute() : FixedRoute();
+    Prepare(codes);
+    return Route();
+  }
+
+  // Distance fields of a parent; Child then only redoes the opening set of the tile that moved.
+  void Prepare(const uint8_t* codes) {
+    for (int g = 0; g < pb_.groups; ++g) Distances(codes, g);
+  }
+  int Child(const uint8_t* codes, uint8_t movedKind) {
+    const int g = pb_.groupOfKind[movedKind];
+    const auto segment = dist_.begin() + g * pb_.cells;
+    std::copy(segment, segment + pb_.cells, saved_.begin());
+    Distances(codes, g);
+    const int h = Route();
+    std::copy(saved_.begin(), saved_.begin() + pb_.cells, segment);
+    return h;
   }
 
  private:
-  int Dist(int kind, int slot) const { return dist_[static_cast<std::size_t>(kind * pb_.slots + slot)]; }
+  static constexpr uint8_t kFar = 0xff;
+  static constexpr int kBuckets = 128;  // route costs past this are counted as this: still a lower bound
 
-  // Breadth-first distance from each slot to the nearest tile of each kind, through movable cells.
-  void Distances(const uint8_t* codes) {
-    for (int k = 1; k <= pb_.kinds; ++k) {
-      uint16_t* d = &dist_[static_cast<std::size_t>(k * pb_.slots)];
-      queue_.clear();
-      for (int s = 0; s < pb_.slots; ++s) {
-        if (codes[s] == k) {
-          d[s] = 0;
-          queue_.push_back(s);
-        } else {
-          d[s] = kInf;
-        }
+  uint8_t& Dist(int group, int cell) { return dist_[static_cast<std::size_t>(group * pb_.cells + cell)]; }
+  int Route() { return pb_.route.empty() ? CheapestRoute() : FixedRoute(); }
+
+  // Distance from each cell to the nearest tile of one opening set, through movable cells.
+  void Distances(const uint8_t* codes, int g) {
+    std::fill_n(dist_.begin() + g * pb_.cells, pb_.cells, kFar);
+    if (pb_.cells <= 64) {
+      BitDistances(codes, g);
+    } else {
+      QueueDistances(codes, g);
+    }
+  }
+
+  // On bitboards: one shift-and-mask step per distance.
+  void BitDistances(const uint8_t* codes, int g) {
+    uint64_t mask = 0;
+    for (int s = 0; s < pb_.slots; ++s) {
+      const uint8_t c = codes[s];
+      if (c != 0 && pb_.groupOfKind[c] == g) mask |= uint64_t{1} << pb_.cellOfSlot[static_cast<std::size_t>(s)];
+    }
+    const int n = pb_.n;
+    uint64_t seen = mask, layer = mask;
+    for (int d = 0; layer != 0 && d < kFar; ++d) {
+      for (uint64_t bits = layer; bits != 0; bits &= bits - 1) Dist(g, std::countr_zero(bits)) = static_cast<uint8_t>(d);
+      const uint64_t grown = (seen << n) | (seen >> n) | ((seen << 1) & notFirstColumn_) | ((seen >> 1) & notLastColumn_);
+      layer = grown & movable_ & ~seen;
+      seen |= layer;
+    }
+  }
+
+  // Boards past 64 cells: breadth-first over slots.
+  void QueueDistances(const uint8_t* codes, int g) {
+    queue_.clear();
+    for (int s = 0; s < pb_.slots; ++s) {
+      if (codes[s] != 0 && pb_.groupOfKind[codes[s]] == g) {
+        Dist(g, pb_.cellOfSlot[static_cast<std::size_t>(s)]) = 0;
+        queue_.push_back(s);
       }
-      for (std::size_t qi = 0; qi < queue_.size(); ++qi) {
-        const int s = queue_[qi];
-        for (int t : pb_.slotAdj[static_cast<std::size_t>(s)]) {
-          if (d[t] == kInf) {
-            d[t] = static_cast<uint16_t>(d[s] + 1);
-            queue_.push_back(t);
-          }
+    }
+    for (std::size_t qi = 0; qi < queue_.size(); ++qi) {
+      const int s = queue_[qi];
+      const int here = Dist(g, pb_.cellOfSlot[static_cast<std::size_t>(s)]);
+      for (int t : pb_.slotAdj[static_cast<std::size_t>(s)]) {
+        uint8_t& there = Dist(g, pb_.cellOfSlot[static_cast<std::size_t>(t)]);
+        if (there == kFar && here + 1 < kFar) {
+          there = static_cast<uint8_t>(here + 1);
+          queue_.push_back(t);
         }
       }
     }
   }
 
-  // Dijkstra over (cell, heading): the walk entering that cell moving that way.
+  // Cheapest route by Dial's buckets over (cell, heading): the walk entering that cell moving that way.
   int CheapestRoute() {
     std::fill(best_.begin(), best_.end(), kInf);
-    heap_.clear();
+    for (auto& b : buckets_) b.clear();
     auto push = [&](int cost, int cell, int d) {
+      cost = std::min(cost, kBuckets - 1);
       const std::size_t key = static_cast<std::size_t>(cell * 4 + d);
       if (cost < best_[key]) {
         best_[key] = static_cast<uint16_t>(cost);
-        heap_.push_back({cost, cell * 4 + d});
-        std::push_heap(heap_.begin(), heap_.end(), std::greater<>{});
+        buckets_[static_cast<std::size_t>(cost)].push_back(cell * 4 + d);
       }
     };
     const int first = pb_.next[static_cast<std::size_t>(pb_.startCell)][static_cast<std::size_t>(pb_.firstDir)];
     if (first < 0) return kInf;
     push(0, first, pb_.firstDir);
-    while (!heap_.empty()) {
-      std::pop_heap(heap_.begin(), heap_.end(), std::greater<>{});
-      const auto [cost, node] = heap_.back();
-      heap_.pop_back();
-      if (cost > best_[static_cast<std::size_t>(node)]) continue;
-      const int cell = node / 4, d = node % 4;
-      const int slot = pb_.slotOfCell[static_cast<std::size_t>(cell)];
-      if (slot < 0) {
-        const Pass& p = pb_.fixedPass[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
-        if (!p.tile || !p.connects) continue;
-        if (cell == pb_.goalCell) return cost;
-        const int m = pb_.next[static_cast<std::size_t>(cell)][p.exit];
-        if (m >= 0) push(cost, m, p.exit);
-        continue;
-      }
-      for (int k = 1; k <= pb_.kinds; ++k) {
-        const Pass& p = pb_.kindPass[static_cast<std::size_t>(k)][static_cast<std::size_t>(d)];
-        const int dk = Dist(k, slot);
-        if (!p.connects || dk == kInf) continue;
-        const int m = pb_.next[static_cast<std::size_t>(cell)][p.exit];
-        if (m >= 0) push(cost + dk, m, p.exit);
+    for (int cost = 0; cost < kBuckets; ++cost) {
+      auto& bucket = buckets_[static_cast<std::size_t>(cost)];
+      for (std::size_t bi = 0; bi < bucket.size(); ++bi) {
+        const int node = bucket[bi];
+        if (best_[static_cast<std::size_t>(node)] != cost) continue;
+        const int cell = node / 4, d = node % 4;
+        const auto& next = pb_.next[static_cast<std::size_t>(cell)];
+        if (pb_.slotOfCell[static_cast<std::size_t>(cell)] < 0) {
+          const Pass& p = pb_.fixedPass[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
+          if (!p.tile || !p.connects) continue;
+          if (cell == pb_.goalCell) return cost;
+          if (next[p.exit] >= 0) push(cost, next[p.exit], p.exit);
+          continue;
+        }
+        for (int g = 0; g < pb_.groups; ++g) {
+          const Pass& p = pb_.groupPass[static_cast<std::size_t>(g)][static_cast<std::size_t>(d)];
+          const int dg = Dist(g, cell);
+          if (!p.connects || dg == kFar || next[p.exit] < 0) continue;
+          push(cost + dg, next[p.exit], p.exit);
+        }
       }
     }
     return kInf;
   }
 
-  int FixedRoute() const {
+  int FixedRoute() {
     const auto& r = pb_.route;
     if (r.size() < 2 || r.front() != pb_.startCell || r.back() != pb_.goalCell) return kInf;
     int total = 0;
@@ -276,8 +339,7 @@ class Bound {
     for (std::size_t i = 1; i < r.size(); ++i) {
       if (pb_.next[static_cast<std::size_t>(r[i - 1])][static_cast<std::size_t>(d)] != r[i]) return kInf;
       const int cell = r[i];
-      const int slot = pb_.slotOfCell[static_cast<std::size_t>(cell)];
-      if (slot < 0) {
+      if (pb_.slotOfCell[static_cast<std::size_t>(cell)] < 0) {
         const Pass& p = pb_.fixedPass[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
         if (!p.tile || !p.connects) return kInf;
         d = p.exit;
@@ -286,10 +348,10 @@ class Bound {
       if (i + 1 == r.size()) return kInf;  // the Goal never slides
       int cheapest = kInf;
       int exit = -1;
-      for (int k = 1; k <= pb_.kinds; ++k) {
-        const Pass& p = pb_.kindPass[static_cast<std::size_t>(k)][static_cast<std::size_t>(d)];
-        if (!p.connects || pb_.next[static_cast<std::size_t>(cell)][p.exit] != r[i + 1]) continue;
-        cheapest = std::min(cheapest, Dist(k, slot));
+      for (int g = 0; g < pb_.groups; ++g) {
+        const Pass& p = pb_.groupPass[static_cast<std::size_t>(g)][static_cast<std::size_t>(d)];
+        if (!p.connects || pb_.next[static_cast<std::size_t>(cell)][p.exit] != r[i + 1] || Dist(g, cell) == kFar) continue;
+        cheapest = std::min<int>(cheapest, Dist(g, cell));
         exit = p.exit;
       }
       if (cheapest == kInf) return kInf;
@@ -300,10 +362,11 @@ class Bound {
   }
 
   const Problem& pb_;
-  std::vector<uint16_t> dist_;
+  std::vector<uint8_t> dist_, saved_;
   std::vector<uint16_t> best_;
   std::vector<int> queue_;
-  std::vector<std::pair<int, int>> heap_;
+  std::vector<std::vector<int>> buckets_;
+  uint64_t movable_ = 0, notFirstColumn_ = 0, notLastColumn_ = 0;
 };
 
 template <int W>
@@ -334,7 +397,8 @@ class Search {
     const int rootBound = Estimate(codes_.data(), 0);
     Add(root, UINT32_MAX, 0, 0);
     if (Finished(pb_, codes_.data())) return Finish(result, 0);
-    if (rootBound >= kInf) return Unsolvable(result);
+    if (rootBound >= kInf) return Unsolvable(result, false);
+    if (opt_.maxMoves >= 0 && rootBound > opt_.maxMoves) return Unsolvable(result, true);
     nodes_h_[0] = static_cast<uint16_t>(rootBound);
     PushOpen(0, rootBound);
 
@@ -355,7 +419,7 @@ class Search {
       open_[static_cast<std::size_t>(f)].clear();
       open_[static_cast<std::size_t>(f)].shrink_to_fit();
     }
-    if (bestNode_ == UINT32_MAX) return Unsolvable(result);
+    if (bestNode_ == UINT32_MAX) return Unsolvable(result, opt_.maxMoves >= 0);
     return Finish(result, bestNode_);
   }
 
@@ -376,8 +440,11 @@ class Search {
     return k;
   }
 
-  int Estimate(const uint8_t* codes, int parentBound) {
-    int h = opt_.useBound && pb_.boundSound ? bound_(codes) : 0;
+  bool Bounded() const { return opt_.useBound && pb_.boundSound; }
+
+  // `moved` is the kind of the tile that just slid (its parent's fields are prepared), 0 for a fresh board.
+  int Estimate(const uint8_t* codes, int parentBound, uint8_t moved = 0) {
+    int h = !Bounded() ? 0 : moved == 0 ? bound_(codes) : bound_.Child(codes, moved);
     if (h >= kInf) return kInf;
     return std::max({h, 1, parentBound - 1});  // unfinished: at least one more move
   }
@@ -424,6 +491,7 @@ class Search {
     const int g = nodes_g_[idx] + 1;
     const int parentBound = nodes_h_[idx];
     for (int s = 0; s < pb_.slots; ++s) codes_[static_cast<std::size_t>(s)] = Get(key, s);
+    if (Bounded()) bound_.Prepare(codes_.data());
     for (int e = 0; e < pb_.slots; ++e) {
       if (codes_[static_cast<std::size_t>(e)] != 0) continue;
       for (int s : pb_.slotAdj[static_cast<std::size_t>(e)]) {
@@ -437,11 +505,12 @@ class Search {
         codes_[static_cast<std::size_t>(e)] = code;
         codes_[static_cast<std::size_t>(s)] = 0;
         const bool done = Finished(pb_, codes_.data());
-        const int h = done ? 0 : Estimate(codes_.data(), parentBound);
+        const int h = done ? 0 : Estimate(codes_.data(), parentBound, code);
         codes_[static_cast<std::size_t>(e)] = 0;
         codes_[static_cast<std::size_t>(s)] = code;
         if (h >= kInf) continue;
         if (bestNode_ != UINT32_MAX && g + h >= bestG_) continue;
+        if (opt_.maxMoves >= 0 && g + h > opt_.maxMoves) continue;
         if (known == UINT32_MAX) {
           if (keys_.size() >= opt_.maxStates) return false;
           known = Add(child, idx, g, h);
@@ -461,8 +530,9 @@ class Search {
     return true;
   }
 
-  SolveResult& Unsolvable(SolveResult& r) {
-    r.status = SolveStatus::Unsolvable;
+  // Without a move limit an exhausted search proves there is no finish at all.
+  SolveResult& Unsolvable(SolveResult& r, bool limited) {
+    r.status = limited ? SolveStatus::BeyondLimit : SolveStatus::Unsolvable;
     r.states = keys_.size();
     return r;
   }
@@ -528,6 +598,15 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
     r.route = s.CheckPath().cells;
   }
   return r;
+}
+
+int LowerBound(const BoardState& board, const SolveOptions& options) {
+  Problem pb;
+  if (!BuildProblem(board, options, pb).empty()) return -1;
+  if (Finished(pb, pb.startCodes.data())) return 0;
+  if (!pb.boundSound) return 0;
+  const int h = Bound(pb)(pb.startCodes.data());
+  return h >= kInf ? -1 : h;
 }
 
 SolveResult Solve(const Level& level, const SolveOptions& options) {

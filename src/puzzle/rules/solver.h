@@ -24,9 +24,11 @@ struct SolveOptions {
   std::size_t maxStates = 12'000'000;
   // The route bound speeds the search up; off, the search is plain breadth-first (same answers).
   bool useBound = true;
+  // Look no further than this many moves (negative: no limit); past it the answer is BeyondLimit.
+  int maxMoves = -1;
 };
 
-enum class SolveStatus { Solved, Unsolvable, GaveUp, Invalid };
+enum class SolveStatus { Solved, Unsolvable, BeyondLimit, GaveUp, Invalid };
 
 struct SolveResult {
   SolveStatus status = SolveStatus::Invalid;
@@ -42,5 +44,9 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options = {});
 SolveResult Solve(const Level& level, const SolveOptions& options = {});
 
 std::string_view ToString(SolveStatus status);
+
+// The search's lower bound on the moves a board still needs (0 when it is finished or when the bound
+// does not apply to its tiles); -1 when no arrangement can finish, e.g. a Fixed tile blocks every route.
+int LowerBound(const BoardState& board, const SolveOptions& options = {});
 
 }  // namespace rules
