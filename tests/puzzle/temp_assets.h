@@ -1,4 +1,5 @@
-// A scratch assets folder for one test: level files written on demand, the built sprites linked in.
+// A scratch assets folder for one test: level files written on demand, the built sprites, fonts and sounds
+// linked in.
 #pragma once
 
 #include <filesystem>
@@ -18,7 +19,10 @@ class TempAssets {
            ("tilepath-puzzle-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_ / "levels");
-    std::filesystem::create_directory_symlink(std::filesystem::path(TILEPATH_ASSETS_DIR) / "sprites", dir_ / "sprites");
+    for (const char* built : {"sprites", "fonts", "sounds"}) {
+      const auto from = std::filesystem::path(TILEPATH_ASSETS_DIR) / built;
+      if (std::filesystem::exists(from)) std::filesystem::create_directory_symlink(from, dir_ / built);
+    }
   }
   ~TempAssets() {
     std::error_code ec;
