@@ -143,6 +143,17 @@ TEST_F(RenderTest, FilledShowsThePartItsAmountSays) {
   }
 }
 
+TEST_F(RenderTest, PreservedRatioFitsTheSpriteInsideTheRect) {
+  Make(720, 1280);
+  assets.Png("ui/wide", 20, 10, [](int, int) { return 0xFFFF0000u; });
+  GameObject* o = Box({0, 0}, {200, 200}, {1, 1, 1, 1});
+  o->GetComponent<Image>()->SetSprite(Resources::LoadSprite("ui/wide"));
+  o->GetComponent<Image>()->SetPreserveRatio(true);
+  auto f = Shot();
+  EXPECT_THAT(f->At({0, 45}), IsRgb(255, 0, 0));
+  EXPECT_THAT(f->At({0, 55}), IsRgb(0x0B, 0x18, 0x26)) << "200 x 100, centred";
+}
+
 TEST_F(RenderTest, RotatedSpriteTurnsCounterClockwise) {
   Make(720, 1280);
   assets.Png("ui/halves", 20, 20, [](int x, int) { return x < 10 ? 0xFFFF0000u : 0xFF0000FFu; });

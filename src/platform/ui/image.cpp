@@ -46,9 +46,9 @@ void Image::SetFillClockwise(bool clockwise) {
   Engine::MarkDirty();
 }
 
-void Image::SetPreserveAspect(bool on) {
-  if (on == preserveAspect_) return;
-  preserveAspect_ = on;
+void Image::SetPreserveRatio(bool on) {
+  if (on == preserveRatio_) return;
+  preserveRatio_ = on;
   Engine::MarkDirty();
 }
 
@@ -57,7 +57,7 @@ void Image::SetNativeSize() {
 }
 
 Rect Image::Fitted(Rect r) const {
-  if (!preserveAspect_ || !sprite_ || sprite_->width() <= 0 || sprite_->height() <= 0) return r;
+  if (!preserveRatio_ || !sprite_ || sprite_->width() <= 0 || sprite_->height() <= 0) return r;
   float k = std::min(r.size.x / sprite_->width(), r.size.y / sprite_->height());
   Vec2 size{sprite_->width() * k, sprite_->height() * k};
   return {r.center() - size * 0.5f, size};

@@ -28,8 +28,8 @@ class Image : public Graphic {
   void SetFillClockwise(bool clockwise);
 
   // Simple and Filled: keep the sprite's proportions, centred in the rect.
-  bool preserveAspect() const { return preserveAspect_; }
-  void SetPreserveAspect(bool on);
+  bool preserveRatio() const { return preserveRatio_; }
+  void SetPreserveRatio(bool on);
 
   // Sizes the rect to the sprite's pixels (one pixel per canvas unit).
   void SetNativeSize();
@@ -48,7 +48,7 @@ class Image : public Graphic {
   float fillAmount_ = 1;
   int fillOrigin_ = 0;
   bool fillClockwise_ = true;
-  bool preserveAspect_ = false;
+  bool preserveRatio_ = false;
 };
 
 }  // namespace tp
