@@ -6,6 +6,7 @@
 #include "flow/sound.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "puzzle/board.h"
 #include "puzzle/mono_utils.h"
@@ -56,6 +57,14 @@ layout::ButtonParts RoundButton(tp::GameObject* parent, const std::string& name,
   return parts;
 }
 
+bool HasPersistentSound() {
+  tp::Engine* engine = tp::Engine::current();
+  if (!Sound::instance || !engine) return false;
+  const tp::GameObject* o = Sound::instance->gameObject();
+  while (o && o->parent()) o = o->parent();
+  return o == &engine->persistentRoot();
+}
+
 void PlayClick() {
   if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
 }
@@ -69,8 +78,10 @@ void BuildGame(tp::GameObject& root) {
   tp::GameObject* controllers = layout::Node(game, "Controllers", {});
   pieces::InstallStandardPieces(*controllers->AddComponent<MonoUtils>());
   auto* controller = controllers->AddComponent<MainController>();
-  // Until the persistent game object carries the sound player, the game screen brings its own.
-  if (!Sound::instance) {
+  // Until the persistent game object carries the sound player, the game screen brings its own. (A level
+  // change builds this scene while the old one, with its player, is still alive: only a persistent player
+  // counts.)
+  if (!HasPersistentSound()) {
     tp::GameObject* soundObject = layout::Node(controllers, "Sound", {});
     auto* sound = soundObject->AddComponent<Sound>();
     sound->audioSource = soundObject->AddComponent<tp::AudioSource>();

@@ -3,6 +3,7 @@
 #include "board_fixture.h"
 
 #include "flow/main_controller.h"
+#include "flow/sound.h"
 #include "platform/engine/input.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/renderer.h"
@@ -101,6 +102,22 @@ TEST_F(GameSceneTest, LayoutStartsTheCurrentLevel) {
   EXPECT_NEAR(cell.x, -330 + 66, 1e-3);
   EXPECT_NEAR(cell.y, -20 - 330 + 66, 1e-3);
   EXPECT_EQ(Prefs::continuePlayLevel(), 11);
+}
+
+TEST_F(GameSceneTest, ReloadForTheNextLevelKeepsOnePlayerAndBoard) {
+  // The next level loads the scene again while the old one is still alive.
+  Prefs::SetCurrentLevel(12);
+  assets_.WriteLevel(*LineLevel(3), LevelMode::Star, 0, 12);
+  const Board* oldBoard = Board::instance.get();
+  ASSERT_TRUE(engine_->scenes().LoadScene(scenes::kGame));
+  engine_->StepFrames(2);
+  ASSERT_TRUE(Board::instance);
+  EXPECT_NE(Board::instance.get(), oldBoard);
+  EXPECT_EQ(Board::instance->tiles.size(), 4u);
+  EXPECT_EQ(TextAt(Find("Canvas/Game/Header/LevelName")), "Level 13");
+  ASSERT_TRUE(Sound::instance) << "the new screen brought its own sound player";
+  EXPECT_EQ(Sound::instance->gameObject()->Path(), "Canvas/Game/Controllers/Sound");
+  EXPECT_EQ(Find("Canvas/Game/Controllers/Sound")->GetComponent<Sound>(), Sound::instance.get());
 }
 
 TEST_F(GameSceneTest, ButtonsReachTheBoardAndTheScreenRenders) {
