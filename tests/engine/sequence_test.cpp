@@ -33,7 +33,7 @@ class SequenceTest : public ::testing::Test {
 
 TEST_F(SequenceTest, WaitEndsOnTheFrameWhoseGameTimeReachesTheDelay) {
   struct Case { double seconds; long long frame; };
-  for (Case c : {Case{0, 1}, Case{0.3, 18}, Case{1.0, 60}}) {
+  for (Case c : {Case{0, 1}, Case{0.1f, 6}, Case{0.3, 18}, Case{0.37f, 23}, Case{1.0, 60}}) {
     owner->marks.clear();
     long long start = Time::frameCount();
     owner->StartSequence(owner->Waits(c.seconds));

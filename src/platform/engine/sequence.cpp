@@ -20,8 +20,9 @@ WaitAwaiter Wait(double seconds) {
   WaitCondition c;
   c.kind = WaitCondition::Kind::GameTime;
   c.afterFrame = Time::frameCount();
-  // A tiny tolerance so that a 0.3 s wait under a 1/60 s step ends on frame 18, not 19, despite rounding.
-  c.until = Time::time() + seconds - 1e-9;
+  // A microsecond of slack absorbs rounding (0.1f is a little over 0.1), so a 0.1 s wait under a 1/60 s step
+  // ends on frame 6 and a 0.3 s wait on frame 18.
+  c.until = Time::time() + seconds - 1e-6;
   return {std::move(c)};
 }
 
@@ -29,7 +30,7 @@ WaitAwaiter WaitUnscaled(double seconds) {
   WaitCondition c;
   c.kind = WaitCondition::Kind::UnscaledTime;
   c.afterFrame = Time::frameCount();
-  c.until = Time::unscaledTime() + seconds - 1e-9;
+  c.until = Time::unscaledTime() + seconds - 1e-6;
   return {std::move(c)};
 }
 
