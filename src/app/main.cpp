@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/application.h"
+#include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/harness.h"
 #include "platform/services/notifications.h"
@@ -55,6 +56,18 @@ int main(int argc, char** argv) {
     std::string failure = harness.RunScript(script);
     if (!failure.empty()) {
       std::cerr << "tilepath: " << options.script << ": " << failure << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  if (options.autoplay > 0) {
+    app::Harness harness(*game);
+    app::Autoplay autoplay(harness, *game);
+    std::string failure = autoplay.Run(options.autoplay, [](const app::AutoplayLevel& level) {
+      std::cout << app::Autoplay::Describe(level) << std::endl;
+    });
+    if (!failure.empty()) {
+      std::cerr << "tilepath: autoplay: " << failure << "\n";
       return 1;
     }
     return 0;
