@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/image.h"
@@ -28,17 +30,22 @@ void BuildScene(tp::GameObject& root) {
                   {-180.0f + (i % 2) * 360, 560.0f - (i / 2) * 40}, i % 2 == 0);
 }
 
-void BM_SceneFrame(benchmark::State& state) {
-  tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
-  int w = static_cast<int>(state.range(0)), h = w * 16 / 9;
+struct SceneRig {
+  explicit SceneRig(int width) : renderer(tp::Renderer::CreateHeadless(width, width * 16 / 9)) {
+    tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
+    engine.scenes().Register(0, "bench", BuildScene);
+    engine.scenes().LoadScene(0);
+    engine.Step();
+    renderer->Render();  // text pictures and textures are made once
+  }
   tp::Engine engine;
-  auto renderer = tp::Renderer::CreateHeadless(w, h);
-  engine.scenes().Register(0, "bench", BuildScene);
-  engine.scenes().LoadScene(0);
-  engine.Step();
-  renderer->Render();  // text pictures and textures are made once
-  for (auto _ : state) renderer->Render();
-  state.SetLabel(std::to_string(w) + "x" + std::to_string(h));
+  std::unique_ptr<tp::Renderer> renderer;
+};
+
+void BM_SceneFrame(benchmark::State& state) {
+  SceneRig rig(static_cast<int>(state.range(0)));
+  for (auto _ : state) rig.renderer->Render();
+  state.SetLabel(std::to_string(rig.renderer->outputWidth()) + "x" + std::to_string(rig.renderer->outputHeight()));
 }
 
 // The floor: the same number of texture copies (40 pictures, 10 labels) straight through SDL.
@@ -86,4 +93,16 @@ void BM_BareSdlFrame(benchmark::State& state) {
 
 BENCHMARK(BM_BareSdlFrame)->Arg(540)->Arg(720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SceneFrame)->Arg(540)->Arg(720)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+// `frame_bench --frames N WIDTH` draws N frames and exits: run it under callgrind for two values of N, and the
+// difference over the difference in N is the instruction count of one frame.
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "--frames") {
+    int frames = std::stoi(argv[2]);
+    SceneRig rig(std::stoi(argv[3]));
+    for (int i = 0; i < frames; ++i) rig.renderer->Render();
+    return 0;
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

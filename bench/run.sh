@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs every benchmark in one go on this machine (so figures are side by side with their floors) and prints
+# what docs/performance.md records. Usage: bench/run.sh [BUILD_DIR] (default: build, a RelWithDebInfo tree).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+cmake --build "$build" -j"$(nproc)" >/dev/null
+
+echo "== start-up: process start to the first presented frame of scene 1 (headless)"
+"$build/bench/startup_bench" --benchmark_min_time=2
+
+echo "== frame: 40 images and 10 texts, headless software rendering"
+"$build/bench/frame_bench"
+
+for b in "$build"/bench/*_bench; do
+  case "$(basename "$b")" in startup_bench|frame_bench) continue ;; esac
+  echo "== $(basename "$b")"
+  "$b"
+done
+
+if command -v valgrind >/dev/null 2>&1; then
+  echo "== instructions per frame (callgrind; 40 images + 10 texts)"
+  count() {
+    local out
+    out=$(mktemp)
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$build/bench/frame_bench" --frames "$1" "$2" >/dev/null 2>&1
+    callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); print $1}'
+    rm -f "$out"
+  }
+  for w in 540 720; do
+    a=$(count 10 $w)
+    b=$(count 60 $w)
+    echo "${w}px wide: $(( (b - a) / 50 )) instructions per frame"
+  done
+fi
+
+if command -v Xvfb >/dev/null 2>&1; then
+  echo "== idle: CPU of the windowed game on a screen where nothing changes (10 s, Xvfb)"
+  Xvfb :97 -screen 0 1024x1280x24 >/dev/null 2>&1 &
+  xpid=$!
+  sleep 1
+  data=$(mktemp -d)
+  DISPLAY=:97 SDL_VIDEODRIVER=x11 "$build/tilepath" --data-dir "$data" &
+  gpid=$!
+  sleep 5
+  t0=$(awk '{print $14+$15}' /proc/$gpid/stat)
+  sleep 10
+  t1=$(awk '{print $14+$15}' /proc/$gpid/stat)
+  kill $gpid $xpid 2>/dev/null || true
+  echo "idle CPU: $(( (t1 - t0) ))/$(( 10 * $(getconf CLK_TCK) )) ticks = $(awk -v a=$((t1-t0)) -v b=$((10*$(getconf CLK_TCK))) 'BEGIN{printf "%.2f%%", 100*a/b}') of one core"
+  rm -rf "$data"
+fi
