@@ -1,5 +1,6 @@
-// Whole-process start-up: from spawning `tilepath --headless` to its first presented frame of scene 1, next to
-// the floor of a bare SDL2 program presenting one frame, measured in the same run.
+// Whole-process start-up: from spawning `tilepath --headless` to its first presented frame of scene 1 (and, to
+// show where the time goes, of scene 0), next to the floor of a bare SDL2 program presenting one frame onto a
+// surface and through a window of the video driver in use, measured in the same run.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,6 +39,17 @@ void BM_BareSdlFirstFrame(benchmark::State& state) {
     if (!Run({TILEPATH_BINARY_DIR "/bench/bare_sdl_frame", "--headless"})) state.SkipWithError("bare program failed");
 }
 
+void BM_BareSdlWindowFirstFrame(benchmark::State& state) {
+  for (auto _ : state)
+    if (!Run({TILEPATH_BINARY_DIR "/bench/bare_sdl_frame"})) state.SkipWithError("bare program failed");
+}
+
+void BM_TilepathToFirstFrameOfScene0(benchmark::State& state) {
+  for (auto _ : state)
+    if (!Run({TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "0"}))
+      state.SkipWithError("tilepath failed");
+}
+
 void BM_TilepathToFirstFrameOfScene1(benchmark::State& state) {
   for (auto _ : state)
     if (!Run({TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "1"}))
@@ -47,6 +59,8 @@ void BM_TilepathToFirstFrameOfScene1(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_BareSdlFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_BareSdlWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_TilepathToFirstFrameOfScene0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_TilepathToFirstFrameOfScene1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 int main(int argc, char** argv) {
