@@ -74,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
         Known{"starTileMustTravel", {". . .", "LR* LR .", "SR . GL"}, true, SolveStatus::Solved, 3},
         Known{"plainIgnoresStars", {". . .", "LR* LR .", "SR . GL"}, false, SolveStatus::Solved, 1},
         Known{"fixedWallsItOff", {"DR FLR DL", "SU F .", ". UD GU"}, false, SolveStatus::Unsolvable, -1},
-        Known{"noGoal", {". . .", ". . .", "SR LR ."}, false, SolveStatus::Invalid, -1}),
+        Known{"noGoal", {". . .", ". . .", "SR LR ."}, false, SolveStatus::Invalid, -1},
+        // Past 64 cells the bound takes its slower, general path.
+        Known{"largeBoard",
+              {". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+               ". . . . . . . . .", "UD . . . . . . . .", ". LR . . . . LR . .", "SR . LR LR FLR LR . LR GL"},
+              false, SolveStatus::Solved, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Solver, MoveLimitAndRequiredRoute) {

@@ -43,6 +43,12 @@ struct Pass {
   uint8_t exit = 0;
 };
 
+struct RouteEdge {
+  int group;  // -1: a cell that never changes
+  int cell;   // the cell passed through
+  int next;   // node entered after it
+};
+
 // Everything about a level that does not change while tiles slide.
 struct Problem {
   int n = 0, cells = 0, slots = 0;
@@ -64,6 +70,12 @@ struct Problem {
   bool allStars = false;
   std::vector<int> route;  // required route, cell indices
   bool boundSound = true;
+  // The bound's route graph over nodes cell*4 + heading (the walk entering that cell moving that way):
+  // edges out of each node, through a cell that never changes (group -1) or by putting a tile of a
+  // group there. Reaching goalNode means the Goal connects.
+  std::vector<RouteEdge> edges;
+  std::vector<int> edgeStart;
+  int firstNode = -1, goalNode = -1;
   int bits = 1, perWord = 64, words = 1;
   std::vector<uint8_t> startCodes;
 };
@@ -160,6 +172,35 @@ std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Probl
     pb.route.push_back(c.y * pb.n + c.x);
   }
 
+  // Route graph for the bound. The Goal's node is its cell entered from the side it opens toward; with a
+  // one-opening Goal that is the only connecting one.
+  pb.edgeStart.assign(static_cast<std::size_t>(pb.cells * 4 + 1), 0);
+  for (int node = 0; node < pb.cells * 4; ++node) {
+    const int cell = node / 4, d = node % 4;
+    const auto& next = pb.next[static_cast<std::size_t>(cell)];
+    const int slot = pb.slotOfCell[static_cast<std::size_t>(cell)];
+    if (slot < 0) {
+      const Pass& p = pb.fixedPass[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
+      if (p.tile && p.connects && cell != pb.goalCell && next[p.exit] >= 0) pb.edges.push_back({-1, cell, next[p.exit] * 4 + p.exit});
+    } else {
+      for (int g = 0; g < pb.groups; ++g) {
+        const Pass& p = pb.groupPass[static_cast<std::size_t>(g)][static_cast<std::size_t>(d)];
+        if (p.connects && next[p.exit] >= 0) pb.edges.push_back({g, cell, next[p.exit] * 4 + p.exit});
+      }
+    }
+    pb.edgeStart[static_cast<std::size_t>(node) + 1] = static_cast<int>(pb.edges.size());
+  }
+  {
+    const int first = pb.next[static_cast<std::size_t>(pb.startCell)][static_cast<std::size_t>(pb.firstDir)];
+    pb.firstNode = first < 0 ? -1 : first * 4 + pb.firstDir;
+    const TileP* goalTile = board.At(*goal);
+    if (goalTile->paths.size() == 1) {
+      pb.goalNode = pb.goalCell * 4 + static_cast<int>(Opposite(goalTile->paths.front()));
+    } else {
+      pb.boundSound = false;  // a Goal with several openings: leave the bound out
+    }
+  }
+
   pb.bits = 1;
   while ((1 << pb.bits) <= pb.kinds) ++pb.bits;
   pb.perWord = 64 / pb.bits;
@@ -223,13 +264,26 @@ class Bound {
 
   // Distance fields of a parent; Child then only redoes the opening set of the tile that moved.
   void Prepare(const uint8_t* codes) {
-    for (int g = 0; g < pb_.groups; ++g) Distances(codes, g);
+    if (pb_.cells <= 64) {
+      std::fill_n(masks_, pb_.groups, uint64_t{0});
+      for (int s = 0; s < pb_.slots; ++s) {
+        const uint8_t c = codes[s];
+        if (c != 0) masks_[pb_.groupOfKind[c]] |= uint64_t{1} << pb_.cellOfSlot[static_cast<std::size_t>(s)];
+      }
+      for (int g = 0; g < pb_.groups; ++g) BitDistances(masks_[g], g);
+    } else {
+      for (int g = 0; g < pb_.groups; ++g) QueueDistances(codes, g);
+    }
   }
-  int Child(const uint8_t* codes, uint8_t movedKind) {
+  int Child(const uint8_t* codes, uint8_t movedKind, int fromCell, int toCell) {
     const int g = pb_.groupOfKind[movedKind];
     const auto segment = dist_.begin() + g * pb_.cells;
     std::copy(segment, segment + pb_.cells, saved_.begin());
-    Distances(codes, g);
+    if (pb_.cells <= 64) {
+      BitDistances(masks_[g] ^ (uint64_t{1} << fromCell) ^ (uint64_t{1} << toCell), g);
+    } else {
+      QueueDistances(codes, g);
+    }
     const int h = Route();
     std::copy(saved_.begin(), saved_.begin() + pb_.cells, segment);
     return h;
@@ -242,35 +296,23 @@ class Bound {
   uint8_t& Dist(int group, int cell) { return dist_[static_cast<std::size_t>(group * pb_.cells + cell)]; }
   int Route() { return pb_.route.empty() ? CheapestRoute() : FixedRoute(); }
 
-  // Distance from each cell to the nearest tile of one opening set, through movable cells.
-  void Distances(const uint8_t* codes, int g) {
-    std::fill_n(dist_.begin() + g * pb_.cells, pb_.cells, kFar);
-    if (pb_.cells <= 64) {
-      BitDistances(codes, g);
-    } else {
-      QueueDistances(codes, g);
-    }
-  }
-
-  // On bitboards: one shift-and-mask step per distance.
-  void BitDistances(const uint8_t* codes, int g) {
-    uint64_t mask = 0;
-    for (int s = 0; s < pb_.slots; ++s) {
-      const uint8_t c = codes[s];
-      if (c != 0 && pb_.groupOfKind[c] == g) mask |= uint64_t{1} << pb_.cellOfSlot[static_cast<std::size_t>(s)];
-    }
+  // Distance from each movable cell to the nearest tile of one opening set, on bitboards: one
+  // shift-and-mask step per distance. Only movable cells are ever looked up.
+  void BitDistances(uint64_t tiles, int g) {
     const int n = pb_.n;
-    uint64_t seen = mask, layer = mask;
+    uint64_t seen = tiles, layer = tiles;
     for (int d = 0; layer != 0 && d < kFar; ++d) {
       for (uint64_t bits = layer; bits != 0; bits &= bits - 1) Dist(g, std::countr_zero(bits)) = static_cast<uint8_t>(d);
       const uint64_t grown = (seen << n) | (seen >> n) | ((seen << 1) & notFirstColumn_) | ((seen >> 1) & notLastColumn_);
       layer = grown & movable_ & ~seen;
       seen |= layer;
     }
+    for (uint64_t bits = movable_ & ~seen; bits != 0; bits &= bits - 1) Dist(g, std::countr_zero(bits)) = kFar;
   }
 
   // Boards past 64 cells: breadth-first over slots.
   void QueueDistances(const uint8_t* codes, int g) {
+    std::fill_n(dist_.begin() + g * pb_.cells, pb_.cells, kFar);
     queue_.clear();
     for (int s = 0; s < pb_.slots; ++s) {
       if (codes[s] != 0 && pb_.groupOfKind[codes[s]] == g) {
@@ -294,41 +336,41 @@ class Bound {
   // Cheapest route by Dial's buckets over (cell, heading): the walk entering that cell moving that way.
   int CheapestRoute() {
     std::fill(best_.begin(), best_.end(), kInf);
-    for (auto& b : buckets_) b.clear();
-    auto push = [&](int cost, int cell, int d) {
+    int top = 0;  // highest bucket in use
+    auto push = [&](int cost, int node) {
       cost = std::min(cost, kBuckets - 1);
-      const std::size_t key = static_cast<std::size_t>(cell * 4 + d);
-      if (cost < best_[key]) {
-        best_[key] = static_cast<uint16_t>(cost);
-        buckets_[static_cast<std::size_t>(cost)].push_back(cell * 4 + d);
+      if (cost < best_[static_cast<std::size_t>(node)]) {
+        best_[static_cast<std::size_t>(node)] = static_cast<uint16_t>(cost);
+        buckets_[static_cast<std::size_t>(cost)].push_back(node);
+        top = std::max(top, cost);
       }
     };
-    const int first = pb_.next[static_cast<std::size_t>(pb_.startCell)][static_cast<std::size_t>(pb_.firstDir)];
-    if (first < 0) return kInf;
-    push(0, first, pb_.firstDir);
-    for (int cost = 0; cost < kBuckets; ++cost) {
+    if (pb_.firstNode < 0) return kInf;
+    push(0, pb_.firstNode);
+    int answer = kInf;
+    for (int cost = 0; cost <= top && answer == kInf; ++cost) {
       auto& bucket = buckets_[static_cast<std::size_t>(cost)];
       for (std::size_t bi = 0; bi < bucket.size(); ++bi) {
         const int node = bucket[bi];
         if (best_[static_cast<std::size_t>(node)] != cost) continue;
-        const int cell = node / 4, d = node % 4;
-        const auto& next = pb_.next[static_cast<std::size_t>(cell)];
-        if (pb_.slotOfCell[static_cast<std::size_t>(cell)] < 0) {
-          const Pass& p = pb_.fixedPass[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
-          if (!p.tile || !p.connects) continue;
-          if (cell == pb_.goalCell) return cost;
-          if (next[p.exit] >= 0) push(cost, next[p.exit], p.exit);
-          continue;
+        if (node == pb_.goalNode) {
+          answer = cost;
+          break;
         }
-        for (int g = 0; g < pb_.groups; ++g) {
-          const Pass& p = pb_.groupPass[static_cast<std::size_t>(g)][static_cast<std::size_t>(d)];
-          const int dg = Dist(g, cell);
-          if (!p.connects || dg == kFar || next[p.exit] < 0) continue;
-          push(cost + dg, next[p.exit], p.exit);
+        const int end = pb_.edgeStart[static_cast<std::size_t>(node) + 1];
+        for (int e = pb_.edgeStart[static_cast<std::size_t>(node)]; e < end; ++e) {
+          const RouteEdge& edge = pb_.edges[static_cast<std::size_t>(e)];
+          if (edge.group < 0) {
+            push(cost, edge.next);
+          } else {
+            const int dg = Dist(edge.group, edge.cell);
+            if (dg != kFar) push(cost + dg, edge.next);
+          }
         }
       }
     }
-    return kInf;
+    for (int c = 0; c <= top; ++c) buckets_[static_cast<std::size_t>(c)].clear();
+    return answer;
   }
 
   int FixedRoute() {
@@ -367,6 +409,7 @@ class Bound {
   std::vector<int> queue_;
   std::vector<std::vector<int>> buckets_;
   uint64_t movable_ = 0, notFirstColumn_ = 0, notLastColumn_ = 0;
+  uint64_t masks_[kMaxGroups] = {};
 };
 
 template <int W>
@@ -443,8 +486,12 @@ class Search {
   bool Bounded() const { return opt_.useBound && pb_.boundSound; }
 
   // `moved` is the kind of the tile that just slid (its parent's fields are prepared), 0 for a fresh board.
-  int Estimate(const uint8_t* codes, int parentBound, uint8_t moved = 0) {
-    int h = !Bounded() ? 0 : moved == 0 ? bound_(codes) : bound_.Child(codes, moved);
+  int Estimate(const uint8_t* codes, int parentBound, uint8_t moved = 0, int fromSlot = 0, int toSlot = 0) {
+    int h = !Bounded() ? 0
+            : moved == 0
+                ? bound_(codes)
+                : bound_.Child(codes, moved, pb_.cellOfSlot[static_cast<std::size_t>(fromSlot)],
+                               pb_.cellOfSlot[static_cast<std::size_t>(toSlot)]);
     if (h >= kInf) return kInf;
     return std::max({h, 1, parentBound - 1});  // unfinished: at least one more move
   }
@@ -505,7 +552,7 @@ class Search {
         codes_[static_cast<std::size_t>(e)] = code;
         codes_[static_cast<std::size_t>(s)] = 0;
         const bool done = Finished(pb_, codes_.data());
-        const int h = done ? 0 : Estimate(codes_.data(), parentBound, code);
+        const int h = done ? 0 : Estimate(codes_.data(), parentBound, code, s, e);
         codes_[static_cast<std::size_t>(e)] = 0;
         codes_[static_cast<std::size_t>(s)] = code;
         if (h >= kInf) continue;
