@@ -1,7 +1,11 @@
 // levelcheck [DIR]: re-verifies every shipped level file and exits non-zero naming each failing one.
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "puzzle/rules/level_file.h"
@@ -9,6 +13,16 @@
 #include "tools/levelcheck/check.h"
 
 namespace {
+
+struct Job {
+  LevelMode mode;
+  int world, level;
+  std::string path;
+  // Filled in by the workers.
+  std::vector<std::string> faults;
+  std::string board;  // signature, empty when the file did not load
+  int size = 0, optimal = -1;
+};
 
 std::string Signature(const Level& level) {
   std::string s = std::to_string(level.size) + ":";
@@ -20,6 +34,19 @@ std::string Signature(const Level& level) {
   return s;
 }
 
+void Check(Job& job) {
+  const auto load = rules::LoadLevelFile(job.path);
+  if (!load.ok()) {
+    job.faults.push_back(load.error);
+    return;
+  }
+  const auto verdict = levelcheck::CheckLevel(*load.level, job.mode);
+  for (const std::string& f : verdict.faults) job.faults.push_back(job.path + ": " + f);
+  job.board = Signature(*load.level);
+  job.size = load.level->size;
+  job.optimal = verdict.optimal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -28,29 +55,38 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string root = argc == 2 ? argv[1] : TILEPATH_SOURCE_DIR "/assets/levels";
+  std::vector<Job> jobs;
+  for (LevelMode mode : {LevelMode::Classic, LevelMode::Star}) {
+    for (int w = 0; w < Const::NUMWORLD; ++w) {
+      for (int l = 0; l < Const::NUMLEVEL; ++l) jobs.push_back({mode, w, l, rules::LevelFilePath(root, mode, w, l), {}, {}, 0, -1});
+    }
+  }
+
+  // Each file is checked on its own; results are reported in file order afterwards.
+  std::atomic<std::size_t> next{0}, done{0};
+  std::mutex printing;
+  auto worker = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
+      Check(jobs[i]);
+      const std::size_t n = ++done;
+      if (n % 60 == 0 || n == jobs.size()) {
+        std::lock_guard lock(printing);
+        std::fprintf(stderr, "levelcheck: %zu/%zu files checked\n", n, jobs.size());
+      }
+    }
+  };
+  std::vector<std::thread> pool;
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
+  for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
+  for (auto& t : pool) t.join();
+
   rules::LevelStats stats;
   std::vector<std::string> failures;
   std::set<std::string> boards;
-  const int total = 2 * Const::NUMWORLD * Const::NUMLEVEL;
-  int checked = 0;
-  for (LevelMode mode : {LevelMode::Classic, LevelMode::Star}) {
-    for (int w = 0; w < Const::NUMWORLD; ++w) {
-      for (int l = 0; l < Const::NUMLEVEL; ++l) {
-        const std::string path = rules::LevelFilePath(root, mode, w, l);
-        const auto load = rules::LoadLevelFile(path);
-        std::vector<std::string> faults;
-        if (!load.ok()) {
-          failures.push_back(load.error);
-        } else {
-          const auto verdict = levelcheck::CheckLevel(*load.level, mode);
-          faults = verdict.faults;
-          if (!boards.insert(Signature(*load.level)).second) faults.push_back("shares its board with an earlier level");
-          for (const std::string& f : faults) failures.push_back(path + ": " + f);
-          if (verdict.optimal >= 0) stats.Add(mode, w, load.level->size, verdict.optimal);
-        }
-        if (++checked % 60 == 0) std::fprintf(stderr, "levelcheck: %d/%d files checked\n", checked, total);
-      }
-    }
+  for (Job& job : jobs) {
+    if (!job.board.empty() && !boards.insert(job.board).second) job.faults.push_back(job.path + ": shares its board with an earlier level");
+    failures.insert(failures.end(), job.faults.begin(), job.faults.end());
+    if (job.optimal >= 0) stats.Add(job.mode, job.world, job.size, job.optimal);
   }
   std::fprintf(stderr, "%s", stats.Report().c_str());
   for (const std::string& f : failures) std::fprintf(stderr, "FAIL %s\n", f.c_str());
@@ -58,6 +94,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "levelcheck: %zu faults in %s\n", failures.size(), root.c_str());
     return 1;
   }
-  std::fprintf(stderr, "levelcheck: all %d levels in %s pass\n", total, root.c_str());
+  std::fprintf(stderr, "levelcheck: all %zu levels in %s pass\n", jobs.size(), root.c_str());
   return 0;
 }
