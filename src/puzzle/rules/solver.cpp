@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <bit>
 #include <cstdint>
 #include <map>
@@ -35,6 +36,7 @@ namespace {
 constexpr int kInf = 0xffff;
 constexpr int kMaxWords = 8;
 constexpr int kMaxGroups = 32;
+constexpr int kMaxCells = 100;  // a 10x10 board
 constexpr TilePath kDirs[4] = {TilePath::Up, TilePath::Down, TilePath::Left, TilePath::Right};
 
 struct Pass {
@@ -97,6 +99,7 @@ std::array<Pass, 4> PassesOf(const TileP& t) {
 std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Problem& pb) {
   pb.n = board.Size();
   pb.cells = pb.n * pb.n;
+  if (pb.cells > kMaxCells) return "the board is larger than 10x10";
   pb.allStars = opt.allStars;
   pb.slotOfCell.assign(static_cast<std::size_t>(pb.cells), -1);
   pb.next.resize(static_cast<std::size_t>(pb.cells));
@@ -214,6 +217,9 @@ bool Finished(const Problem& pb, const uint8_t* codes) {
   int cell = pb.startCell;
   int d = pb.firstDir;
   int stars = pb.fixedStar[static_cast<std::size_t>(cell)] ? 1 : 0;
+  // A walk through tiles with more than two openings can cross a cell twice; its star counts once.
+  std::bitset<kMaxCells> crossed;
+  crossed.set(static_cast<std::size_t>(cell));
   std::size_t step = 1;
   const bool checkRoute = !pb.route.empty();
   if (checkRoute && pb.route[0] != cell) return false;
@@ -227,7 +233,10 @@ bool Finished(const Problem& pb, const uint8_t* codes) {
     if (!p.tile || !p.connects) return false;
     if (checkRoute && (step >= pb.route.size() || pb.route[step] != m)) return false;
     ++step;
-    stars += slot >= 0 ? (pb.kindStar[codes[slot]] ? 1 : 0) : (pb.fixedStar[static_cast<std::size_t>(m)] ? 1 : 0);
+    if (pb.allStars && !crossed.test(static_cast<std::size_t>(m))) {
+      crossed.set(static_cast<std::size_t>(m));
+      stars += slot >= 0 ? (pb.kindStar[codes[slot]] ? 1 : 0) : (pb.fixedStar[static_cast<std::size_t>(m)] ? 1 : 0);
+    }
     if (m == pb.goalCell) {
       if (checkRoute && step != pb.route.size()) return false;
       return !pb.allStars || stars == pb.totalStars;
