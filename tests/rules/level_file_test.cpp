@@ -49,10 +49,16 @@ TEST(LevelFile, SaveWritesAFileThatLoads) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(LevelFile, MissingFileIsNamed) {
-  const auto load = rules::LoadLevelFile("/nonexistent/Classic/World_0/Level_0.json");
-  EXPECT_FALSE(load.ok());
-  EXPECT_EQ(load.error, "/nonexistent/Classic/World_0/Level_0.json: missing");
+TEST(LevelFile, MissingOrOversizedFilesAreNamed) {
+  const auto missing = rules::LoadLevelFile("/nonexistent/Classic/World_0/Level_0.json");
+  EXPECT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error, "/nonexistent/Classic/World_0/Level_0.json: missing");
+
+  const auto path = (std::filesystem::temp_directory_path() / "tp_rules_oversized.json").string();
+  std::ofstream(path) << std::string(2 << 20, ' ');
+  const auto huge = rules::LoadLevelFile(path);
+  EXPECT_EQ(huge.error, path + ": larger than 1 MB, not a level file");
+  std::filesystem::remove(path);
 }
 
 TEST(LevelFile, ShippedLevelsLoad) {
@@ -96,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"sizeTooLarge", R"({"mode": "Star", "size": 11, "targetMove": 0, "maps": [], "hintPath": []})", "size 11 is outside 2..10"},
         Broken{"sizeFraction", R"({"mode": "Star", "size": 4.5, "targetMove": 0, "maps": [], "hintPath": []})", "\"size\" must be a whole number"},
         Broken{"sizeText", R"({"mode": "Star", "size": "4", "targetMove": 0, "maps": [], "hintPath": []})", "\"size\" must be a whole number, not a string"},
+        Broken{"hugeSize", R"({"mode": "Star", "size": 18446744073709551615, "targetMove": 0, "maps": [], "hintPath": []})", "\"size\" is out of range"},
         Broken{"negativeTarget", R"({"mode": "Star", "size": 4, "targetMove": -3, "maps": [], "hintPath": []})", "targetMove -3 is negative"},
         Broken{"mapsTooLong", R"({"mode": "Classic", "size": 2, "targetMove": 0, "hintPath": [], "maps": [)" + kTile + "," + kTile + "," + kTile + "," + kTile + "," + kTile + "]}", "maps has 5 entries, more than the 4 cells"},
         Broken{"mapsNotArray", Wrap("\"maps\": {}, " + kHint), "\"maps\" must be an array"},

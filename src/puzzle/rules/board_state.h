@@ -1,5 +1,9 @@
 // The pure board: which tile stands in which cell, the move rule and the path check. The scene Board,
 // the editor board, the solver and the level tools all use this one code.
+//
+// A scene board keeps a BoardState beside its Tile objects (FromLevel when loading, Apply for every
+// slide, undo and redo), asks CanMove before a dragged tile may follow the finger, and after a slide
+// maps CheckPath().cells back to its tiles to get pathTiles in walking order for the ball run.
 #pragma once
 
 #include <optional>

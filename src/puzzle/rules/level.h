@@ -9,6 +9,7 @@
 
 #include "platform/engine/vec.h"
 
+// The scene components alias these: Level::LevelMode, Tile::Type (TileType), Tile::Path (TilePath).
 enum class LevelMode { Classic = 0, Star = 1 };
 
 enum class TileType { Start = 0, Goal = 1, Fixed = 2, Normal = 3, None = 4 };

@@ -47,6 +47,7 @@ void OnlyFields(const json& obj, std::initializer_list<const char*> names, const
 
 int Int(const json& j, const std::string& what) {
   if (!j.is_number_integer()) throw Fault{what + " must be a whole number, not " + KindOf(j)};
+  if (j.is_number_unsigned() && j.get<unsigned long long>() > 2147483647ULL) throw Fault{what + " is out of range"};
   const auto v = j.get<long long>();
   if (v < -2147483648LL || v > 2147483647LL) throw Fault{what + " is out of range"};
   return static_cast<int>(v);
@@ -171,6 +172,13 @@ LevelLoad LoadLevelFile(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ec)) {
     LevelLoad out;
     out.error = path + ": missing";
+    return out;
+  }
+  // Level files are a few kilobytes; anything huge is not one, and is not read into memory.
+  constexpr std::uintmax_t kMaxBytes = 1 << 20;
+  if (std::filesystem::file_size(path, ec) > kMaxBytes && !ec) {
+    LevelLoad out;
+    out.error = path + ": larger than 1 MB, not a level file";
     return out;
   }
   std::ifstream in(path, std::ios::binary);
