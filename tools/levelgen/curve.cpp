@@ -79,6 +79,12 @@ std::vector<LevelPlan> Curve() {
           p.routeMin = 4;
           p.routeMax = p.lesson == Lesson::Slide ? 4 : 6;
         }
+        // Star levels want three stars past the Start: routes of at least five cells, except the
+        // straight slide of the first lesson, which a 4x4 board cannot make longer.
+        if (mode == LevelMode::Star && p.lesson != Lesson::Slide) {
+          p.routeMin = std::max(p.routeMin, 5);
+          p.routeMax = std::max(p.routeMax, p.routeMin);
+        }
         plans.push_back(p);
       }
     }
