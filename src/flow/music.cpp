@@ -1,0 +1,90 @@
+// Music: the fade-out switch between tracks, the clip set and the music switch.
+#include "flow/music.h"
+
+#include "flow/c_player_prefs.h"
+#include "platform/engine/game_object.h"
+#include "platform/ui/resources.h"
+
+namespace {
+
+constexpr Music::Type kTracks[] = {Music::Type::Background1, Music::Type::Background2};
+
+}  // namespace
+
+bool Music::IsEnabled() { return CPlayerPrefs::GetBool(kEnabledKey, true); }
+
+void Music::SetEnabled(bool enabled, bool updateMusic) {
+  CPlayerPrefs::SetBool(kEnabledKey, enabled);
+  if (updateMusic) UpdateSetting();
+}
+
+void Music::UpdateSetting() {
+  tp::AudioSource* source = audioSource.get();
+  if (!source) return;
+  if (IsEnabled()) {
+    Play(currentType);
+  } else {
+    // A switch still fading finishes on its own and, music being off by then, starts nothing.
+    source->Stop();
+  }
+}
+
+void Music::Play(Type type) {
+  if (type == Type::None) return;
+  tp::AudioSource* source = audioSource.get();
+  if (!source) {
+    currentType = type;
+    return;
+  }
+  if (switching_ ? switchingTo_ == type : (type == currentType && source->isPlaying())) return;
+  // A newer choice replaces a switch still fading: the last track asked for is the one that plays.
+  StopAllSequences();
+  switching_ = true;
+  switchingTo_ = type;
+  StartSequence(Switch(type));
+}
+
+void Music::Stop() {
+  if (tp::AudioSource* source = audioSource.get()) source->Stop();
+}
+
+tp::Sequence Music::Switch(Type type) {
+  // Unscaled waits, so a paused game (time scale 0) still finishes the switch.
+  while (tp::AudioSource* source = audioSource.get()) {
+    if (source->volume() < kFadeFloor) break;
+    source->SetVolume(source->volume() - kFadeStep);
+    co_await tp::WaitUnscaled(kFadeInterval);
+  }
+  switching_ = false;
+  currentType = type;
+  tp::AudioSource* source = audioSource.get();
+  if (!source) co_return;
+  source->Stop();
+  const auto index = static_cast<size_t>(type);
+  source->clip = index < musicClips.size() ? musicClips[index] : nullptr;
+  source->loop = true;
+  if (source->clip && IsEnabled()) source->Play();
+  source->SetVolume(1);
+}
+
+std::string Music::ClipFileName(Type type) {
+  switch (type) {
+    case Type::None: return "";
+    case Type::Background1: return "background1.wav";
+    case Type::Background2: return "background2.wav";
+  }
+  return "";
+}
+
+void Music::LoadClips(const std::string& soundsDir) {
+  musicClips.assign(1, nullptr);
+  for (Type t : kTracks) musicClips.push_back(tp::AudioClip::Load(soundsDir + "/" + ClipFileName(t)));
+}
+
+void Music::Awake() {
+  if (musicClips.empty()) LoadClips(tp::Resources::AssetsDir() + "/sounds");
+}
+
+void Music::OnEnable() { instance.Publish(this); }
+
+void Music::OnDestroy() { instance.Withdraw(this); }

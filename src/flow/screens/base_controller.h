@@ -1,0 +1,32 @@
+// BaseController: what every screen controller does: make the persistent GameMaster, flush the settings,
+// play the screen's music, and make room for a banner.
+#pragma once
+
+#include "flow/music.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+
+class BaseController : public tp::Component {
+ public:
+  // The persistent object, copied when none exists yet.
+  tp::Template gameMaster;
+  // The screen's music, played when it starts.
+  Music::Type music = Music::Type::None;
+  // The screen's root canvas, and the area lifted above a banner (it spans its parent).
+  tp::Handle<tp::GameObject> canvasRt;
+  tp::Handle<tp::GameObject> affectedByAd;
+
+  // The device's dots per inch, for the banner's height (160: one pixel per density-independent pixel).
+  static inline float screenDpi = 160;
+  static constexpr float kBannerDp = 50;
+
+  // Visible: the lower edge of `affectedByAd` moves up to the height of a 50 dp banner above its parent's
+  // lower edge (the other edges stay). Hidden: nothing changes.
+  void OnBannerChanged(bool visible);
+
+  // Subclasses that override these call the base first.
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+};

@@ -1,0 +1,96 @@
+// HomeController: mode choice, the continue point and the settings panel.
+#include "flow/screens/home_controller.h"
+
+#include "ads/ad_manager.h"
+#include "flow/marlune_utils.h"
+#include "flow/prefs.h"
+#include "flow/screens/scene_index.h"
+#include "flow/sound.h"
+#include "platform/tween/tween.h"
+#include "puzzle/rules/level.h"
+#include "support/c_utils.h"
+
+namespace {
+
+void PlayClick() {
+  if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+}
+
+}  // namespace
+
+void HomeController::Start() {
+  BaseController::Start();
+  if (tp::GameObject* card = settingsCard.get()) settingsCardHome_ = card->localPosition();
+  if (tp::Image* icon = playIcon.get())
+    icon->SetSprite(Prefs::continuePlayMode() == "Star" ? starIcon : classicIcon);
+  if (tp::Text* label = continueLabel.get()) label->SetText(ContinueText());
+  if (tp::GameObject* play = playButton.get()) {
+    tp::Vec3 p = play->position();
+    play->SetPosition({p.x - kSlide, p.y, p.z});
+    tp::Tween::MoveBy(play, {.position = tp::Vec3{kSlide, 0, 0},
+                             .time = kSlideTime,
+                             .delay = kSlideDelay,
+                             .ease = tp::Ease::EaseOutBack});
+  }
+  Marlune::Utils::SetMusic();
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, 1, 0);
+}
+
+std::string HomeController::ContinueText() {
+  if (!ContinuePointIsPlayable()) return Prefs::continuePlayMode() + "  \xC2\xB7  every world done";
+  return Prefs::continuePlayMode() + "  \xC2\xB7  World " + std::to_string(Prefs::continuePlayWorld() + 1) +
+         "  \xC2\xB7  Level " + std::to_string(Prefs::continuePlayLevel() + 1);
+}
+
+void HomeController::OnClick(int index) {
+  if (index == STAR || index == CLASSIC) {
+    Prefs::SetCurrentMode(index == STAR ? "Star" : "Classic");
+    CUtils::LoadScene(screens::kWorldList, true);
+  }
+  PlayClick();
+}
+
+bool HomeController::ContinuePointIsPlayable() {
+  const int world = Prefs::continuePlayWorld();
+  const int level = Prefs::continuePlayLevel();
+  return world >= 0 && world < Const::NUMWORLD && level >= 0 && level < Const::NUMLEVEL;
+}
+
+void HomeController::OnPlayClick() {
+  Prefs::SetCurrentMode(Prefs::continuePlayMode());
+  const bool playable = ContinuePointIsPlayable();
+  if (playable) {
+    Prefs::SetCurrentWorld(Prefs::continuePlayWorld());
+    Prefs::SetCurrentLevel(Prefs::continuePlayLevel());
+  }
+  if (tp::GameObject* play = playButton.get()) {
+    tp::Tween::MoveBy(play, {.position = tp::Vec3{kSlide, 0, 0}, .time = kSlideTime, .ease = tp::Ease::EaseInBack});
+  }
+  // Past the last level of the last world there is no level to resume: the world list of the mode opens.
+  CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
+  PlayClick();
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::Menu_Play, 1, 0);
+}
+
+void HomeController::OnSettingsCLick(bool _status) {
+  PlayClick();
+  if (tp::GameObject* panel = _gSeetingsObj.get()) {
+    const bool opening = _status && !panel->activeSelf();
+    panel->SetActive(_status);
+    if (tp::GameObject* card = settingsCard.get(); card && opening) {
+      // The card rises from below the screen into its place.
+      tp::Tween::Stop(card);
+      card->SetLocalPosition(settingsCardHome_);
+      const tp::Vec3 p = settingsCardHome_;
+      tp::Tween::MoveFrom(card, {.position = tp::Vec3{p.x, p.y - tp::Camera::kCanvasHeight, p.z},
+                                 .time = 0.35f,
+                                 .ease = tp::Ease::EaseOutBack,
+                                 .isLocal = true});
+    }
+  }
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Settings, 1, 0);
+}
+
+void HomeController::OnPrivacyClick() {
+  if (AdManager::instance) AdManager::instance->PrivayPolicyClick();
+}

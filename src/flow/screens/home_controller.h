@@ -1,0 +1,50 @@
+// HomeController: the home screen: the play button that resumes the continue point, the two mode buttons,
+// the settings panel and the privacy link.
+#pragma once
+
+#include <string>
+
+#include "flow/screens/base_controller.h"
+#include "platform/engine/camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class HomeController : public BaseController {
+ public:
+  // The index each mode button passes to OnClick.
+  static constexpr int CLASSIC = 1;
+  static constexpr int STAR = 2;
+  static constexpr int FACEBOOK = 3;
+
+  // The play button's slide: 5 world units, in canvas units.
+  static constexpr float kSlide = 5 * tp::Camera::kUnitsPerWorldUnit;
+  static constexpr float kSlideTime = 0.4f;
+  static constexpr float kSlideDelay = 0.4f;
+
+  tp::Handle<tp::GameObject> playButton;
+  tp::Handle<tp::Image> playIcon;
+  tp::SpritePtr starIcon;
+  tp::SpritePtr classicIcon;
+  tp::Handle<tp::GameObject> _gSeetingsObj;
+  // Names the continue point under the play button (may be left empty).
+  tp::Handle<tp::Text> continueLabel;
+  // The card inside the settings panel, slid in when the panel opens (may be left empty).
+  tp::Handle<tp::GameObject> settingsCard;
+
+  void Start() override;
+
+  // CLASSIC or STAR: that mode becomes current and the world list opens; every index clicks.
+  void OnClick(int index);
+  // Resumes the continue point on the game screen.
+  void OnPlayClick();
+  void OnSettingsCLick(bool _status);
+  void OnPrivacyClick();
+
+  // "Star · World 1 · Level 3" for the continue point.
+  static std::string ContinueText();
+  // The continue point names a level of the game (after the last world it points past the end).
+  static bool ContinuePointIsPlayable();
+
+ private:
+  tp::Vec3 settingsCardHome_{};
+};

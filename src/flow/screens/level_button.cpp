@@ -1,0 +1,59 @@
+// LevelButton: reads the frontier and the stars of its level from the progress store.
+#include "flow/screens/level_button.h"
+
+#include <string>
+
+#include "ads/ad_manager.h"
+#include "flow/prefs.h"
+#include "flow/screens/scene_index.h"
+#include "flow/sound.h"
+#include "platform/tween/tween.h"
+#include "support/c_utils.h"
+
+namespace {
+
+void Show(const tp::Handle<tp::GameObject>& o, bool on) {
+  if (tp::GameObject* g = o.get()) g->SetActive(on);
+}
+
+}  // namespace
+
+LevelButton::State LevelButton::StateFor(int level, int unlockedLevel) {
+  if (level < unlockedLevel) return State::Passed;
+  return level == unlockedLevel ? State::Current : State::Locked;
+}
+
+void LevelButton::Start() {
+  level = gameObject()->GetSiblingIndex();
+  if (tp::Text* text = levelName.get()) text->SetText(std::to_string(level + 1));
+  state_ = StateFor(level, Prefs::unlockedLevel());
+
+  const bool open = state_ != State::Locked;
+  if (tp::Image* image = background.get())
+    image->SetSprite(state_ == State::Passed ? passed : state_ == State::Current ? current : locked);
+  if (tp::Button* b = button.get()) b->SetInteractable(open);
+  if (tp::Text* text = levelName.get()) text->gameObject()->SetActive(open);
+  Show(starsBack, open);
+  Show(stars, state_ == State::Passed);
+  Show(lockIcon, !open);
+
+  const int n = Prefs::GetNumStar(Prefs::currentWorld(), level);
+  Show(star1, n > 0);
+  Show(star2, n > 1);
+  Show(star3, n > 2);
+
+  if (state_ == State::Current) {
+    tp::Tween::ScaleTo(gameObject(), {.scale = tp::Vec3{kPulseScale, kPulseScale, 1},
+                                      .time = kPulseTime,
+                                      .ease = tp::Ease::EaseInOutSine,
+                                      .loop = tp::LoopType::PingPong});
+  }
+  if (tp::Button* b = button.get()) b->onClick.AddListener([this] { OnClick(); });
+}
+
+void LevelButton::OnClick() {
+  Prefs::SetCurrentLevel(level);
+  CUtils::LoadScene(screens::kGame, true);
+  if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::LvlSelection_Play, 1, 0);
+}
