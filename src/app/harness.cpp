@@ -56,6 +56,7 @@ std::string Harness::Run(const ScriptStep& step) {
       if (want != have) return "expected scene " + std::to_string(want) + ", but scene " + std::to_string(have) + " is showing";
       return "";
     }
+    case ScriptStep::Verb::ExpectSetting: return ExpectSetting(step.text, step.value);
     case ScriptStep::Verb::DumpSettings: return DumpSettings(step.text);
     case ScriptStep::Verb::Log: return WriteLog(step.text);
   }
@@ -140,6 +141,15 @@ void Harness::Wait(double seconds) {
 std::string Harness::Shot(const std::string& file) {
   if (auto error = app_.renderer().SaveScreenshot(file)) return *error;
   return "";
+}
+
+std::string Harness::ExpectSetting(const std::string& key, const std::string& value) {
+  for (const tp::StoreEntry& e : tp::PlayerPrefs::Entries())
+    if (e.key == key) {
+      if (e.value == value) return "";
+      return "setting \"" + key + "\" is " + e.value + ", not " + value;
+    }
+  return "there is no setting \"" + key + "\"";
 }
 
 std::string Harness::DumpSettings(const std::string& file) {

@@ -27,6 +27,8 @@ class Harness {
   void Type(const std::string& text);
   void Wait(double seconds);
   std::string Shot(const std::string& file);
+  // Compares a settings entry as stored (encrypted entries compare their cipher text).
+  std::string ExpectSetting(const std::string& key, const std::string& value);
   std::string DumpSettings(const std::string& file);
   std::string WriteLog(const std::string& file);
 

@@ -81,6 +81,13 @@ ScriptParse ParseScript(std::string_view text) {
     } else if (verb == "expect-scene") {
       step.verb = ScriptStep::Verb::ExpectScene;
       error = Numbers(words, 1, step.numbers);
+    } else if (verb == "expect-setting") {
+      step.verb = ScriptStep::Verb::ExpectSetting;
+      if (words.size() != 3) error = "expect-setting takes a key and a value";
+      else {
+        step.text = words[1];
+        step.value = words[2];
+      }
     } else if (verb == "dump-settings") {
       oneWord(ScriptStep::Verb::DumpSettings);
     } else if (verb == "log") {

@@ -9,10 +9,11 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Verb { Wait, TapPath, TapPoint, Drag, Key, Text, Shot, ExpectScene, DumpSettings, Log };
+  enum class Verb { Wait, TapPath, TapPoint, Drag, Key, Text, Shot, ExpectScene, ExpectSetting, DumpSettings, Log };
   int line = 0;
   Verb verb = Verb::Wait;
-  std::string text;          // object path, key name, typed text or file name
+  std::string text;          // object path, key name, typed text, settings key or file name
+  std::string value;         // the expected value of a settings entry
   std::vector<float> numbers;  // seconds, coordinates or a scene index
 };
 
