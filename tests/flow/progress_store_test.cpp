@@ -108,3 +108,17 @@ TEST_F(ProgressStoreTest, LevelControllerKeepsTheBetterStarCount) {
 }
 
 }  // namespace
+
+#include "flow/background_changer.h"
+
+namespace {
+
+TEST(BackgroundChangerTest, PicksTheLastThresholdNotAboveTheLevel) {
+  struct Case { std::vector<int> thresholds; int level; int index; };
+  for (const Case& c : std::vector<Case>{{{1, 10, 20}, 1, 0}, {{1, 10, 20}, 15, 1}, {{1, 10, 20}, 20, 2},
+                                         {{5, 10}, 1, 0}, {{}, 3, 0}}) {
+    EXPECT_EQ(BackgroundChanger::PictureIndex(c.thresholds, c.level), c.index) << c.level;
+  }
+}
+
+}  // namespace
