@@ -13,8 +13,11 @@ echo "== start-up: process start to the first presented frame of scene 1 (headle
 echo "== frame: 40 images and 10 texts, headless software rendering"
 "$build/bench/frame_bench"
 
+echo "== screens: game screen while the ball runs, next to a bare SDL floor"
+"$build/bench/screen_frame_bench"
+
 for b in "$build"/bench/*_bench; do
-  case "$(basename "$b")" in startup_bench|frame_bench) continue ;; esac
+  case "$(basename "$b")" in startup_bench|frame_bench|screen_frame_bench) continue ;; esac
   echo "== $(basename "$b")"
   "$b"
 done
@@ -32,6 +35,14 @@ if command -v valgrind >/dev/null 2>&1; then
     a=$(count 10 $w)
     b=$(count 60 $w)
     echo "${w}px wide: $(( (b - a) / 50 )) instructions per frame"
+  done
+  echo "== instructions per frame of the screens (callgrind, 540x960, 90 measured frames)"
+  for c in floor game; do
+    out=$(mktemp)
+    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
+      "$build/bench/screen_frame_bench" --count "$c" 540 >/dev/null 2>&1
+    echo "$c: $(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); printf "%d", $1/90}') instructions per frame"
+    rm -f "$out"
   done
 fi
 

@@ -1,0 +1,153 @@
+// Frame cost of real screens: the game screen while the ball runs, next to the floor of a bare SDL2 program
+// drawing a full-window texture and 40 translucent 128x128 quads, at phone window sizes, headless.
+//
+//   screen_frame_bench                 wall-clock medians (ms per frame) for every case and size
+//   screen_frame_bench --count CASE W  runs one case with callgrind instrumentation around the measured frames
+//                                      only: valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
+#include <SDL.h>
+#include <valgrind/callgrind.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/harness.h"
+#include "flow/main_controller.h"
+#include "flow/prefs.h"
+#include "platform/engine/log.h"
+#include "puzzle/board.h"
+#include "puzzle/rules/solver.h"
+#include "puzzle/tile.h"
+
+namespace {
+
+constexpr int kFrames = 90;
+
+double MedianMs(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Times `frames` calls of `frame`; with `count` set, only those calls are instrumented by callgrind.
+std::vector<double> Measure(int frames, bool count, const std::function<void()>& frame) {
+  std::vector<double> ms;
+  if (count) CALLGRIND_START_INSTRUMENTATION;
+  for (int i = 0; i < frames; ++i) {
+    auto t0 = std::chrono::steady_clock::now();
+    frame();
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  if (count) CALLGRIND_STOP_INSTRUMENTATION;
+  return ms;
+}
+
+std::vector<double> Floor(int w, bool count) {
+  int h = w * 16 / 9;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_Surface* bg = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(bg, nullptr, 0xFF0B1826);
+  SDL_Texture* bgTex = SDL_CreateTextureFromSurface(r, bg);
+  SDL_Surface* quad = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(quad, nullptr, 0xC0F3E9D2);
+  SDL_Texture* quadTex = SDL_CreateTextureFromSurface(r, quad);
+  SDL_SetTextureBlendMode(quadTex, SDL_BLENDMODE_BLEND);
+  float s = w / 720.0f;
+  auto ms = Measure(kFrames, count, [&] {
+    SDL_RenderCopy(r, bgTex, nullptr, nullptr);
+    for (int i = 0; i < 40; ++i) {
+      SDL_FRect d{(24 + (i % 5) * 136) * s, (120 + (i / 5) * 136) * s, 128 * s, 128 * s};
+      SDL_RenderCopyF(r, quadTex, nullptr, &d);
+    }
+    SDL_RenderPresent(r);
+  });
+  SDL_DestroyTexture(quadTex);
+  SDL_DestroyTexture(bgTex);
+  SDL_FreeSurface(quad);
+  SDL_FreeSurface(bg);
+  SDL_DestroyRenderer(r);
+  SDL_FreeSurface(target);
+  return ms;
+}
+
+// The game screen on a 6x6 level, measured over the frames after the winning slide while the ball rolls.
+std::vector<double> BallRun(int w, bool count) {
+  namespace fs = std::filesystem;
+  fs::path data = fs::temp_directory_path() / ("tilepath-screen-bench-" + std::to_string(w));
+  fs::remove_all(data);
+  app::Options o;
+  o.headless = true;
+  o.dataDir = data.string();
+  o.assetsDir = TILEPATH_ASSETS_DIR;
+  o.windowWidth = w;
+  o.windowHeight = w * 16 / 9;
+  std::string error;
+  auto game = app::App::Create(o, error);
+  if (!game) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return {};
+  }
+  app::Harness harness(*game);
+  // A long route: the last level of Classic world 4 (6x6).
+  for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
+  Prefs::SetCurrentWorld(3);
+  Prefs::SetContinuePlayWorld(3);
+  Prefs::SetCurrentLevel(59);
+  Prefs::SetContinuePlayLevel(59);
+  Prefs::SetUnlockedLevel("Classic", 3, 59);
+  Prefs::UnlockWorld("Classic", 3);
+  harness.Wait(2.5);
+  harness.Tap("Canvas/Home/PlayButton");
+  harness.Wait(1.5);
+  Board* board = Board::instance.get();
+  if (!board || !board->loaded()) {
+    std::fprintf(stderr, "the game screen did not load a level\n");
+    return {};
+  }
+  rules::SolveResult plan = rules::Solve(board->CurrentState());
+  for (const rules::Move& m : plan.moveList) {
+    board = Board::instance.get();
+    const tp::Affine frame = board->GetTile(m.from.ToVec3())->gameObject()->parent()->WorldMatrix();
+    harness.Drag(frame.Apply(board->CellCentre(m.from.ToVec3()).xy()),
+                 frame.Apply(board->CellCentre(m.to.ToVec3()).xy()), 0.12f);
+    harness.Wait(0.1);
+  }
+  if (!MainController::instance || !MainController::instance->isComplete) {
+    std::fprintf(stderr, "the level did not complete\n");
+    return {};
+  }
+  auto ms = Measure(kFrames, count, [&] { game->Step(); });
+  game.reset();
+  fs::remove_all(data);
+  return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  tp::Log::SetEcho(false);
+  if (argc == 4 && std::string(argv[1]) == "--count") {
+    std::string which = argv[2];
+    int w = std::stoi(argv[3]);
+    auto ms = which == "floor" ? Floor(w, true) : BallRun(w, true);
+    return ms.empty() ? 1 : 0;
+  }
+  std::printf("%-28s %10s %10s\n", "case (median of 90 frames)", "540x960", "720x1280");
+  for (const char* which : {"floor: texture + 40 quads", "game screen, ball running"}) {
+    std::printf("%-28s", which);
+    for (int w : {540, 720}) {
+      auto ms = which[0] == 'f' ? Floor(w, false) : BallRun(w, false);
+      std::printf(" %7.2f ms", MedianMs(ms));
+    }
+    std::printf("\n");
+  }
+  return 0;
+}
