@@ -1,26 +1,58 @@
-// MainController: level start, the unlock and continue-point rules at completion, and the win moment.
+// MainController: level start, the unlock and continue-point rules at completion, the win dialog and the
+// video skip.
 #include "flow/main_controller.h"
 
+#include "ads/ad_manager.h"
+#include "flow/dialogs/dialog_controller.h"
+#include "flow/marlune_utils.h"
 #include "flow/prefs.h"
 #include "flow/sound.h"
 #include "platform/engine/log.h"
 #include "puzzle/board.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
+#include "support/c_utils.h"
 #include "support/timer.h"
+
+MainController::LevelRef MainController::Playable(LevelRef ref) {
+  if (ref.world >= Const::NUMWORLD) {
+    ref.world = Const::NUMWORLD - 1;
+    ref.level = Const::NUMLEVEL - 1;
+  }
+  return ref;
+}
+
+MainController::LevelRef MainController::PlayableContinuePoint() {
+  return Playable({Prefs::continuePlayMode(), Prefs::continuePlayWorld(), Prefs::continuePlayLevel()});
+}
+
+bool MainController::PlayContinuePoint() {
+  const LevelRef at = PlayableContinuePoint();
+  if (!Marlune::Utils::GetLevel(at.mode, at.world, at.level)) {
+    tp::Log::Error("Play: the continue point " + LevelResourcePath(at.mode, at.world, at.level) +
+                   " is no level; nothing is started");
+    return false;
+  }
+  Prefs::SetCurrentMode(at.mode);
+  Prefs::SetCurrentWorld(at.world);
+  Prefs::SetCurrentLevel(at.level);
+  return CUtils::LoadScene(kGameScene, true);
+}
 
 void MainController::OnEnable() { instance.Publish(this); }
 
 void MainController::OnDestroy() { instance.Withdraw(this); }
 
 void MainController::Start() {
-  const std::string mode = Prefs::currentMode();
-  const int world = Prefs::currentWorld();
-  const int levelIndex = Prefs::currentLevel();
-  LevelPtr level = Marlune::Utils::GetLevel(mode, world, levelIndex);
+  const LevelRef at = Playable({Prefs::currentMode(), Prefs::currentWorld(), Prefs::currentLevel()});
+  if (at.world != Prefs::currentWorld()) {
+    Prefs::SetCurrentWorld(at.world);
+    Prefs::SetCurrentLevel(at.level);
+  }
+  LevelPtr level = Marlune::Utils::GetLevel(at.mode, at.world, at.level);
   if (!level) {
     // Nothing to play: the screen stays as it is and no progress is touched.
-    tp::Log::Error("---- InGame: no level " + LevelResourcePath(mode, world, levelIndex) + "; nothing to play");
+    tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
     return;
   }
   if (!Board::instance) {
@@ -29,15 +61,18 @@ void MainController::Start() {
   }
   Board::instance->LoadLevel(level);
 
-  Prefs::SetContinuePlayMode(mode);
-  Prefs::SetContinuePlayWorld(world);
-  Prefs::SetContinuePlayLevel(levelIndex);
+  Prefs::SetContinuePlayMode(at.mode);
+  Prefs::SetContinuePlayWorld(at.world);
+  Prefs::SetContinuePlayLevel(at.level);
+
+  Marlune::Utils::SetMusic();
 
   tp::Handle<MainController> self(this);
   Timer::Schedule(this, 0, [self] {
     if (MainController* c = self.get()) c->AlignSkipWithHint();
   });
   tp::Log::Error("---- InGame");
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, 1, 0);
 }
 
 void MainController::AlignSkipWithHint() {
@@ -78,6 +113,22 @@ void MainController::OnBallToGoal() {
 }
 
 void MainController::ShowWinDialog() {
+  if (DialogController::instance) DialogController::instance->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
   if (Sound::instance) Sound::instance->Play(Sound::Others::Win, 1);
   tp::Log::Error("----- Win dialog");
+}
+
+void MainController::SkipLevel() {
+  if (isComplete) return;  // already won: a video would pay for nothing
+  if (!AdManager::instance) {
+    tp::Log::Warning("SkipLevel: no rewarded videos in this build");
+    return;
+  }
+  tp::Handle<MainController> self(this);
+  AdManager::instance->ShowRewardVideoWithCallback([self](bool rewarded) {
+    MainController* c = self.get();
+    if (!rewarded || !c || c->isComplete) return;
+    c->OnComplete();
+    c->OnBallToGoal();
+  });
 }

@@ -2,6 +2,10 @@
 // scene editor would. Object paths (Canvas/Game/UndoButton ...) are what the harness taps.
 #include "scenes/game_scene.h"
 
+#include "flow/buttons/button_open_dialog.h"
+#include "flow/buttons/button_pause.h"
+#include "flow/buttons/goto_scene.h"
+#include "flow/dialogs/game_config.h"
 #include "flow/main_controller.h"
 #include "flow/sound.h"
 #include "platform/audio/audio_source.h"
@@ -12,6 +16,7 @@
 #include "puzzle/mono_utils.h"
 #include "puzzle/piece_templates.h"
 #include "scenes/common_prefabs.h"
+#include "scenes/dialog_prefabs.h"
 #include "scenes/layout_kit.h"
 
 namespace scenes {
@@ -23,6 +28,8 @@ constexpr float kTraySide = 680;
 constexpr float kTrayY = -20;
 constexpr float kTitleY = 578, kStarsY = 500, kCountersY = 392, kBarY = -490;
 constexpr float kButtonSide = 112, kButtonStep = 136;
+constexpr int kSkipLevelCost = 5;  // rubies
+constexpr int kLevelGridScene = 3;
 
 // Three star slots: the recessed slot, with the header star (hidden until a star arrives) over it.
 std::vector<tp::Handle<tp::GameObject>> BuildStarSlots(tp::GameObject* header) {
@@ -65,10 +72,6 @@ bool HasPersistentSound() {
   return o == &engine->persistentRoot();
 }
 
-void PlayClick() {
-  if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-}
-
 void BuildGame(tp::GameObject& root) {
   tp::GameObject* canvas = layout::Node(&root, "Canvas", kCanvas);
   layout::Picture(canvas, "Background", "ui/background", kCanvas);
@@ -78,6 +81,7 @@ void BuildGame(tp::GameObject& root) {
   tp::GameObject* controllers = layout::Node(game, "Controllers", {});
   pieces::InstallStandardPieces(*controllers->AddComponent<MonoUtils>());
   auto* controller = controllers->AddComponent<MainController>();
+  controllers->AddComponent<ConfigController>()->config.skipLevelCost = kSkipLevelCost;
   // Until the persistent game object carries the sound player, the game screen brings its own. (A level
   // change builds this scene while the old one, with its player, is still alive: only a persistent player
   // counts.)
@@ -123,6 +127,8 @@ void BuildGame(tp::GameObject& root) {
 
   // Stars fly over everything on their way to the header.
   tp::GameObject* flying = layout::Node(canvas, "StarFlyingRegion", kCanvas);
+  // The dialogs over the game, and the toast over the dialogs.
+  prefabs::AddDialogs(canvas);
   canvas->AddChild(prefabs::MakeToast());
 
   auto* board = boardObject->AddComponent<Board>();
@@ -150,9 +156,18 @@ void BuildGame(tp::GameObject& root) {
   hint.button->onClick.AddListener([boardRef] {
     if (Board* b = boardRef.get()) b->ShowHint();
   });
-  // Skipping and pausing come with their dialogs; for now the buttons only click.
-  skip.button->onClick.AddListener(PlayClick);
-  pause.button->onClick.AddListener(PlayClick);
+  // Skipping offers the skip dialog; pausing opens the pause dialog; both replace a dialog already open.
+  auto* skipButton = skip.object->AddComponent<ButtonOpenDialog>();
+  skipButton->dialogType = DialogType::SkipLevel;
+  skipButton->dialogShow = DialogShow::REPLACE_CURRENT;
+  pause.object->AddComponent<ButtonPause>();
+
+  // The back key leaves for the level grid while no dialog is open.
+  auto* back = layout::Node(game, "BackKey", {})->AddComponent<GotoScene>();
+  back->sceneIndex = kLevelGridScene;
+  back->useScreenFader = true;
+  back->useKeyCode = true;
+  back->keyCode = tp::Key::Back;
 
   // The skip button has its own place in the bar here, so it is not lined up under the hint button.
   controller->hintTr = hint.object;

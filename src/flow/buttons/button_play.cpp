@@ -1,0 +1,9 @@
+// ButtonPlay: the scene jump.
+#include "flow/buttons/button_play.h"
+
+#include "support/c_utils.h"
+
+void ButtonPlay::OnButtonClick() {
+  MyButton::OnButtonClick();
+  CUtils::LoadScene(gotoIndex, useScreenFader);
+}

@@ -1,0 +1,9 @@
+// ButtonQuitGame: the quit.
+#include "flow/buttons/button_quit_game.h"
+
+#include "platform/services/os.h"
+
+void ButtonQuitGame::OnButtonClick() {
+  MyButton::OnButtonClick();
+  tp::services::Os::Quit();
+}

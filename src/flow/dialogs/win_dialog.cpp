@@ -1,0 +1,71 @@
+// WinDialog: the title, the star sequence and the next button.
+#include "flow/dialogs/win_dialog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "flow/prefs.h"
+#include "flow/sound.h"
+#include "platform/engine/log.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/image.h"
+#include "puzzle/board.h"
+#include "puzzle/rules/level.h"
+#include "support/c_utils.h"
+
+void WinDialog::Start() {
+  Dialog::Start();
+  if (tp::Text* t = levelName.get()) t->SetText("level " + std::to_string(Prefs::currentLevel() + 1));
+  StartSequence(StarSequence());
+}
+
+tp::Sequence WinDialog::StarSequence() {
+  const int count = std::clamp(Prefs::GetNumStar(Prefs::currentWorld(), Prefs::currentLevel()), 0,
+                               static_cast<int>(stars.size()));
+  for (auto& star : stars)
+    if (tp::GameObject* s = star.get()) s->SetActive(false);
+  co_await tp::Wait(kFirstStarDelay);
+  for (int i = 0; i < count; ++i) {
+    RevealStar(i);
+    co_await tp::Wait(kStarStep);
+  }
+  const int moves = Board::instance ? Board::instance->currentMove() : 0;
+  tp::Log::Error("---- Moves = " + std::to_string(moves));
+}
+
+void WinDialog::RevealStar(int index) {
+  tp::GameObject* star = stars[static_cast<size_t>(index)].get();
+  if (star) {
+    star->SetActive(true);
+    const tp::Vec3 home = star->localPosition();
+    star->SetLocalPosition(home + tp::Vec3{0, kStarRise, 0});
+    star->SetLocalScale({kStarStartScale, kStarStartScale, 1});
+    tp::Handle<tp::Image> picture(star->GetComponent<tp::Image>());
+    if (tp::Image* p = picture.get()) p->SetOpacity(kStarStartOpacity);
+    tp::Tween::MoveTo(star, {.position = home, .time = kStarTweenTime, .isLocal = true});
+    tp::Tween::ScaleTo(star, {.scale = tp::Vec3{1, 1, 1}, .time = kStarTweenTime});
+    tp::Tween::ValueTo(star, {.from = kStarStartOpacity,
+                              .to = 1,
+                              .time = kStarTweenTime,
+                              .ignoreTimeScale = true,
+                              .onUpdate = [picture](float a) {
+                                if (tp::Image* p = picture.get()) p->SetOpacity(a);
+                              }});
+  }
+  static constexpr Sound::Others kNotes[] = {Sound::Others::Star1, Sound::Others::Star2, Sound::Others::Star3};
+  if (Sound::instance) Sound::instance->Play(kNotes[std::min(index, 2)], 1);
+}
+
+void WinDialog::OnNextClick() {
+  // One press moves one level on, however often the button is tapped while the screen fades.
+  if (nextClicked_) return;
+  nextClicked_ = true;
+  const int level = Prefs::currentLevel();
+  if (level < Const::NUMLEVEL - 1) {
+    Prefs::SetCurrentLevel(level + 1);
+    CUtils::LoadScene(kGameScene, true);
+  } else {
+    CUtils::LoadScene(kHomeScene, true);
+  }
+  Close();
+}

@@ -1,0 +1,277 @@
+// The game screen's flow: unlocks and the continue point at the ends of worlds, the playable continue point,
+// the win dialog and its star sequence under the fixed-step clock, the next button, and both skips.
+#include "dialog_fixture.h"
+
+#include "flow/currency/currency_controller.h"
+#include "flow/dialogs/game_config.h"
+#include "flow/dialogs/skip_level_dialog.h"
+#include "flow/dialogs/win_dialog.h"
+#include "flow/main_controller.h"
+#include "flow/prefs.h"
+#include "puzzle/board_fixture.h"
+#include "puzzle/temp_assets.h"
+
+namespace dialogs_test {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class GameFlowTest : public DialogTest {
+ protected:
+  static constexpr int kPrice = 5;
+
+  void SetUp() override {
+    DialogTest::SetUp();
+    Prefs::SetCurrentMode("Classic");
+    tp::GameObject* o = canvas_->CreateChild("Controllers");
+    o->SetActive(false);
+    game_ = o->AddComponent<MainController>();
+    o->AddComponent<ConfigController>()->config.skipLevelCost = kPrice;
+    {
+      tp::LogCapture quiet;  // no board here: the start only logs
+      o->SetActive(true);
+      engine_->StepFrames(1);
+    }
+  }
+
+  // Game scene and home screen stand-ins behind the screen fade.
+  void AddScreens() {
+    canvas_->AddChild(prefabs::MakeScreenFader());
+    for (int index : {WinDialog::kHomeScene, WinDialog::kGameScene})
+      engine_->scenes().Register(index, "Screen" + std::to_string(index), [](tp::GameObject&) {});
+  }
+
+  MainController* game_ = nullptr;
+};
+
+// ---- unlocks and the continue point ---------------------------------------------------------------------
+
+struct EndCase {
+  int world, level, unlocked;
+  int unlockedAfter;
+  bool nextWorldUnlocked;
+  int continueWorld, continueLevel;
+  int playWorld, playLevel;  // what the home screen's play button then opens
+};
+
+class WorldEndTest : public GameFlowTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(WorldEndTest, UnlocksAndContinuePoint) {
+  const EndCase c = GetParam();
+  Prefs::SetCurrentWorld(c.world);
+  Prefs::SetCurrentLevel(c.level);
+  Prefs::SetUnlockedLevel("Classic", c.world, c.unlocked);
+  game_->OnComplete();
+  EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", c.world), c.unlockedAfter);
+  EXPECT_EQ(Prefs::IsWorldUnlocked("Classic", c.world + 1), c.nextWorldUnlocked);
+  EXPECT_EQ(Prefs::continuePlayWorld(), c.continueWorld);
+  EXPECT_EQ(Prefs::continuePlayLevel(), c.continueLevel);
+  const MainController::LevelRef play = MainController::PlayableContinuePoint();
+  EXPECT_EQ(play.mode, "Classic");
+  EXPECT_EQ(play.world, c.playWorld);
+  EXPECT_EQ(play.level, c.playLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, WorldEndTest,
+                         ::testing::Values(EndCase{0, 58, 58, 59, false, 0, 59, 0, 59},   // frontier 58
+                                           EndCase{1, 58, 60, 60, false, 1, 59, 1, 59},   // 58 replayed
+                                           EndCase{0, 59, 59, 60, true, 1, 0, 1, 0},      // frontier 59
+                                           EndCase{2, 59, 60, 60, false, 3, 0, 3, 0},     // 59 replayed
+                                           EndCase{3, 59, 59, 60, true, 4, 0, 3, 59},     // the very last
+                                           EndCase{3, 59, 60, 60, false, 4, 0, 3, 59}));  // ... replayed
+
+class ContinueStartTest : public puzzle_test::BoardTest {
+ protected:
+  puzzle_test::TempAssets assets_;
+};
+
+TEST_F(ContinueStartTest, PastTheLastWorldTheLastLevelIsPlayedAndAMissingLevelNever) {
+  tp::Resources::SetAssetsDir(assets_.path());
+  Prefs::SetContinuePlayMode("Classic");
+  Prefs::SetContinuePlayWorld(1);
+  Prefs::SetContinuePlayLevel(7);
+  {
+    tp::LogCapture log;
+    EXPECT_FALSE(MainController::PlayContinuePoint());
+    EXPECT_TRUE(log.Contains("Classic/World_1/Level_7"));
+  }
+  EXPECT_EQ(Prefs::currentWorld(), 0) << "nothing changed";
+  EXPECT_EQ(Prefs::currentLevel(), 0);
+
+  // The home button resumes world 4 level 0, which has no levels: the game screen plays 3/59 instead.
+  assets_.WriteLevel(*puzzle_test::LineLevel(), LevelMode::Classic, 3, 59);
+  Prefs::SetCurrentMode("Classic");
+  Prefs::SetCurrentWorld(4);
+  Prefs::SetCurrentLevel(0);
+  root_->CreateChild("Controller")->AddComponent<MainController>();
+  engine_->StepFrames(1);
+  EXPECT_TRUE(board_->loaded());
+  EXPECT_EQ(Prefs::currentWorld(), 3);
+  EXPECT_EQ(Prefs::currentLevel(), 59);
+  EXPECT_EQ(Prefs::continuePlayWorld(), 3);
+  EXPECT_EQ(Prefs::continuePlayLevel(), 59);
+}
+
+// ---- the win dialog ----------------------------------------------------------------------------------------
+
+class StarSequenceTest : public GameFlowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StarSequenceTest, StarsOneByOneWithRisingNotes) {
+  const int stars = GetParam();
+  Prefs::SetCurrentWorld(2);
+  Prefs::SetCurrentLevel(12);
+  Prefs::SetNumStar(2, 12, stars);
+  tp::LogCapture log;
+  controller_->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
+  auto* win = dynamic_cast<WinDialog*>(controller_->current.get());
+  ASSERT_NE(win, nullptr);
+  plays_.clear();
+  engine_->Step();  // the dialog starts in this frame
+  const double start = tp::Time::time();
+  EXPECT_EQ(win->levelName->text(), "level 13");
+
+  double loggedAt = -1;
+  while (tp::Time::time() < start + 2) {
+    engine_->Step();
+    if (loggedAt < 0 && log.Contains("---- Moves = 0")) loggedAt = tp::Time::time();
+  }
+  static const char* kNotes[] = {"star1", "star2", "star3"};
+  ASSERT_EQ(plays_.size(), static_cast<size_t>(stars));
+  for (int i = 0; i < stars; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(plays_[static_cast<size_t>(i)].clip, kNotes[i]);
+    EXPECT_FLOAT_EQ(plays_[static_cast<size_t>(i)].volume, 1);
+    EXPECT_NEAR(plays_[static_cast<size_t>(i)].time - start, 0.5 + 0.3 * i, kFrame / 2);
+  }
+  EXPECT_NEAR(loggedAt - start, 0.5 + 0.3 * stars, kFrame / 2) << "the move count follows the last star";
+  for (int i = 0; i < 3; ++i) {
+    tp::GameObject* star = win->stars[static_cast<size_t>(i)].get();
+    EXPECT_EQ(star->activeSelf(), i < stars) << i;
+    if (i < stars) {
+      EXPECT_NEAR(star->localScale().x, 1, 1e-4);
+      EXPECT_NEAR(star->localPosition().y, 0, 1e-3) << "back in its slot";
+      EXPECT_NEAR(star->GetComponent<tp::Image>()->opacity(), 1, 1e-4);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stars, StarSequenceTest, ::testing::Values(0, 1, 3));
+
+TEST_F(GameFlowTest, BallAtGoalOpensTheWinDialogHalfASecondLaterInPlaceOfAnyDialog) {
+  Show(DialogType::Pause);
+  Settle();
+  plays_.clear();
+  game_->OnBallToGoal();
+  const double at = tp::Time::time();
+  engine_->StepSeconds(0.5 - kFrame);
+  EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Pause));
+  engine_->StepSeconds(kFrame);
+  EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Win));
+  ASSERT_FALSE(plays_.empty());
+  EXPECT_EQ(plays_[0].clip, "win");
+  EXPECT_FLOAT_EQ(plays_[0].volume, 1);
+  EXPECT_NEAR(plays_[0].time - at, 0.5, kFrame / 2);
+  Settle();
+  EXPECT_EQ(Stack().size(), 1u) << "the pause dialog was replaced";
+}
+
+struct NextCase {
+  int level;
+  int sceneAfter;
+  int levelAfter;
+};
+
+class NextTest : public GameFlowTest, public ::testing::WithParamInterface<NextCase> {};
+
+TEST_P(NextTest, NextLevelOrHome) {
+  AddScreens();
+  Prefs::SetCurrentLevel(GetParam().level);
+  controller_->ShowDialog(DialogType::Win, DialogShow::REPLACE_CURRENT);
+  auto* win = dynamic_cast<WinDialog*>(controller_->current.get());
+  ASSERT_NE(win, nullptr);
+  Settle();
+  win->OnNextClick();
+  win->OnNextClick();  // a second tap while the screen fades moves nothing further
+  engine_->StepSeconds(1);
+  EXPECT_EQ(engine_->scenes().activeSceneIndex(), GetParam().sceneAfter);
+  EXPECT_EQ(Prefs::currentLevel(), GetParam().levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, NextTest,
+                         ::testing::Values(NextCase{0, WinDialog::kGameScene, 1},
+                                           NextCase{58, WinDialog::kGameScene, 59},
+                                           NextCase{59, WinDialog::kHomeScene, 59}));
+
+// ---- skipping --------------------------------------------------------------------------------------------------
+
+struct SkipCase {
+  const char* name;
+  int balance;
+  bool alreadyComplete;
+  bool skips;
+  int balanceAfter;
+  const char* toast;
+};
+
+class SkipTest : public GameFlowTest, public ::testing::WithParamInterface<SkipCase> {};
+
+TEST_P(SkipTest, PaysExactlyThePrice) {
+  const SkipCase c = GetParam();
+  CurrencyController::SetBalance(c.balance);
+  Prefs::SetCurrentLevel(6);
+  game_->isComplete = c.alreadyComplete;
+  tp::Handle<Dialog> d = Show(DialogType::SkipLevel, DialogShow::REPLACE_CURRENT);
+  Settle();
+  auto* skip = dynamic_cast<SkipLevelDialog*>(d.get());
+  ASSERT_NE(skip, nullptr);
+  EXPECT_EQ(skip->message->text(), "Skip this level for 5 rubies?");
+
+  skip->OnYes();
+  EXPECT_EQ(CurrencyController::GetBalance(), c.balanceAfter);
+  EXPECT_EQ(ToastText(), c.toast);
+  EXPECT_EQ(game_->isComplete, c.skips || c.alreadyComplete);
+  EXPECT_EQ(Prefs::continuePlayLevel(), c.skips ? 7 : 0);
+  Settle();
+  EXPECT_EQ(static_cast<bool>(d), !c.skips && !c.alreadyComplete) << "too poor: the dialog stays open";
+  EXPECT_EQ(controller_->IsDialogShowing(DialogType::Win), c.skips) << "the win dialog follows the skip";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Balances, SkipTest,
+    ::testing::Values(SkipCase{"ExactlyThePrice", 5, false, true, 0, ""},
+                      SkipCase{"OneShort", 4, false, false, 4, SkipLevelDialog::kNotEnoughRubies},
+                      SkipCase{"Plenty", 12, false, true, 7, ""},
+                      SkipCase{"LevelAlreadyWon", 12, true, false, 12, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
+  tp::Handle<Dialog> d = Show(DialogType::SkipLevel);
+  Settle();
+  auto* skip = dynamic_cast<SkipLevelDialog*>(d.get());
+  EXPECT_FALSE(skip->videoButton->activeSelf()) << "no videos without an ad manager";
+  skip->OnWatchVideo();
+  EXPECT_FALSE(game_->isComplete);
+  skip->Close();
+  Settle();
+
+  auto* ads = canvas_->CreateChild("Ads")->AddComponent<FakeAdManager>();
+  d = Show(DialogType::SkipLevel);
+  Settle();
+  skip = dynamic_cast<SkipLevelDialog*>(d.get());
+  EXPECT_TRUE(skip->videoButton->activeSelf());
+  ads->videoAnswer = false;
+  skip->OnWatchVideo();
+  EXPECT_FALSE(game_->isComplete);
+  ads->videoAnswer = true;
+  skip->OnWatchVideo();
+  EXPECT_TRUE(game_->isComplete);
+  EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY) << "a video costs no rubies";
+  engine_->StepSeconds(0.5);
+  EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Win));
+  skip = nullptr;
+  game_->SkipLevel();
+  EXPECT_EQ(ads->videosAsked, 2) << "a won level asks for no more videos";
+}
+
+}  // namespace
+}  // namespace dialogs_test
