@@ -16,6 +16,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window.h"
+#include "scenes/editor_scene.h"
 
 namespace app {
 namespace {
@@ -112,7 +113,7 @@ bool App::Init(const Options& options, std::string& error) {
       drawsAtExitScene_ = renderer_->drawCount();
     }
   });
-  engine_->scenes().LoadScene(0);
+  engine_->scenes().LoadScene(options.editor ? scenes::kEditor : 0);  // the editor is opened by no screen
   Step();  // the first scene is up before anyone looks
   return true;
 }

@@ -1,0 +1,34 @@
+// EditorMessageLine: the log line and the coloured on-screen line.
+#include "editor/editor_message_line.h"
+
+#include "scenes/layout_kit.h"
+
+namespace {
+
+tp::Color ColorOf(tp::LogLevel level) {
+  switch (level) {
+    case tp::LogLevel::Error: return tp::Color::Hex(0xFF8A7A);
+    case tp::LogLevel::Warning: return layout::colors::kGold;
+    case tp::LogLevel::Info: break;
+  }
+  return tp::Color::Hex(0x6EE7C8);
+}
+
+}  // namespace
+
+void EditorMessageLine::Report(tp::LogLevel level, const std::string& message) {
+  tp::Log::Write(level, message);
+  if (EditorMessageLine* line = instance.get()) line->Show(level, message);
+}
+
+void EditorMessageLine::Show(tp::LogLevel level, const std::string& message) {
+  shown_ = message;
+  if (tp::Text* t = text.get()) {
+    t->SetText(message);
+    t->SetColor(ColorOf(level));
+  }
+}
+
+void EditorMessageLine::OnEnable() { instance.Publish(this); }
+
+void EditorMessageLine::OnDestroy() { instance.Withdraw(this); }

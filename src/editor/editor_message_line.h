@@ -1,0 +1,32 @@
+// EditorMessageLine: the editor's messages go to the debug log and to one line on the editor screen.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/log.h"
+#include "platform/ui/text.h"
+
+class EditorMessageLine : public tp::Component {
+ public:
+  static inline tp::InstanceRef<EditorMessageLine> instance;
+
+  // The label that shows the latest message.
+  tp::Handle<tp::Text> text;
+
+  // Writes the message to the debug log at `level` and shows it on the line when the scene has one.
+  static void Report(tp::LogLevel level, const std::string& message);
+  static void Error(const std::string& message) { Report(tp::LogLevel::Error, message); }
+  static void Warning(const std::string& message) { Report(tp::LogLevel::Warning, message); }
+  static void Info(const std::string& message) { Report(tp::LogLevel::Info, message); }
+
+  void Show(tp::LogLevel level, const std::string& message);
+  const std::string& shown() const { return shown_; }
+
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  std::string shown_;
+};

@@ -1,0 +1,25 @@
+// The editor's level store: check, atomic write, and a fresh lookup afterwards.
+#include "editor/level_store.h"
+
+#include "puzzle/level_lookup.h"
+#include "puzzle/rules/level_file.h"
+
+std::string LevelPlace::FilePath() const {
+  return Marlune::Utils::LevelAssetPath(std::string(ToString(mode)), world, level);
+}
+
+namespace level_store {
+
+std::string Save(const Level& level, const LevelPlace& place) {
+  if (place.world < 0 || place.level < 0) return place.ResourcePath() + ": negative world or level index";
+  const std::string path = place.FilePath();
+  const rules::LevelLoad check = rules::ParseLevel(rules::WriteLevel(level), place.ResourcePath());
+  if (!check.ok()) return check.error;
+  if (!(*check.level == level)) return place.ResourcePath() + ": the level would not read back as it was written";
+  if (std::string error = rules::SaveLevelFile(level, path); !error.empty()) return error;
+  // The lookup keeps what it read; forget it so the game and the controls see the saved file at once.
+  Marlune::Utils::ClearLevelCache();
+  return {};
+}
+
+}  // namespace level_store

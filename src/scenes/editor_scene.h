@@ -1,0 +1,12 @@
+// The level editor scene (build index 5): controls, the editor board, its buttons, palette and hint panel.
+#pragma once
+
+#include "platform/engine/scene_manager.h"
+
+namespace scenes {
+
+constexpr int kEditor = 5;
+
+void RegisterEditorScene(tp::SceneManager& scenes);
+
+}  // namespace scenes

@@ -1,0 +1,178 @@
+// Saving: the refusals that leave the level alone, the two star messages after a save, a failed write that is
+// reported and changes nothing, and a save-then-load round trip through the level file and the lookup.
+#include "editor_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "puzzle/rules/level_file.h"
+
+namespace editor_test {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A 3x3 Classic level with its Start, Goal and one piece, and no route.
+Level RoutelessLevel() {
+  Level level;
+  level.size = 3;
+  level.targetMove = 4;
+  level.maps = {{TileType::Start, {TilePath::Right}, false},
+                {TileType::Normal, {TilePath::Left, TilePath::Right}, false},
+                {TileType::Goal, {TilePath::Left}, false}};
+  return level;
+}
+
+struct RefusalCase {
+  int handHints;
+  const char* message;
+};
+
+class SaveRefusalTest : public EditorTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(SaveRefusalTest, LeavesLevelAndFileAlone) {
+  assets_.WriteLevel(RoutelessLevel(), LevelMode::Classic, 0, 2);
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 2);
+  ASSERT_TRUE(board().loadLevel);
+  const Level before = *board().level;
+  const std::string file = ReadFile(FileOf(LevelMode::Classic, 0, 2));
+  for (int i = 0; i < GetParam().handHints; ++i) {
+    board().SelectCell({1, 1, 0});
+    board().AddHint();
+  }
+  tp::LogCapture log;
+  board().SaveLevel();
+  EXPECT_TRUE(log.Contains(GetParam().message));
+  EXPECT_FALSE(log.Contains("SAVED"));
+  EXPECT_EQ(*board().level, before);
+  EXPECT_EQ(ReadFile(FileOf(LevelMode::Classic, 0, 2)), file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, SaveRefusalTest,
+                         ::testing::Values(RefusalCase{0, "You need to generate hints"},
+                                           RefusalCase{1, "Something wrong with hint path"}));
+
+struct StarCase {
+  LevelMode mode;
+  int stars;
+  const char* message;  // after the save
+  tp::LogLevel level;
+};
+
+class SaveStarsTest : public EditorTest, public ::testing::WithParamInterface<StarCase> {};
+
+TEST_P(SaveStarsTest, SavesThenJudgesTheStars) {
+  const StarCase& c = GetParam();
+  Open();
+  AddOrLoad(c.mode, 1, 7);
+  PlaceLine();
+  for (int x = 0; x < c.stars; ++x) StarAt(x, 0);
+  board().GenerateHintPath();
+  tp::LogCapture log;
+  board().SaveLevel();
+  ASSERT_TRUE(std::filesystem::exists(FileOf(c.mode, 1, 7))) << "written before the star check";
+  const auto& lines = log.Lines();
+  ASSERT_FALSE(lines.empty());
+  auto it = std::find_if(lines.begin(), lines.end(), [&](const tp::LogLine& l) { return l.text == c.message; });
+  ASSERT_NE(it, lines.end()) << c.message;
+  EXPECT_EQ(it->level, c.level);
+  EXPECT_EQ(EditorMessageLine::instance->shown(), c.message);
+  const bool clean = std::string(c.message) == "SAVED";
+  EXPECT_EQ(board().solveText->text().empty(), !clean) << "the solver runs after a clean save only";
+  EXPECT_EQ(LoadLabel(), "load");
+  EXPECT_EQ(Marlune::Utils::GetLevel(std::string(ToString(c.mode)), 1, 7)->maps.size(), 16u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stars, SaveStarsTest,
+    ::testing::Values(StarCase{LevelMode::Classic, 2, "No need star in Classic mode", tp::LogLevel::Error},
+                      StarCase{LevelMode::Star, 2, "We need 3 stars in Star mode", tp::LogLevel::Error},
+                      StarCase{LevelMode::Star, 3, "SAVED", tp::LogLevel::Info},
+                      StarCase{LevelMode::Classic, 0, "SAVED", tp::LogLevel::Info}));
+
+TEST_F(EditorTest, ClassicSaveWithoutTargetWarnsAndStillSaves) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 9);
+  PlaceLine();
+  board().GenerateHintPath();
+  tp::LogCapture log;
+  board().SaveLevel();
+  EXPECT_TRUE(log.Contains("You need to input the target move"));
+  EXPECT_EQ(log.Count(tp::LogLevel::Warning), 2u) << "the warning, and the solver's: the board is solved already";
+  EXPECT_TRUE(log.Contains("SAVED"));
+  EXPECT_EQ(board().solveText->text(), "optimal 0 / target - (already solved: drag tiles to scramble it)");
+}
+
+TEST_F(EditorTest, AFailedWriteIsReportedAndChangesNothing) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 5, 3);
+  PlaceLine();
+  board().GenerateHintPath();
+  const Level before = *board().level;
+  // A folder where the file should go: the final rename cannot replace it.
+  std::filesystem::create_directories(FileOf(LevelMode::Classic, 0, 5));
+  tp::LogCapture log;
+  board().SaveLevel();
+  EXPECT_FALSE(log.Contains("SAVED"));
+  EXPECT_EQ(EditorMessageLine::instance->shown().rfind("Level not saved: ", 0), 0u) << EditorMessageLine::instance->shown();
+  EXPECT_EQ(*board().level, before);
+  EXPECT_EQ(LoadLabel(), "add");
+  EXPECT_FALSE(std::filesystem::exists(FileOf(LevelMode::Classic, 0, 5) + ".tmp"));
+}
+
+TEST_F(EditorTest, SaveThenLoadRoundTrip) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 1, 3, 3);
+  ASSERT_EQ(LoadLabel(), "add");
+  PlaceLine();
+  board().GenerateHintPath();
+  DragTile(1, 0, TilePath::Up);  // scramble: the straight piece leaves the route
+  ASSERT_NE(At(1, 1), nullptr);
+  board().SaveLevel();
+  ASSERT_EQ(EditorMessageLine::instance->shown(), "SAVED");
+  EXPECT_EQ(board().solveText->text(), "optimal 1 / target 1");
+  EXPECT_EQ(LoadLabel(), "load");
+
+  // The file holds the game's format, and the lookup reads it at once.
+  const rules::LevelLoad file = rules::LoadLevelFile(FileOf(LevelMode::Classic, 1, 3));
+  ASSERT_TRUE(file.ok()) << file.error;
+  EXPECT_EQ(*file.level, *board().level);
+  EXPECT_EQ(file.level->targetMove, 1);
+  EXPECT_EQ(file.level->hintPath, (std::vector<tp::Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+  EXPECT_EQ(file.level->maps[4], (TileP{TileType::Normal, {TilePath::Left, TilePath::Right}, false}));
+  EXPECT_EQ(file.level->maps[1].type, TileType::None);
+  const LevelPtr looked = Marlune::Utils::GetLevel("Classic", 1, 3);
+  ASSERT_TRUE(looked);
+  EXPECT_EQ(*looked, *file.level);
+
+  // A fresh editor reopens at the place and loads what was saved.
+  Open();
+  EXPECT_EQ(LoadLabel(), "load");
+  Tap("Canvas/Editor/Controls/LoadButton");
+  engine_->StepFrames(1);
+  ASSERT_TRUE(board().loadLevel);
+  EXPECT_EQ(board().size, 3);
+  EXPECT_EQ(board().tiles.size(), 3u);
+  ASSERT_NE(At(1, 1), nullptr);
+  EXPECT_EQ(*At(1, 1)->p, file.level->maps[4]);
+  EXPECT_EQ(board().startTile.get(), At(0, 0));
+  EXPECT_EQ(board().goalTile.get(), At(2, 0));
+  EXPECT_EQ(board().HintRoute(), file.level->hintPath);
+  EXPECT_EQ(FieldText("TargetMoveInput"), "1");
+  EXPECT_TRUE(board().hintShowing);
+  EXPECT_EQ(board().backsRegion->childCount(), 9);
+
+  // Saved again unchanged, the file stays byte for byte the same.
+  const std::string text = ReadFile(FileOf(LevelMode::Classic, 1, 3));
+  board().SaveLevel();
+  EXPECT_EQ(ReadFile(FileOf(LevelMode::Classic, 1, 3)), text);
+}
+
+}  // namespace
+}  // namespace editor_test
