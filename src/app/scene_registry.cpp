@@ -1,11 +1,17 @@
 #include "app/application.h"
 #include "scenes/boot_scenes.h"
 #include "scenes/game_scene.h"
+#include "scenes/home_scene.h"
+#include "scenes/level_scene.h"
+#include "scenes/world_scene.h"
 
 namespace app {
 
 void RegisterScenes(tp::SceneManager& scenes) {
   scenes::RegisterBootScenes(scenes);
+  scenes::RegisterHomeScene(scenes);
+  scenes::RegisterWorldScene(scenes);
+  scenes::RegisterLevelScene(scenes);
   scenes::RegisterGameScene(scenes);
 }
 

@@ -1,12 +1,9 @@
-// The start-up scene (0) and a first screen (1) that prove the whole stack until the real screens land.
+// The start-up scene (0): the splash that makes the persistent GameMaster and fades to the home screen.
 #pragma once
 
 #include "platform/engine/scene_manager.h"
 
 namespace scenes {
-
-constexpr int kStartup = 0;
-constexpr int kHome = 1;
 
 void RegisterBootScenes(tp::SceneManager& scenes);
 

@@ -271,7 +271,7 @@ std::unique_ptr<tp::GameObject> MakeSkipLevelDialog() {
 
   auto* video = Pill(c.card, "VideoButton", "WATCH A VIDEO", false, {0, c.Row(388)}, 2 * kPairWidth + 24,
                      Call(c.dialog, &SkipLevelDialog::OnWatchVideo));
-  c.dialog->videoButton = video->gameObject();
+  c.dialog->videoButton = video->gameObject()->GetComponent<tp::Button>();
 
   Pill(c.card, "CancelButton", "CANCEL", false, {-kPairX, c.Row(508)}, kPairWidth, CloseOf(c.dialog));
   auto yes = layout::MakeButton(c.card, "SkipButton", "ui/button_primary", {kPairWidth, kPillHeight},

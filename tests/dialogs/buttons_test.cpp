@@ -29,6 +29,7 @@ struct BackCase {
   Jumper jumper;
   bool firstPressLeaves;
   bool dialogStays;
+  friend void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BackKeyTest : public DialogTest, public ::testing::WithParamInterface<BackCase> {

@@ -16,6 +16,7 @@ struct PolicyCase {
   bool aOnScreen, aAlive;
   std::vector<const char*> stack;  // after B's showing, bottom first
   const char* current;
+  friend void PrintTo(const PolicyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PolicyTest : public DialogTest, public ::testing::WithParamInterface<PolicyCase> {};

@@ -211,6 +211,7 @@ struct SkipCase {
   bool skips;
   int balanceAfter;
   const char* toast;
+  friend void PrintTo(const SkipCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SkipTest : public GameFlowTest, public ::testing::WithParamInterface<SkipCase> {};
@@ -248,7 +249,7 @@ TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   tp::Handle<Dialog> d = Show(DialogType::SkipLevel);
   Settle();
   auto* skip = dynamic_cast<SkipLevelDialog*>(d.get());
-  EXPECT_FALSE(skip->videoButton->activeSelf()) << "no videos without an ad manager";
+  EXPECT_FALSE(skip->videoButton->interactable()) << "no videos without an ad manager";
   skip->OnWatchVideo();
   EXPECT_FALSE(game_->isComplete);
   skip->Close();
@@ -258,7 +259,7 @@ TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   d = Show(DialogType::SkipLevel);
   Settle();
   skip = dynamic_cast<SkipLevelDialog*>(d.get());
-  EXPECT_TRUE(skip->videoButton->activeSelf());
+  EXPECT_TRUE(skip->videoButton->interactable());
   ads->videoAnswer = false;
   skip->OnWatchVideo();
   EXPECT_FALSE(game_->isComplete);

@@ -27,7 +27,7 @@ void SkipLevelDialog::Start() {
   Dialog::Start();
   const GameConfig* config = ConfigController::Config();
   if (tp::Text* t = message.get(); t && config) t->SetText(FormatPrice(t->text(), config->skipLevelCost));
-  if (tp::GameObject* video = videoButton.get()) video->SetActive(static_cast<bool>(AdManager::instance));
+  if (tp::Button* video = videoButton.get()) video->SetInteractable(static_cast<bool>(AdManager::instance));
 }
 
 void SkipLevelDialog::OnWatchVideo() {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "flow/dialogs/dialog.h"
-#include "platform/engine/game_object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 class SkipLevelDialog : public Dialog {
@@ -14,8 +14,8 @@ class SkipLevelDialog : public Dialog {
 
   // Its layout text is a format with "{0}" where the price goes.
   tp::Handle<tp::Text> message;
-  // Offered only while the game has rewarded videos.
-  tp::Handle<tp::GameObject> videoButton;
+  // Answers only while the game has rewarded videos (dimmed otherwise).
+  tp::Handle<tp::Button> videoButton;
 
   // `format` with every "{0}" replaced by `price`.
   static std::string FormatPrice(const std::string& format, int price);

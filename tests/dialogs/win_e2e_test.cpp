@@ -1,0 +1,130 @@
+// One real win through the whole game: a shipped level solved by the solver and played by dragging its tiles
+// through the harness, the win dialog with its stars, the next level, the pause dialog and the back key, and a
+// skip paid in rubies. Screenshots of the three dialogs go to docs/screenshots.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/application.h"
+#include "app/harness.h"
+#include "flow/currency/currency_controller.h"
+#include "flow/dialogs/dialog_controller.h"
+#include "flow/main_controller.h"
+#include "flow/prefs.h"
+#include "platform/engine/time.h"
+#include "puzzle/board.h"
+#include "puzzle/rules/solver.h"
+#include "support/c_utils.h"
+
+namespace dialogs_test {
+namespace {
+
+class WinEndToEndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tilepath-dialogs-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir_);
+    app::Options o;
+    o.headless = true;
+    o.dataDir = (dir_ / "data").string();
+    o.assetsDir = TILEPATH_ASSETS_DIR;
+    o.seed = 7;
+    std::string error;
+    game_ = app::App::Create(o, error);
+    ASSERT_TRUE(game_) << error;
+    harness_ = std::make_unique<app::Harness>(*game_);
+  }
+  void TearDown() override {
+    harness_.reset();
+    game_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Runs frames until `ready`; false after `seconds` of game time.
+  bool WaitFor(const std::function<bool()>& ready, double seconds) {
+    const double end = tp::Time::unscaledTime() + seconds;
+    while (!ready()) {
+      if (tp::Time::unscaledTime() >= end) return false;
+      game_->Step();
+    }
+    return true;
+  }
+  // A new game screen (not `previous`) has loaded `level` and faded in.
+  bool LevelReady(int level, const tp::Handle<Board>& previous = {}) {
+    return WaitFor(
+        [&] {
+          return game_->engine().scenes().activeSceneIndex() == MainController::kGameScene && Board::instance &&
+                 Board::instance.get() != previous.get() && Board::instance->loaded() && Prefs::currentLevel() == level;
+        },
+        5);
+  }
+  bool Showing(DialogType type) { return DialogController::instance && DialogController::instance->IsDialogShowing(type); }
+  std::string Shot(const char* name) {
+    return harness_->Shot(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name);
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<app::App> game_;
+  std::unique_ptr<app::Harness> harness_;
+};
+
+TEST_F(WinEndToEndTest, SolvedLevelWinsThenPauseBackAndSkip) {
+  ASSERT_TRUE(WaitFor([&] { return game_->engine().scenes().activeSceneIndex() == 1; }, 6)) << "no home screen";
+  Prefs::SetCurrentMode("Classic");
+  Prefs::SetCurrentWorld(0);
+  Prefs::SetCurrentLevel(0);
+  ASSERT_TRUE(CUtils::LoadScene(MainController::kGameScene, true));
+  ASSERT_TRUE(LevelReady(0));
+  harness_->Wait(0.5);  // the fade-in ends before the first touch (also after each load below)
+
+  Board* board = Board::instance.get();
+  const tp::Handle<Board> firstBoard(board);
+  const rules::SolveResult plan = rules::Solve(board->CurrentState());
+  ASSERT_TRUE(plan.solved()) << rules::ToString(plan.status);
+  for (const rules::Move& move : plan.moveList) {
+    Tile* tile = board->GetTile(move.from.ToVec3());
+    ASSERT_NE(tile, nullptr);
+    const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
+    harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
+                   frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
+    ASSERT_TRUE(WaitFor([] { return !Board::instance->slideInProgress(); }, 1));
+    ASSERT_NE(Board::instance->GetTile(move.to.ToVec3()), nullptr) << "the drag moved its tile";
+  }
+  ASSERT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 30)) << "no win dialog";
+  harness_->Wait(1.6);  // the stars have all landed
+  const int stars = Prefs::GetNumStar(0, 0);
+  EXPECT_GE(stars, 1);
+  int shown = 0;
+  for (int i = 0; i < 3; ++i)
+    if (harness_->Find("Canvas/Dialogs/WinDialog/Card/Stars/Slot" + std::to_string(i) + "/Star")->activeSelf()) ++shown;
+  EXPECT_EQ(shown, stars);
+  EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 1);
+  EXPECT_EQ(Shot("win.png"), "");
+
+  EXPECT_EQ(harness_->Tap("Canvas/Dialogs/WinDialog/Card/NextButton"), "");
+  ASSERT_TRUE(LevelReady(1, firstBoard)) << "the next level";
+  harness_->Wait(0.5);
+
+  EXPECT_EQ(harness_->Tap("Canvas/Game/PauseButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_TRUE(Showing(DialogType::Pause));
+  EXPECT_EQ(Shot("pause.png"), "");
+  EXPECT_EQ(harness_->Key("back"), "");
+  harness_->Wait(0.5);
+  EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "back closed the pause dialog";
+  EXPECT_EQ(game_->engine().scenes().activeSceneIndex(), MainController::kGameScene) << "and stayed on the screen";
+
+  EXPECT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_TRUE(Showing(DialogType::SkipLevel));
+  EXPECT_EQ(Shot("skip.png"), "");
+  EXPECT_EQ(harness_->Tap("Canvas/Dialogs/SkipLevelDialog/Card/SkipButton"), "");
+  EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY - 5);
+  EXPECT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 1));
+  EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 2);
+}
+
+}  // namespace
+}  // namespace dialogs_test

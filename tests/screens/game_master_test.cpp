@@ -1,0 +1,86 @@
+// The persistent GameMaster: made once by whichever comes first (the start-up scene or a screen controller),
+// kept over every scene load, a later copy switching itself off; and the banner room of BaseController.
+#include "flow/music.h"
+#include "flow/screens/base_controller.h"
+#include "flow/screens/game_master.h"
+#include "flow/screens/scene_index.h"
+#include "flow/sound.h"
+#include "platform/engine/camera.h"
+#include "scenes/game_master_prefab.h"
+#include "support/screen_fader.h"
+#include "screens_fixture.h"
+
+namespace screens_test {
+namespace {
+
+int GameMasters(tp::GameObject& persistent) {
+  int n = 0;
+  for (const auto& child : persistent.children())
+    if (child->GetComponent<GameMaster>() && !child->pendingDestroy()) ++n;
+  return n;
+}
+
+TEST_F(ScreensTest, OneGameMasterCarriesTheFaderAndPlayersThroughEveryScreen) {
+  tp::GameObject& persistent = game_->engine().persistentRoot();
+  GameMaster* master = GameMaster::instance.get();
+  ASSERT_NE(master, nullptr) << "made by the start-up scene";
+  for (int scene : {screens::kHome, screens::kWorldList, screens::kLevelGrid, screens::kGame, screens::kHome}) {
+    Open(scene);
+    EXPECT_EQ(GameMasters(persistent), 1) << "scene " << scene;
+    EXPECT_EQ(GameMaster::instance.get(), master);
+    for (tp::Component* c : {static_cast<tp::Component*>(ScreenFader::instance.get()),
+                             static_cast<tp::Component*>(Music::instance.get()),
+                             static_cast<tp::Component*>(Sound::instance.get())}) {
+      ASSERT_NE(c, nullptr) << "scene " << scene;
+      EXPECT_EQ(c->gameObject()->parent(), master->gameObject());
+    }
+  }
+}
+
+TEST(GameMasterTest, AScreenMakesItWhenMissingAndALaterCopySwitchesItselfOff) {
+  tp::Engine engine;
+  tp::GameObject* screen = engine.persistentRoot().CreateChild("Screen");
+  auto* controller = screen->AddComponent<BaseController>();
+  // Fields are set after AddComponent here, so the activation step is run by hand as a scene would.
+  controller->gameMaster = prefabs::MakeGameMaster;
+  controller->Awake();
+  GameMaster* first = GameMaster::instance.get();
+  ASSERT_NE(first, nullptr);
+  Music* music = Music::instance.get();
+
+  tp::GameObject* copy = tp::Instantiate(prefabs::MakeGameMaster, &engine.persistentRoot());
+  EXPECT_FALSE(copy->activeSelf());
+  EXPECT_EQ(GameMaster::instance.get(), first);
+  EXPECT_EQ(Music::instance.get(), music) << "the copy's player never published itself";
+  engine.StepFrames(1);
+  EXPECT_EQ(GameMasters(engine.persistentRoot()), 1);
+  EXPECT_EQ(Music::instance.get(), music);
+
+  controller->Awake();  // one exists: nothing more is made
+  engine.StepFrames(1);
+  EXPECT_EQ(GameMasters(engine.persistentRoot()), 1);
+}
+
+TEST(GameMasterTest, ABannerLiftsTheLowerEdgeOfTheAffectedArea) {
+  tp::Engine engine;
+  tp::Camera::main().SetWindowSize(720, 1280);
+  tp::GameObject* canvas = engine.persistentRoot().CreateChild("Canvas");
+  canvas->SetSize({720, 1280});
+  tp::GameObject* area = canvas->CreateChild("Area");
+  area->SetSize({720, 1280});
+  auto* controller = canvas->AddComponent<BaseController>();
+  controller->canvasRt = canvas;
+  controller->affectedByAd = area;
+
+  controller->OnBannerChanged(false);
+  EXPECT_EQ(area->size(), (tp::Vec2{720, 1280}));
+  BaseController::screenDpi = 320;  // 50 dp = 100 pixels = 100 canvas units at this window size
+  controller->OnBannerChanged(true);
+  BaseController::screenDpi = 160;
+  EXPECT_FLOAT_EQ(area->size().y, 1180);
+  EXPECT_FLOAT_EQ(area->position().y - area->size().y / 2, -640 + 100) << "lower edge";
+  EXPECT_FLOAT_EQ(area->position().y + area->size().y / 2, 640) << "the upper edge stays";
+}
+
+}  // namespace
+}  // namespace screens_test

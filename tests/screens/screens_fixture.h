@@ -1,0 +1,74 @@
+// A headless game with a private data folder, opened straight on one screen after the progress is set up.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/application.h"
+#include "app/harness.h"
+#include "flow/marlune_utils.h"
+#include "flow/prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace screens_test {
+
+class ScreensTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tilepath-screens-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    Marlune::Utils::lastMusicIndex = 0;
+    Marlune::Utils::lastMusicTime = 0;
+    app::Options o;
+    o.headless = true;
+    o.dataDir = (dir_ / "data").string();
+    o.assetsDir = TILEPATH_ASSETS_DIR;
+    o.seed = 7;
+    o.windowWidth = 720;
+    o.windowHeight = 1280;
+    std::string error;
+    game_ = app::App::Create(o, error);
+    ASSERT_TRUE(game_) << error;
+    harness_ = std::make_unique<app::Harness>(*game_);
+  }
+  void TearDown() override {
+    harness_.reset();
+    game_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // Replaces the start-up scene (whose GameMaster stays) by `scene` at once and lets it start.
+  void Open(int scene) {
+    game_->engine().scenes().LoadScene(scene);
+    harness_->Wait(0.1);
+    ASSERT_EQ(scene, activeScene());
+  }
+  // Runs the frames of a faded scene change to its end.
+  void AfterFade() { harness_->Wait(1.0); }
+
+  int activeScene() { return game_->engine().scenes().activeSceneIndex(); }
+  tp::GameObject* Find(const std::string& path) { return harness_->Find(path); }
+  std::string Tap(const std::string& path) { return harness_->Tap(path); }
+  std::string Key(const std::string& name) { return harness_->Key(name); }
+  bool Active(const std::string& path) {
+    tp::GameObject* o = Find(path);
+    return o && o->activeInHierarchy();
+  }
+  std::string TextAt(const std::string& path) {
+    tp::GameObject* o = Find(path);
+    tp::Text* t = o ? o->GetComponent<tp::Text>() : nullptr;
+    return t ? t->text() : "<no text at " + path + ">";
+  }
+
+  std::filesystem::path dir_;
+  std::unique_ptr<app::App> game_;
+  std::unique_ptr<app::Harness> harness_;
+};
+
+}  // namespace screens_test
