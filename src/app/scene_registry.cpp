@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "scenes/boot_scenes.h"
+#include "scenes/editor_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/home_scene.h"
 #include "scenes/level_scene.h"
@@ -13,6 +14,7 @@ void RegisterScenes(tp::SceneManager& scenes) {
   scenes::RegisterWorldScene(scenes);
   scenes::RegisterLevelScene(scenes);
   scenes::RegisterGameScene(scenes);
+  scenes::RegisterEditorScene(scenes);
 }
 
 }  // namespace app
