@@ -44,6 +44,7 @@ void MainController::OnEnable() { instance.Publish(this); }
 void MainController::OnDestroy() { instance.Withdraw(this); }
 
 void MainController::Start() {
+  BaseController::Start();
   const LevelRef at = Playable({Prefs::currentMode(), Prefs::currentWorld(), Prefs::currentLevel()});
   if (at.world != Prefs::currentWorld()) {
     Prefs::SetCurrentWorld(at.world);

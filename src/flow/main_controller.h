@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "platform/engine/component.h"
+#include "flow/screens/base_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
-class MainController : public tp::Component {
+class MainController : public BaseController {
  public:
   static inline tp::InstanceRef<MainController> instance;
 
