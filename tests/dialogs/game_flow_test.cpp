@@ -103,9 +103,11 @@ TEST_F(ContinueStartTest, PastTheLastWorldTheLastLevelIsPlayedAndAMissingLevelNe
   Prefs::SetCurrentMode("Classic");
   Prefs::SetCurrentWorld(4);
   Prefs::SetCurrentLevel(0);
+  auto* ads = root_->CreateChild("Ads")->AddComponent<FakeAdManager>();
   root_->CreateChild("Controller")->AddComponent<MainController>();
   engine_->StepFrames(1);
   EXPECT_TRUE(board_->loaded());
+  EXPECT_EQ(ads->reports, std::vector<std::string>{"page 3 1 0"}) << "the in-game page is reported";
   EXPECT_EQ(Prefs::currentWorld(), 3);
   EXPECT_EQ(Prefs::currentLevel(), 59);
   EXPECT_EQ(Prefs::continuePlayWorld(), 3);
