@@ -1,0 +1,51 @@
+// Autoplay: the first levels of each mode played through the real input path, from the home screen's play button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/application.h"
+#include "app/autoplay.h"
+#include "app/harness.h"
+#include "flow/prefs.h"
+#include "platform/engine/log.h"
+
+namespace app {
+namespace {
+
+class AutoplayTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutoplayTest, PlaysTheFirstLevelsOfTheContinueModeAndUnlocksTheNext) {
+  const std::string mode = GetParam();
+  auto dir = std::filesystem::temp_directory_path() / ("tilepath-autoplay-" + mode);
+  std::filesystem::remove_all(dir);
+  Options o;
+  o.headless = true;
+  o.dataDir = dir.string();
+  o.assetsDir = TILEPATH_ASSETS_DIR;
+  std::string error;
+  auto game = App::Create(o, error);
+  ASSERT_TRUE(game) << error;
+  Prefs::SetContinuePlayMode(mode);
+  tp::Log::SetEcho(false);
+
+  Harness harness(*game);
+  std::vector<AutoplayLevel> played;
+  std::string failure = Autoplay(harness, *game).Run(3, [&](const AutoplayLevel& l) { played.push_back(l); });
+  tp::Log::SetEcho(true);
+  ASSERT_EQ(failure, "");
+  ASSERT_EQ(played.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(played[i].mode, mode);
+    EXPECT_EQ(played[i].level, i);
+    EXPECT_GT(played[i].moves, 0);
+    EXPECT_GE(played[i].stars, 1);
+  }
+  EXPECT_EQ(Prefs::GetUnlockedLevel(mode, 0), 3);
+  game.reset();
+  std::filesystem::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, AutoplayTest, ::testing::Values("Classic", "Star"));
+
+}  // namespace
+}  // namespace app
