@@ -13,7 +13,7 @@ echo "== start-up: process start to the first presented frame of scene 1 (headle
 echo "== frame: 40 images and 10 texts, headless software rendering"
 "$build/bench/frame_bench"
 
-echo "== screens: game screen while the ball runs, next to a bare SDL floor"
+echo "== screens: game screen while the ball runs, level grid while it scrolls, next to a bare SDL floor"
 "$build/bench/screen_frame_bench"
 
 for b in "$build"/bench/*_bench; do
@@ -37,7 +37,7 @@ if command -v valgrind >/dev/null 2>&1; then
     echo "${w}px wide: $(( (b - a) / 50 )) instructions per frame"
   done
   echo "== instructions per frame of the screens (callgrind, 540x960, 90 measured frames)"
-  for c in floor game; do
+  for c in floor game grid; do
     out=$(mktemp)
     valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
       "$build/bench/screen_frame_bench" --count "$c" 540 >/dev/null 2>&1

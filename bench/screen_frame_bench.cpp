@@ -1,8 +1,9 @@
-// Frame cost of real screens: the game screen while the ball runs, next to the floor of a bare SDL2 program
+// Frame cost of real screens: the game screen while the ball runs and the level grid while it scrolls, next to
+// the floor of a bare SDL2 program
 // drawing a full-window texture and 40 translucent 128x128 quads, at phone window sizes, headless.
 //
 //   screen_frame_bench                 wall-clock medians (ms per frame) for every case and size
-//   screen_frame_bench --count CASE W  runs one case with callgrind instrumentation around the measured frames
+//   screen_frame_bench --count CASE W  runs one case (floor, game or grid) with callgrind instrumentation around the measured frames
 //                                      only: valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
 #include <SDL.h>
 #include <valgrind/callgrind.h>
@@ -19,6 +20,8 @@
 #include "app/harness.h"
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
@@ -128,6 +131,54 @@ std::vector<double> BallRun(int w, bool count) {
   return ms;
 }
 
+// The level grid of a world, measured while a finger drags it up and down (every frame moves the content).
+std::vector<double> GridScroll(int w, bool count) {
+  namespace fs = std::filesystem;
+  fs::path data = fs::temp_directory_path() / ("tilepath-grid-bench-" + std::to_string(w));
+  fs::remove_all(data);
+  app::Options o;
+  o.headless = true;
+  o.dataDir = data.string();
+  o.assetsDir = TILEPATH_ASSETS_DIR;
+  o.windowWidth = w;
+  o.windowHeight = w * 16 / 9;
+  std::string error;
+  auto game = app::App::Create(o, error);
+  if (!game) return {};
+  app::Harness harness(*game);
+  Prefs::SetUnlockedLevel("Classic", 0, 30);
+  harness.Wait(2.5);
+  harness.Tap("Canvas/Home/ClassicButton");
+  harness.Wait(1.0);
+  harness.Tap("Canvas/Worlds/World_0");
+  harness.Wait(1.0);
+  if (game->engine().scenes().activeSceneIndex() != 3) {
+    std::fprintf(stderr, "the level grid did not open\n");
+    return {};
+  }
+  auto feed = [](tp::InputEvent::Type type, tp::Vec2 canvas) {
+    tp::InputEvent e;
+    e.type = type;
+    e.screen = tp::Camera::main().CanvasToScreen(canvas);
+    tp::Input::Feed(e);
+  };
+  feed(tp::InputEvent::Type::PointerDown, {0, -300});
+  game->Step();
+  int frame = 0;
+  auto ms = Measure(kFrames, count, [&] {
+    // Up and down by 600 units every 30 frames, so the grid never rests against an end.
+    float phase = static_cast<float>(frame++ % 60) / 30.0f;
+    float y = -300 + 600 * (phase < 1 ? phase : 2 - phase);
+    feed(tp::InputEvent::Type::PointerMove, {0, y});
+    game->Step();
+  });
+  feed(tp::InputEvent::Type::PointerUp, {0, 0});
+  game->Step();
+  game.reset();
+  fs::remove_all(data);
+  return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,14 +188,14 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "--count") {
     std::string which = argv[2];
     int w = std::stoi(argv[3]);
-    auto ms = which == "floor" ? Floor(w, true) : BallRun(w, true);
+    auto ms = which == "floor" ? Floor(w, true) : which == "grid" ? GridScroll(w, true) : BallRun(w, true);
     return ms.empty() ? 1 : 0;
   }
   std::printf("%-28s %10s %10s\n", "case (median of 90 frames)", "540x960", "720x1280");
-  for (const char* which : {"floor: texture + 40 quads", "game screen, ball running"}) {
+  for (const char* which : {"floor: texture + 40 quads", "game screen, ball running", "level grid, scrolling"}) {
     std::printf("%-28s", which);
     for (int w : {540, 720}) {
-      auto ms = which[0] == 'f' ? Floor(w, false) : BallRun(w, false);
+      auto ms = which[0] == 'f' ? Floor(w, false) : which[0] == 'l' ? GridScroll(w, false) : BallRun(w, false);
       std::printf(" %7.2f ms", MedianMs(ms));
     }
     std::printf("\n");

@@ -148,7 +148,8 @@ void Renderer::DrawTree(GameObject* o, const Affine& parent, float alpha) {
     }
   }
   for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) g->Draw(*painter_, m, alpha);
+    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && painter_->Visible(m, g->LocalRect()))
+      g->Draw(*painter_, m, alpha);
   for (size_t i = 0; i < o->children().size(); ++i) DrawTree(o->children()[i].get(), m, alpha);
   if (clipped) painter_->PopClip();
 }

@@ -76,7 +76,7 @@ SDL_Texture* SdlPainter::TextureFor(const SpritePtr& sprite) {
   return tex;
 }
 
-bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
+SdlPainter::Clip SdlPainter::PixelBounds(const Affine& matrix, Rect rect) const {
   Affine f = screen_ * matrix;
   Vec2 p[4] = {f.Apply(rect.min), f.Apply({rect.max().x, rect.min.y}), f.Apply(rect.max()),
                f.Apply({rect.min.x, rect.max().y})};
@@ -90,6 +90,24 @@ bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
   Clip c{static_cast<int>(std::round(x0)), static_cast<int>(std::round(y0)), 0, 0};
   c.w = static_cast<int>(std::round(x1)) - c.x;
   c.h = static_cast<int>(std::round(y1)) - c.y;
+  return c;
+}
+
+bool SdlPainter::Visible(const Affine& matrix, Rect rect) const {
+  Clip c = PixelBounds(matrix, rect);
+  int ox = 0, oy = 0, ow = 0, oh = 0;
+  if (!clips_.empty()) {
+    const Clip& o = clips_.back();
+    ox = o.x, oy = o.y, ow = o.w, oh = o.h;
+  } else if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0) {
+    return true;
+  }
+  // One pixel of margin: anti-aliased edges and rounding never lose a visible sliver.
+  return c.x <= ox + ow + 1 && c.x + c.w >= ox - 1 && c.y <= oy + oh + 1 && c.y + c.h >= oy - 1;
+}
+
+bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
+  Clip c = PixelBounds(matrix, rect);
   if (!clips_.empty()) {
     const Clip& o = clips_.back();
     int l = std::max(c.x, o.x), t = std::max(c.y, o.y);
@@ -142,6 +160,7 @@ void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Aff
   if (!tex || rect.size.x <= 0 || rect.size.y <= 0) return;
   SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
   SDL_SetTextureAlphaMod(tex, Channel(tint.a));
+  SDL_SetTextureBlendMode(tex, sprite->opaque() && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Rect src{static_cast<int>(std::round(source.x)), static_cast<int>(std::round(source.y)),
                static_cast<int>(std::round(source.x + source.w)) - static_cast<int>(std::round(source.x)),
                static_cast<int>(std::round(source.y + source.h)) - static_cast<int>(std::round(source.y))};

@@ -29,6 +29,9 @@ class SdlPainter : public Painter {
   // Returns false when nothing is left visible (the pop is still needed).
   bool PushClip(const Affine& matrix, Rect rect);
   void PopClip();
+  // Whether any of `rect` under `matrix` falls inside the current clip (the whole output when none): what lies
+  // outside is not drawn at all, which saves the software renderer the work on scrolled-away content.
+  bool Visible(const Affine& matrix, Rect rect) const;
 
   // The canvas-to-window mapping.
   const Affine& screen() const { return screen_; }
@@ -48,6 +51,7 @@ class SdlPainter : public Painter {
     int x = 0, y = 0, w = 0, h = 0;
   };
   SDL_Texture* TextureFor(const SpritePtr& sprite);
+  Clip PixelBounds(const Affine& matrix, Rect rect) const;
   void ApplyClip();
 
   SDL_Renderer* renderer_;

@@ -8,6 +8,24 @@
 #include "platform/engine/log.h"
 
 namespace tp {
+namespace {
+
+bool AllOpaque(SDL_Surface* s) {
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  return opaque;
+}
+
+}  // namespace
 
 Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
     : name_(std::move(name)), border_(border) {
@@ -21,6 +39,7 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
   if (surface_) {
     width_ = surface_->w;
     height_ = surface_->h;
+    opaque_ = AllOpaque(surface_);
   }
   // Borders that overlap would fold the middle inside out; keep them within the picture.
   auto fit = [](float& a, float& b, float limit) {

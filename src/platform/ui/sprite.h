@@ -30,6 +30,9 @@ class Sprite {
   int height() const { return height_; }
   Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const SpriteBorder& border() const { return border_; }
+  // Every pixel fully opaque: such a picture can be copied without blending, which software rendering does
+  // several times faster.
+  bool opaque() const { return opaque_; }
   // The pixels, ARGB8888; nullptr only when the conversion failed.
   SDL_Surface* surface() const { return surface_; }
 
@@ -38,6 +41,7 @@ class Sprite {
   SDL_Surface* surface_ = nullptr;
   int width_ = 0, height_ = 0;
   SpriteBorder border_;
+  bool opaque_ = false;
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
