@@ -47,18 +47,34 @@ if command -v valgrind >/dev/null 2>&1; then
 fi
 
 if command -v Xvfb >/dev/null 2>&1; then
-  echo "== idle: CPU of the windowed game on a screen where nothing changes (10 s, Xvfb)"
+  # Real windows under Xvfb on the real clock. The world list is still once its cards have flown in; the home
+  # screen keeps its board motif drifting, so it is measured too, as the cost of a gently animated screen.
   Xvfb :97 -screen 0 1024x1280x24 >/dev/null 2>&1 &
   xpid=$!
   sleep 1
-  data=$(mktemp -d)
-  DISPLAY=:97 SDL_VIDEODRIVER=x11 "$build/tilepath" --data-dir "$data" &
-  gpid=$!
-  sleep 5
-  t0=$(awk '{print $14+$15}' /proc/$gpid/stat)
-  sleep 10
-  t1=$(awk '{print $14+$15}' /proc/$gpid/stat)
-  kill $gpid $xpid 2>/dev/null || true
-  echo "idle CPU: $(( (t1 - t0) ))/$(( 10 * $(getconf CLK_TCK) )) ticks = $(awk -v a=$((t1-t0)) -v b=$((10*$(getconf CLK_TCK))) 'BEGIN{printf "%.2f%%", 100*a/b}') of one core"
-  rm -rf "$data"
+  cpu() {  # cpu SCRIPT LABEL: CPU share of the game over 10 s, from 6 s after start
+    local data
+    data=$(mktemp -d)
+    DISPLAY=:97 SDL_VIDEODRIVER=x11 "$build/tilepath" --data-dir "$data" --script "$1" &
+    local gpid=$!
+    sleep 6
+    local t0 t1 hz
+    t0=$(awk '{print $14+$15}' /proc/$gpid/stat)
+    sleep 10
+    t1=$(awk '{print $14+$15}' /proc/$gpid/stat)
+    hz=$(getconf CLK_TCK)
+    kill $gpid 2>/dev/null || true
+    wait $gpid 2>/dev/null || true
+    rm -rf "$data"
+    echo "$2: $(awk -v a=$((t1 - t0)) -v b=$((10 * hz)) 'BEGIN{printf "%.2f%%", 100*a/b}') of one core"
+  }
+  still=$(mktemp)
+  printf 'wait 2.5\ntap Canvas/Home/ClassicButton\nwait 30\n' > "$still"
+  home=$(mktemp)
+  printf 'wait 30\n' > "$home"
+  echo "== idle CPU of the windowed game (Xvfb, 10 s)"
+  cpu "$still" "world list (nothing animating)"
+  cpu "$home" "home screen (drifting motif)"
+  kill $xpid 2>/dev/null || true
+  rm -f "$still" "$home"
 fi

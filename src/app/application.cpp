@@ -133,19 +133,17 @@ void App::OnBackground(bool inBackground) {
 }
 
 void App::Step() {
+  long long before = renderer_->drawCount();
   if (window_ && !window_->PollEvents()) quit_ = true;
   engine_->Step();
   if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_) quit_ = true;
+  // In a window, a frame that changed nothing on screen sleeps until input arrives or the next frame is due, so
+  // an idle screen costs almost nothing (a drawn frame is paced by the display's vsync instead).
+  if (window_ && renderer_->drawCount() == before) SDL_WaitEventTimeout(nullptr, 16);
 }
 
 int App::RunWindowed() {
-  while (!quit_) {
-    long long before = renderer_->drawCount();
-    Step();
-    // Nothing changed on screen: sleep until input arrives or the next frame is due, so an idle screen costs
-    // almost nothing.
-    if (renderer_->drawCount() == before) SDL_WaitEventTimeout(nullptr, 16);
-  }
+  while (!quit_) Step();
   return 0;
 }
 
