@@ -133,13 +133,16 @@ void App::OnBackground(bool inBackground) {
 }
 
 void App::Step() {
-  long long before = renderer_->drawCount();
+  Uint64 start = SDL_GetTicks64();
   if (window_ && !window_->PollEvents()) quit_ = true;
   engine_->Step();
   if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_) quit_ = true;
-  // In a window, a frame that changed nothing on screen sleeps until input arrives or the next frame is due, so
-  // an idle screen costs almost nothing (a drawn frame is paced by the display's vsync instead).
-  if (window_ && renderer_->drawCount() == before) SDL_WaitEventTimeout(nullptr, 16);
+  // In a window, no frame is shorter than a 60 Hz frame even where vsync does not hold the present back, and the
+  // rest of the frame is spent asleep (woken early by input): an idle screen costs almost nothing.
+  if (window_) {
+    Uint64 spent = SDL_GetTicks64() - start;
+    if (spent < kFrameMs) SDL_WaitEventTimeout(nullptr, static_cast<int>(kFrameMs - spent));
+  }
 }
 
 int App::RunWindowed() {

@@ -39,6 +39,7 @@ class App {
   void RequestQuit() { quit_ = true; }
 
  private:
+  static constexpr unsigned long long kFrameMs = 16;
   App() = default;
   bool Init(const Options& options, std::string& error);
   void OnBackground(bool inBackground);

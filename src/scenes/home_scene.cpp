@@ -4,9 +4,9 @@
 
 #include "flow/screens/audio_switches.h"
 #include "flow/screens/home_controller.h"
+#include "flow/screens/motif_drift.h"
 #include "flow/screens/scene_index.h"
 #include "platform/services/os.h"
-#include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/toggle.h"
@@ -19,13 +19,7 @@ namespace {
 constexpr float kTitleY = 392, kPlayY = 20, kModesY = -300, kCornerY = -548;
 
 // The faint board motif behind the title drifts and sways, slowly, for as long as the screen shows.
-void Drift(tp::GameObject* motif) {
-  tp::Tween::MoveBy(motif, {.position = tp::Vec3{26, 14, 0},
-                            .time = 7,
-                            .ease = tp::Ease::EaseInOutSine,
-                            .loop = tp::LoopType::PingPong});
-  tp::Tween::RotateBy(motif, {.degrees = 5, .time = 11, .ease = tp::Ease::EaseInOutSine, .loop = tp::LoopType::PingPong});
-}
+void Drift(tp::GameObject* motif) { motif->AddComponent<MotifDrift>(); }
 
 // A pill with a small icon before its caption.
 layout::ButtonParts ModeButton(tp::GameObject* parent, const std::string& name, const std::string& sprite,
