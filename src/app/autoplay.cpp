@@ -54,6 +54,15 @@ std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLev
     tp::GameObject* next = FindActive(scenes.activeRoot(), "NextButton");
     if (!next) return "the win dialog has no next button";
     harness_.TapPoint(Harness::CentreOf(*next));
+    // After the last level of a world the next button leads home, whose play button resumes the next world.
+    if (!WaitFor([&] { return scenes.activeSceneIndex() == 1 || (Board::instance && !Board::instance->loaded()) ||
+                              (MainController::instance && !MainController::instance->isComplete); },
+                 kSceneTimeout))
+      return "the next button led nowhere";
+    if (scenes.activeSceneIndex() == 1) {
+      harness_.Wait(0.5);
+      if (std::string e = harness_.Tap("Canvas/Home/PlayButton"); !e.empty()) return e;
+    }
   }
   return "";
 }
