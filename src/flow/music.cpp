@@ -1,6 +1,8 @@
 // Music: the fade-out switch between tracks, the clip set and the music switch.
 #include "flow/music.h"
 
+#include <iterator>
+
 #include "flow/c_player_prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/resources.h"
@@ -60,8 +62,7 @@ tp::Sequence Music::Switch(Type type) {
   tp::AudioSource* source = audioSource.get();
   if (!source) co_return;
   source->Stop();
-  const auto index = static_cast<size_t>(type);
-  source->clip = index < musicClips.size() ? musicClips[index] : nullptr;
+  source->clip = ClipFor(type);
   source->loop = true;
   if (source->clip && IsEnabled()) source->Play();
   source->SetVolume(1);
@@ -77,8 +78,16 @@ std::string Music::ClipFileName(Type type) {
 }
 
 void Music::LoadClips(const std::string& soundsDir) {
-  musicClips.assign(1, nullptr);
-  for (Type t : kTracks) musicClips.push_back(tp::AudioClip::Load(soundsDir + "/" + ClipFileName(t)));
+  soundsDir_ = soundsDir;
+  musicClips.assign(std::size(kTracks) + 1, nullptr);
+}
+
+std::shared_ptr<tp::AudioClip> Music::ClipFor(Type type) {
+  const auto index = static_cast<size_t>(type);
+  if (index >= musicClips.size() || type == Type::None) return nullptr;
+  if (!musicClips[index] && !soundsDir_.empty())
+    musicClips[index] = tp::AudioClip::Load(soundsDir_ + "/" + ClipFileName(type));
+  return musicClips[index];
 }
 
 void Music::Awake() {

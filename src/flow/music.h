@@ -47,6 +47,8 @@ class Music : public tp::Component {
   bool switching() const { return switching_; }
 
   static std::string ClipFileName(Type type);  // "background1.wav" ...; "" for None
+  // Where the tracks are read from; each is loaded the first time it plays (the loops are megabytes of
+  // samples, and reading them all at start-up would hold up the first screen).
   void LoadClips(const std::string& soundsDir);
 
   void Awake() override;
@@ -55,6 +57,8 @@ class Music : public tp::Component {
 
  private:
   tp::Sequence Switch(Type type);
+  std::shared_ptr<tp::AudioClip> ClipFor(Type type);
+  std::string soundsDir_;
   bool switching_ = false;
   Type switchingTo_ = Type::None;
 };
