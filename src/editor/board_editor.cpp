@@ -66,20 +66,6 @@ void BoardEditor::Update() {
 
 // ---- geometry ------------------------------------------------------------------------------------------------
 
-tp::GameObject* BoardEditor::Frame() const {
-  if (tp::GameObject* r = rt.get()) return r;
-  return gameObject();
-}
-
-tp::Vec3 BoardEditor::CellCentre(tp::Vec3 cell) const {
-  return {(cell.x + 0.5f) * tileWidth, (cell.y + 0.5f) * tileWidth, 0};
-}
-
-Tile* BoardEditor::GetTile(tp::Vec3 cell) const {
-  auto it = tiles.find(ToCell(cell));
-  return it == tiles.end() ? nullptr : it->second.get();
-}
-
 TileHint* BoardEditor::GetHint(tp::Vec3 cell) const {
   auto it = hints.find(ToCell(cell));
   return it == hints.end() ? nullptr : it->second.get();
@@ -108,7 +94,7 @@ void BoardEditor::ResetVariables() {
   SetTargetText(0);
   tiles.clear();
   hints.clear();
-  reserved_.clear();
+  ForgetSlides();
   SetText(solveText, "");
 }
 
@@ -184,22 +170,15 @@ bool BoardEditor::LoadLevel(LevelPtr newLevel, const LevelPlace& place) {
   SetTargetText(level->targetMove);
   LoadBaseBoard();
 
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const size_t index = static_cast<size_t>(y * size + x);
-      if (index >= level->maps.size()) continue;
-      TileP& entry = level->maps[index];
-      if (entry.type == TileType::None) continue;
-      // At most three stars; later ones are dropped from the level in memory too.
-      if (numStarLoaded >= kMaxStars && entry.hasStar) entry.hasStar = false;
-      // The tile keeps its own copy: saving rebuilds the level's maps from the tiles.
-      Tile* tile = CreateTile(CellVec(x, y), entry);
-      if (!tile) continue;
-      if (entry.type == TileType::Start) startTile = tile;
-      if (entry.type == TileType::Goal) goalTile = tile;
-      if (entry.hasStar && CreateStar(tile)) ++numStarLoaded;
-    }
-  }
+  ForEachTileEntry(*level, [&](tp::Vec3 cell, TileP& entry) {
+    LimitStars(entry);
+    // The tile keeps its own copy: saving rebuilds the level's maps from the tiles.
+    Tile* tile = CreateTile(cell, entry);
+    if (!tile) return;
+    if (entry.type == TileType::Start) startTile = tile;
+    if (entry.type == TileType::Goal) goalTile = tile;
+    LoadStar(tile);
+  });
   BuildRouteHints(level->hintPath);
   ShowHint();
   UpdateAddTileText();
@@ -221,43 +200,9 @@ Tile* BoardEditor::CreateTile(tp::Vec3 cell, const TileP& description) {
     EditorMessageLine::Error("The editor's tile template has no Tile");
     return nullptr;
   }
-  const rules::Cell c = ToCell(cell);
-  object->SetName(CellName("Tile", c));
-  object->SetLocalScale({1, 1, 1});
   tile->SetOwnedP(description);
-  tile->position = cell;
-  tile->width = tileWidth;
-  tile->host = tp::Handle<TileHost>(this);
-  tp::Handle<BoardEditor> self(this);
-  tile->onTileMoveComplete.AddListener([self](Tile* t, tp::Vec3 to) {
-    if (BoardEditor* b = self.get()) b->OnMoveTileComplete(t, to);
-  });
-  object->SetLocalPosition(tile->localPosition());
-  tiles[c] = tp::Handle<Tile>(tile);
+  PlaceTile(*tile, cell);
   return tile;
-}
-
-tp::GameObject* BoardEditor::CreateStar(Tile* tile) {
-  MonoUtils* catalog = MonoUtils::instance.get();
-  if (!tile || !catalog || !catalog->starPrefab) return nullptr;
-  tp::GameObject* star = tp::Instantiate(catalog->starPrefab, tile->gameObject());
-  star->SetName("Star");
-  star->SetLocalScale({1, 1, 1});
-  star->SetLocalPosition({0, 0, 0});
-  tile->star = star;
-  SetStarPosition(tile, star);
-  return star;
-}
-
-void BoardEditor::SetStarPosition(Tile* tile, tp::GameObject* star) const {
-  if (!tile || !star || !tile->p) return;
-  const auto& paths = tile->p->paths;
-  tp::Vec3 at{};
-  if (paths.size() >= 2) {
-    const tp::Vec3 v = GetPathVector(paths[0]) + GetPathVector(paths[1]);
-    if (!(v == tp::Vec3{})) at = v * (Board::kCornerStarOffset * tile->width);
-  }
-  star->SetLocalPosition(at);
 }
 
 // ---- selection -------------------------------------------------------------------------------------------------
@@ -404,42 +349,13 @@ void BoardEditor::AddStar() {
 
 // ---- route and hints -------------------------------------------------------------------------------------------
 
-rules::BoardState BoardEditor::CurrentState() const {
-  rules::BoardState state(size);
-  for (const auto& [cell, handle] : tiles)
-    if (const Tile* t = handle.get(); t && t->p) state.Place(cell, *t->p);
-  static const TileP kTaken{TileType::Fixed, {}, false};
-  for (const auto& [handle, cell] : reserved_) state.Place(cell, kTaken);
-  return state;
-}
-
 bool BoardEditor::CheckConnected() {
   pathTiles.clear();
-  if (!startTile || !goalTile) return false;
-  const rules::PathResult result = CurrentState().CheckPath();
-  for (rules::Cell c : result.cells)
-    if (Tile* t = GetTile(c.ToVec3())) pathTiles.emplace_back(t);
-  return result.complete;
+  return startTile && goalTile && TracePath();
 }
 
 void BoardEditor::BuildRouteHints(const std::vector<tp::Vec3>& route) {
-  tp::GameObject* region = hintRegion.get();
-  MonoUtils* catalog = MonoUtils::instance.get();
-  if (!region || !catalog || !catalog->tileHintPrefab) return;
-  const auto sets = rules::HintDirections(route);
-  for (size_t k = 0; k < sets.size(); ++k) {
-    tp::GameObject* object = tp::Instantiate(catalog->tileHintPrefab, region);
-    TileHint* hint = object ? object->GetComponent<TileHint>() : nullptr;
-    if (!hint) continue;
-    object->SetName("Hint_" + std::to_string(k));
-    object->SetLocalScale({1, 1, 1});
-    hint->position = route[k];
-    hint->width = tileWidth;
-    object->SetLocalPosition(hint->localPosition());
-    hint->paths = sets[k];
-    hint->UpdateUI();
-    hints[ToCell(route[k])] = tp::Handle<TileHint>(hint);
-  }
+  for (TileHint* hint : MakeRouteHints(route)) hints[ToCell(hint->position)] = tp::Handle<TileHint>(hint);
 }
 
 void BoardEditor::GenerateHintPath() {
@@ -517,31 +433,10 @@ std::vector<tp::Vec3> BoardEditor::HintRoute() const {
 
 // ---- dragging --------------------------------------------------------------------------------------------------
 
-bool BoardEditor::CanMove(const Tile& tile, tp::Vec3 direct) const {
-  const rules::Cell from = ToCell(tile.position);
-  const auto direction = rules::DirectionBetween(from, ToCell(tile.position + direct));
-  return direction && CurrentState().CanMove(from, *direction);
-}
-
-void BoardEditor::OnTileDragBegin(Tile& /*tile*/) {
-  if (hintShowing) HideHint();
-}
-
-void BoardEditor::OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) {
-  reserved_.emplace_back(tp::Handle<Tile>(&tile), ToCell(targetCell));
-}
-
-void BoardEditor::ChangeTilePosition(Tile* tile, tp::Vec3 newPosition) {
-  if (!tile) return;
-  auto it = tiles.find(ToCell(tile->position));
-  if (it != tiles.end() && it->second.get() == tile) tiles.erase(it);
-  tile->position = newPosition;
-  tile->gameObject()->SetName(CellName("Tile", ToCell(newPosition)));
-  tiles[ToCell(newPosition)] = tp::Handle<Tile>(tile);
-}
+void BoardEditor::OnTileCellChanged(Tile& tile) { tile.gameObject()->SetName(TileName(ToCell(tile.position))); }
 
 void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
-  std::erase_if(reserved_, [&](const auto& r) { return !r.first || r.first.get() == tile; });
+  EndSlide(tile);
   // A tile deleted, or a board reset, while the slide ran: the tile is no longer on this board.
   if (!tile || GetTile(tile->position) != tile) return;
   ChangeTilePosition(tile, newPosition);

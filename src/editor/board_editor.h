@@ -15,30 +15,23 @@
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
-#include "puzzle/board.h"
-#include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
 #include "puzzle/tile.h"
+#include "puzzle/tile_board.h"
 #include "puzzle/tile_hint.h"
-#include "puzzle/tile_host.h"
 
-class BoardEditor : public TileHost, public tp::IPointerDownHandler {
+class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
  public:
   static inline tp::InstanceRef<BoardEditor> instance;
 
-  static constexpr int kMaxStars = 3;
   // The right mouse button opens the palette this much later (seconds).
   static constexpr float kPaletteDelay = 0.1f;
   // Board sizes the level files and the pictures exist for.
   static constexpr int kMinSize = 2, kMaxSize = 10;
 
-  using CellLess = Board::CellLess;
-
-  std::map<rules::Cell, tp::Handle<Tile>, CellLess> tiles;
   std::map<rules::Cell, tp::Handle<TileHint>, CellLess> hints;
-  int size = 4;
   float tileWidth = 0;
-  tp::Handle<tp::GameObject> backsRegion, tilesRegion, hintRegion;
+  tp::Handle<tp::GameObject> backsRegion, tilesRegion;
   tp::Template backTilePrefab, selectedTilePrefab, tilePrefab;
   tp::Handle<tp::GameObject> listTilesScreen, listHintsScreen;
   tp::Handle<tp::Text> addTileText, addStarText;
@@ -46,19 +39,13 @@ class BoardEditor : public TileHost, public tp::IPointerDownHandler {
   tp::Handle<tp::InputField> targetMoveInput;
   tp::Handle<tp::GameObject> buttonAddStar;
   tp::Handle<tp::GameObject> gridTiles;
-  // The board rectangle; this object when not set. Its frame has the origin at the lower-left corner.
-  tp::Handle<tp::GameObject> rt;
   tp::Handle<tp::GameObject> selectedTile;
   tp::Vec3 selectedPosition{};
-  std::vector<tp::Handle<Tile>> pathTiles;
-  tp::Handle<Tile> startTile, goalTile;
-  int numStarLoaded = 0;
   bool addLevel = false;
   bool loadLevel = false;
   // Set by the first generated route; from then on every drag raises the target. Never cleared.
   bool hintGenerated = false;
   LevelPtr level;
-  bool hintShowing = false;
 
   // Beyond the board itself: the show/hide button's caption, the line naming the level being edited, the
   // solver's verdict after a save, and the note shown while there is no board.
@@ -95,7 +82,7 @@ class BoardEditor : public TileHost, public tp::IPointerDownHandler {
   void AddHint();
   void RemoveHint();
   void ShowHint();
-  void HideHint();
+  void HideHint() override;
   void ToggleHint();
   // The route as it would be saved: the cells of the live hint cells, in child order.
   std::vector<tp::Vec3> HintRoute() const;
@@ -103,20 +90,10 @@ class BoardEditor : public TileHost, public tp::IPointerDownHandler {
   // ---- saving ---------------------------------------------------------------------------------------------
   void SaveLevel();
 
-  // ---- the board's rules, as on the play board ------------------------------------------------------------
-  Tile* GetTile(tp::Vec3 cell) const;
+  // ---- the board (tiles by cell, slides and moves come from TileBoard, as on the play board) ----------------
   TileHint* GetHint(tp::Vec3 cell) const;
-  void ChangeTilePosition(Tile* tile, tp::Vec3 newPosition);
-  void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition);
-  void SetStarPosition(Tile* tile, tp::GameObject* star) const;
-  tp::Vec3 CellCentre(tp::Vec3 cell) const;
-  // The pure state of the editor's tiles (cells that a slide is entering count as taken).
-  rules::BoardState CurrentState() const;
-
-  // TileHost
-  bool CanMove(const Tile& tile, tp::Vec3 direct) const override;
-  void OnTileDragBegin(Tile& tile) override;
-  void OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) override;
+  float cellWidth() const override { return tileWidth; }
+  void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) override;
 
   // IPointerDownHandler: a press on the board selects a cell.
   void OnPointerDown(tp::PointerEventData& e) override;
@@ -125,13 +102,15 @@ class BoardEditor : public TileHost, public tp::IPointerDownHandler {
   void Update() override;
   void OnDestroy() override;
 
+ protected:
+  // The editor's tiles are named by the cell they stand on.
+  void OnTileCellChanged(Tile& tile) override;
+
  private:
-  tp::GameObject* Frame() const;
   bool hasBoard() const { return tileWidth > 0; }
   void ResetVariables();
   void LoadBaseBoard();
   Tile* CreateTile(tp::Vec3 cell, const TileP& description);
-  tp::GameObject* CreateStar(Tile* tile);
   void BuildRouteHints(const std::vector<tp::Vec3>& route);
   void SetTargetText(int value);
   int ControlsTargetMove() const;
@@ -139,5 +118,4 @@ class BoardEditor : public TileHost, public tp::IPointerDownHandler {
   void ShowEditing(bool isNew);
 
   LevelPlace place_;
-  std::vector<std::pair<tp::Handle<Tile>, rules::Cell>> reserved_;
 };

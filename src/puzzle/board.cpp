@@ -14,11 +14,8 @@
 #include "platform/ui/image.h"
 #include "puzzle/mono_utils.h"
 #include "puzzle/playback_image_sequence.h"
-#include "puzzle/tile_hint.h"
 
 namespace {
-
-rules::Cell ToCell(tp::Vec3 v) { return rules::Cell::FromVec3(v); }
 
 bool Faces(TilePath a, TilePath b) { return IsOpposite(a, b); }
 
@@ -77,19 +74,9 @@ bool Board::LevelComplete() { return MainController::instance && MainController:
 
 // ---- loading and layout -----------------------------------------------------------------------------------------
 
-tp::GameObject* Board::Frame() const {
-  if (tp::GameObject* r = rt.get()) return r;
-  return gameObject();
-}
-
 float Board::cellWidth() const {
   const tp::GameObject* frame = Frame();
   return frame && size > 0 ? frame->size().x / static_cast<float>(size) : 0;
-}
-
-tp::Vec3 Board::CellCentre(tp::Vec3 cell) const {
-  const float w = cellWidth();
-  return {(cell.x + 0.5f) * w, (cell.y + 0.5f) * w, 0};
 }
 
 void Board::LoadLevel(LevelPtr newLevel) {
@@ -114,51 +101,22 @@ void Board::LoadLevel(LevelPtr newLevel) {
   level = std::move(newLevel);
   size = level->size;
   catalog->UseBoardSize(size);
-  const float w = cellWidth();
   BuildCells();
 
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const size_t index = static_cast<size_t>(y * size + x);
-      if (index >= level->maps.size()) continue;
-      TileP& entry = level->maps[index];
-      if (entry.type == TileType::None) continue;
-
-      tp::GameObject* object = tp::Instantiate(catalog->tilePrefab, gameObject());
-      Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
-      if (!tile) {
-        tp::Log::Error("Board.LoadLevel: the tile template has no Tile");
-        continue;
-      }
-      object->SetName("Tile_" + std::to_string(x) + "_" + std::to_string(y));
-      object->SetLocalScale({1, 1, 1});
-      tile->p = &entry;
-      tile->position = {static_cast<float>(x), static_cast<float>(y), 0};
-      tile->width = w;
-      tile->host = tp::Handle<TileHost>(this);
-      tp::Handle<Board> self(this);
-      tile->onTileMoveComplete.AddListener([self](Tile* t, tp::Vec3 cell) {
-        if (Board* b = self.get()) b->OnMoveTileComplete(t, cell);
-      });
-      object->SetLocalPosition(tile->localPosition());
-      tiles[{x, y}] = tp::Handle<Tile>(tile);
-      if (entry.type == TileType::Start) startTile = tile;
-      if (entry.type == TileType::Goal) goalTile = tile;
-
-      // At most three stars per level; later ones are dropped from the level in memory too.
-      if (numStarLoaded >= kMaxStars && entry.hasStar) {
-        entry.hasStar = false;
-      } else if (entry.hasStar && catalog->starPrefab) {
-        tp::GameObject* starObject = tp::Instantiate(catalog->starPrefab, object);
-        starObject->SetName("Star");
-        starObject->SetLocalScale({1, 1, 1});
-        starObject->SetLocalPosition({0, 0, 0});
-        tile->star = starObject;
-        SetStarPosition(tile, starObject);
-        ++numStarLoaded;
-      }
+  ForEachTileEntry(*level, [&](tp::Vec3 cell, TileP& entry) {
+    tp::GameObject* object = tp::Instantiate(catalog->tilePrefab, gameObject());
+    Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
+    if (!tile) {
+      tp::Log::Error("Board.LoadLevel: the tile template has no Tile");
+      return;
     }
-  }
+    tile->p = &entry;
+    PlaceTile(*tile, cell);
+    if (entry.type == TileType::Start) startTile = tile;
+    if (entry.type == TileType::Goal) goalTile = tile;
+    LimitStars(entry);
+    LoadStar(tile);
+  });
 
   BuildHints();
   HideHint();
@@ -199,89 +157,13 @@ void Board::BuildCells() {
   }
 }
 
-void Board::BuildHints() {
-  tp::GameObject* region = hintRegion.get();
-  MonoUtils* catalog = MonoUtils::instance.get();
-  if (!region || !catalog || !catalog->tileHintPrefab) return;
-  const auto sets = rules::HintDirections(level->hintPath);
-  const float w = cellWidth();
-  for (size_t k = 0; k < sets.size(); ++k) {
-    tp::GameObject* object = tp::Instantiate(catalog->tileHintPrefab, region);
-    TileHint* hint = object ? object->GetComponent<TileHint>() : nullptr;
-    if (!hint) continue;
-    object->SetName("Hint_" + std::to_string(k));
-    object->SetLocalScale({1, 1, 1});
-    hint->position = level->hintPath[k];
-    hint->width = w;
-    object->SetLocalPosition(hint->localPosition());
-    hint->paths = sets[k];
-    hint->UpdateUI();
-  }
-}
-
-void Board::SetStarPosition(Tile* tile, tp::GameObject* star) {
-  if (!tile || !star || !tile->p) return;
-  const auto& paths = tile->p->paths;
-  tp::Vec3 at{};
-  if (paths.size() >= 2) {
-    const tp::Vec3 v = GetPathVector(paths[0]) + GetPathVector(paths[1]);
-    // A straight piece keeps it at the centre; a corner pushes it toward the inner corner of the bend.
-    if (!(v == tp::Vec3{})) at = v * (kCornerStarOffset * tile->width);
-  }
-  star->SetLocalPosition(at);
-}
-
-Tile* Board::GetTile(tp::Vec3 cell) const {
-  auto it = tiles.find(ToCell(cell));
-  return it == tiles.end() ? nullptr : it->second.get();
-}
+void Board::BuildHints() { MakeRouteHints(level->hintPath); }
 
 // ---- moves and history ------------------------------------------------------------------------------------------
 
-rules::BoardState Board::CurrentState() const {
-  rules::BoardState state(size);
-  for (const auto& [cell, handle] : tiles)
-    if (const Tile* t = handle.get(); t && t->p) state.Place(cell, *t->p);
-  // A cell a tile is sliding into is taken from the moment the slide starts.
-  static const TileP kTaken{TileType::Fixed, {}, false};
-  for (const auto& [handle, cell] : reserved_) state.Place(cell, kTaken);
-  return state;
-}
-
-bool Board::IsCellReserved(tp::Vec3 cell) const {
-  const rules::Cell c = ToCell(cell);
-  return std::any_of(reserved_.begin(), reserved_.end(), [&](const auto& r) { return r.second == c; });
-}
-
-bool Board::CanMove(const Tile& tile, tp::Vec3 direct) const {
-  // The rules judge with the tile's own description in its cell, so a tile can only be asked about where it
-  // stands: a Normal tile into a free cell on the board.
-  const rules::Cell from = ToCell(tile.position);
-  const rules::Cell to = ToCell(tile.position + direct);
-  const auto direction = rules::DirectionBetween(from, to);
-  if (!direction) return false;
-  return CurrentState().CanMove(from, *direction);
-}
-
-void Board::OnTileDragBegin(Tile& /*tile*/) {
-  if (hintShowing) HideHint();
-}
-
-void Board::OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) {
-  reserved_.emplace_back(tp::Handle<Tile>(&tile), ToCell(targetCell));
-}
-
-void Board::ChangeTilePosition(Tile* tile, tp::Vec3 newPosition) {
-  if (!tile) return;
-  auto it = tiles.find(ToCell(tile->position));
-  if (it != tiles.end() && it->second.get() == tile) tiles.erase(it);
-  tile->position = newPosition;
-  tiles[ToCell(newPosition)] = tp::Handle<Tile>(tile);
-}
-
 void Board::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   if (!tile) return;
-  std::erase_if(reserved_, [&](const auto& r) { return r.first.get() == tile || !r.first; });
+  EndSlide(tile);
 
   // A new move drops the undone branch.
   while (static_cast<int>(moves.size()) > moveCursor + 1) moves.pop_back();
@@ -348,11 +230,7 @@ void Board::PlaySlideSound() {
 
 bool Board::CheckComplete() {
   pathTiles.clear();
-  if (!startTile) return false;
-  const rules::PathResult result = CurrentState().CheckPath();
-  for (rules::Cell c : result.cells)
-    if (Tile* t = GetTile(c.ToVec3())) pathTiles.emplace_back(t);
-  return result.complete;
+  return startTile && TracePath();
 }
 
 // ---- ball run -----------------------------------------------------------------------------------------------------

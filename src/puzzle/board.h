@@ -1,9 +1,8 @@
-// Board: the play board of the game scene. It owns the tiles of the loaded level, the move history, the
-// ball run, the stars and the hint display; what is legal and what is connected it asks the pure rules.
+// Board: the play board of the game scene. Over the tile bookkeeping it shares with the editor board (TileBoard)
+// it keeps the move history, the ball run, the stars and the hint display; the pure rules judge moves and paths.
 #pragma once
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -17,20 +16,18 @@
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
 #include "puzzle/tile.h"
-#include "puzzle/tile_host.h"
+#include "puzzle/tile_board.h"
 
-class Board : public TileHost {
+class Board : public TileBoard {
  public:
   static inline tp::InstanceRef<Board> instance;
 
   // The settings key of the hint stock, and the stock before anything was stored (and after a video).
   static constexpr const char* kHintsKey = "Hints";
   static constexpr int kDefaultHints = 2;
-  static constexpr int kMaxStars = 3;
   // Ball speed in board units per second, on straight pieces and along the bends alike.
   static constexpr float kBallSpeed = 500;
-  // Where a star sits on a corner piece, and where the ball's bend passes, as fractions of the cell width.
-  static constexpr float kCornerStarOffset = 0.13f;
+  // Where the ball's bend passes, as a fraction of the cell width.
   static constexpr float kBendInner = 0.14f;
   static constexpr float kStarFlightTime = 0.7f;
   static constexpr float kStarFlightBulge = 50;  // board units (half a world unit)
@@ -39,18 +36,8 @@ class Board : public TileHost {
   static constexpr double kStarPickUpDelay = 0.1;
   static constexpr float kUndoTime = 0.08f;
 
-  // Cell coordinates as dictionary keys: whole numbers, compared row by row.
-  struct CellLess {
-    bool operator()(rules::Cell a, rules::Cell b) const { return a.y != b.y ? a.y < b.y : a.x < b.x; }
-  };
-
-  std::map<rules::Cell, tp::Handle<Tile>, CellLess> tiles;
-  int size = 4;
-  // The board rectangle (its width gives the cell width); this object when not set.
-  tp::Handle<tp::GameObject> rt;
   tp::Handle<tp::Text> currentMoveText, targetMoveText, bestMoveText;
   tp::Handle<tp::Text> worldNameText, levelNameText;
-  tp::Handle<tp::GameObject> hintRegion;
   tp::Handle<tp::GameObject> starFlyingRegion;
   tp::Handle<tp::GameObject> ballRegion;
   // The sunken empty-cell pictures behind the tiles, made for the level's size (board frame).
@@ -58,18 +45,14 @@ class Board : public TileHost {
   std::vector<tp::Handle<tp::GameObject>> headerStarTransforms;
   tp::Handle<tp::Button> undoButton, redoButton;
   std::vector<AMove> moves;
-  tp::Handle<Tile> startTile, goalTile;
   tp::Handle<tp::GameObject> ball;
-  std::vector<tp::Handle<Tile>> pathTiles;
   int moveBallIndex = 0;
   int starCollected = 0;
-  int numStarLoaded = 0;
   int moveCursor = -1;
   LevelPtr level;
   std::deque<tp::Handle<tp::GameObject>> flyingStars;
   TilePath outPath = TilePath::Right;
   bool hintBeginShowing = false;
-  bool hintShowing = false;
   tp::Handle<tp::Text> Text_Hint;
 
   // ---- the hint stock (settings store) -------------------------------------------------------------------
@@ -89,22 +72,13 @@ class Board : public TileHost {
   // size below 1, a second load, and a scene without a catalog.
   void LoadLevel(LevelPtr level);
   bool loaded() const { return level != nullptr; }
-  void SetStarPosition(Tile* tile, tp::GameObject* star);
-  Tile* GetTile(tp::Vec3 cell) const;
-  float cellWidth() const;
-  // Centre of a cell in the board frame.
-  tp::Vec3 CellCentre(tp::Vec3 cell) const;
+  float cellWidth() const override;
 
   // ---- moves and history ---------------------------------------------------------------------------------------
-  bool CanMove(const Tile& tile, tp::Vec3 direct) const override;
-  void ChangeTilePosition(Tile* tile, tp::Vec3 newPosition);
-  void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition);
+  void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) override;
   void UndoMove();
   void RedoMove();
   void UpdateUndoRedoButton();
-  // Cells that a sliding tile is about to enter; nobody else may move there.
-  bool IsCellReserved(tp::Vec3 cell) const;
-  bool slideInProgress() const { return !reserved_.empty(); }
 
   // ---- path check, ball run, stars -------------------------------------------------------------------------
   bool CheckComplete();
@@ -117,18 +91,13 @@ class Board : public TileHost {
 
   // ---- hints -------------------------------------------------------------------------------------------------
   void ShowHint();
-  void HideHint();
+  void HideHint() override;
   tp::Sequence IESHowHint();
   void UpdateHintText();
   // The video's answer: a watched video refills the stock to kDefaultHints (it does not add).
   void OnHintVideoResult(bool rewarded);
 
-  // The pure state of the board now (cells that a slide is entering count as taken).
-  rules::BoardState CurrentState() const;
-
   // TileHost
-  void OnTileDragBegin(Tile& tile) override;
-  void OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) override;
   bool RefusesDrags() const override { return LevelComplete(); }
 
   void OnEnable() override;
@@ -145,9 +114,7 @@ class Board : public TileHost {
   void PlaySlideSound();
   void FinishRun();
   tp::Sequence PickUpStarLater(tp::Handle<Tile> tile);
-  tp::GameObject* Frame() const;
 
   int currentMove_ = 0, targetMove_ = 0, bestMove_ = 0;
   bool startRequested_ = false, startStepDone_ = false;
-  std::vector<std::pair<tp::Handle<Tile>, rules::Cell>> reserved_;
 };
