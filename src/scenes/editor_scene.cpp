@@ -13,22 +13,22 @@
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
 #include "flow/sound.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
-#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/resources.h"
 #include "puzzle/mono_utils.h"
 #include "puzzle/piece_templates.h"
+#include "scenes/board_layout.h"
 #include "scenes/layout_kit.h"
+#include "scenes/menu_parts.h"
+#include "scenes/scene_sound.h"
 
 namespace scenes {
 namespace {
 
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
-constexpr float kBoardSide = 660, kTraySide = 680, kTrayY = -20;
 constexpr float kTitleY = 598, kControlsY = 462, kStatusY = 341;
 constexpr float kRowAY = -414, kRowBY = -502, kMessageY = -570, kKeysY = -612;
 constexpr float kFieldHeight = 64;
@@ -226,17 +226,8 @@ tp::GameObject* BuildHintPanel(tp::GameObject* editor, BoardEditor* board) {
 
 // ---- the whole scene -----------------------------------------------------------------------------------------------
 
-bool HasPersistentSound() {
-  tp::Engine* engine = tp::Engine::current();
-  if (!Sound::instance || !engine) return false;
-  const tp::GameObject* o = Sound::instance->gameObject();
-  while (o && o->parent()) o = o->parent();
-  return o == &engine->persistentRoot();
-}
-
 void BuildEditor(tp::GameObject& root) {
-  tp::GameObject* canvas = layout::Node(&root, "Canvas", kCanvas);
-  layout::Picture(canvas, "Background", "ui/background", kCanvas);
+  tp::GameObject* canvas = menu::MakeCanvas(root);
   // The faint tile motif of the title, repeated over the whole screen.
   tp::GameObject* backdrop = layout::Node(canvas, "Backdrop", kCanvas);
   tp::Image* motif = layout::Picture(backdrop, "Motif", "ui/title_motif", {640, 640});
@@ -253,12 +244,7 @@ void BuildEditor(tp::GameObject& root) {
   auto* catalog = controllers->AddComponent<MonoUtils>();
   pieces::InstallStandardPieces(*catalog);
   catalog->tileHintPrefab2 = editor_pieces::MakeHandPlacedHint;
-  if (!HasPersistentSound()) {
-    tp::GameObject* soundObject = layout::Node(controllers, "Sound", {});
-    auto* sound = soundObject->AddComponent<Sound>();
-    sound->audioSource = soundObject->AddComponent<tp::AudioSource>();
-    sound->loopAudioSource = soundObject->AddComponent<tp::AudioSource>();
-  }
+  AddSceneSound(controllers);
 
   layout::Label(editor, "Title", "Level Editor", 40, {600, 56}, {0, kTitleY}, true);
   LevelEditorController* controller = BuildControls(editor);
@@ -268,14 +254,11 @@ void BuildEditor(tp::GameObject& root) {
                                   kMint);
 
   // ---- the board: the tray, and on it the board frame (origin at its lower-left corner) ----------------------
-  tp::Image* tray = layout::Picture(editor, "BoardTray", "ui/board_tray", {kTraySide, kTraySide}, {0, kTrayY}, true);
+  tp::Image* tray = MakeBoardTray(editor);
   tp::Text* note = layout::Label(tray->gameObject(), "EmptyNote",
                                  "Type a world and a level above, then press add or load.", 30, {520, 120}, {0, 0},
                                  false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
-  tp::GameObject* boardObject = tray->gameObject()->CreateChild("Board");
-  boardObject->SetSize({kBoardSide, kBoardSide});
-  boardObject->SetPivot({0, 0});
-  boardObject->SetLocalPosition({-kBoardSide / 2, -kBoardSide / 2, 0});
+  tp::GameObject* boardObject = MakeBoardFrame(tray);
   // An invisible face, so a press anywhere on the board reaches it.
   boardObject->AddComponent<tp::Image>()->SetColor({0, 0, 0, 0});
   tp::GameObject* backs = boardObject->CreateChild("Backs");

@@ -7,25 +7,22 @@
 #include "flow/buttons/goto_scene.h"
 #include "flow/dialogs/game_config.h"
 #include "flow/main_controller.h"
-#include "flow/sound.h"
-#include "platform/audio/audio_source.h"
 #include "platform/engine/camera.h"
-#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "puzzle/board.h"
 #include "puzzle/mono_utils.h"
 #include "puzzle/piece_templates.h"
+#include "scenes/board_layout.h"
 #include "scenes/common_prefabs.h"
 #include "scenes/dialog_prefabs.h"
 #include "scenes/layout_kit.h"
+#include "scenes/menu_parts.h"
+#include "scenes/scene_sound.h"
 
 namespace scenes {
 namespace {
 
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
-constexpr float kBoardSide = 660;
-constexpr float kTraySide = 680;
-constexpr float kTrayY = -20;
 constexpr float kTitleY = 578, kStarsY = 500, kCountersY = 392, kBarY = -490;
 constexpr float kButtonSide = 112, kButtonStep = 136;
 constexpr int kSkipLevelCost = 5;  // rubies
@@ -64,17 +61,8 @@ layout::ButtonParts RoundButton(tp::GameObject* parent, const std::string& name,
   return parts;
 }
 
-bool HasPersistentSound() {
-  tp::Engine* engine = tp::Engine::current();
-  if (!Sound::instance || !engine) return false;
-  const tp::GameObject* o = Sound::instance->gameObject();
-  while (o && o->parent()) o = o->parent();
-  return o == &engine->persistentRoot();
-}
-
 void BuildGame(tp::GameObject& root) {
-  tp::GameObject* canvas = layout::Node(&root, "Canvas", kCanvas);
-  layout::Picture(canvas, "Background", "ui/background", kCanvas);
+  tp::GameObject* canvas = menu::MakeCanvas(root);
   tp::GameObject* game = layout::Node(canvas, "Game", kCanvas);
 
   // The catalog and the controllers first: the board's pieces need the catalog when the level loads.
@@ -82,15 +70,8 @@ void BuildGame(tp::GameObject& root) {
   pieces::InstallStandardPieces(*controllers->AddComponent<MonoUtils>());
   auto* controller = controllers->AddComponent<MainController>();
   controllers->AddComponent<ConfigController>()->config.skipLevelCost = kSkipLevelCost;
-  // Until the persistent game object carries the sound player, the game screen brings its own. (A level
-  // change builds this scene while the old one, with its player, is still alive: only a persistent player
-  // counts.)
-  if (!HasPersistentSound()) {
-    tp::GameObject* soundObject = layout::Node(controllers, "Sound", {});
-    auto* sound = soundObject->AddComponent<Sound>();
-    sound->audioSource = soundObject->AddComponent<tp::AudioSource>();
-    sound->loopAudioSource = soundObject->AddComponent<tp::AudioSource>();
-  }
+  // Until the persistent game object carries the sound player, the game screen brings its own.
+  AddSceneSound(controllers);
 
   // ---- header -----------------------------------------------------------------------------------------------
   tp::GameObject* header = layout::Node(game, "Header", {720, 240}, {0, kTitleY});
@@ -107,11 +88,7 @@ void BuildGame(tp::GameObject& root) {
   tp::Text* best = CounterBox(counters, "Best", "BEST", 212);
 
   // ---- the board: the tray, and on it the board frame (origin at its lower-left corner) -------------------
-  tp::Image* tray = layout::Picture(game, "BoardTray", "ui/board_tray", {kTraySide, kTraySide}, {0, kTrayY}, true);
-  tp::GameObject* boardObject = tray->gameObject()->CreateChild("Board");
-  boardObject->SetSize({kBoardSide, kBoardSide});
-  boardObject->SetPivot({0, 0});
-  boardObject->SetLocalPosition({-kBoardSide / 2, -kBoardSide / 2, 0});
+  tp::GameObject* boardObject = MakeBoardFrame(MakeBoardTray(game));
   tp::GameObject* cells = boardObject->CreateChild("Cells");
   tp::GameObject* hints = boardObject->CreateChild("HintRegion");
   tp::GameObject* balls = boardObject->CreateChild("BallRegion");
