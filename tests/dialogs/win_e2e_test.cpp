@@ -3,11 +3,9 @@
 // skip paid in rubies. Screenshots of the three dialogs go to docs/screenshots.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
-#include "app/application.h"
-#include "app/harness.h"
+#include "common/app_fixture.h"
 #include "flow/currency/currency_controller.h"
 #include "flow/dialogs/dialog_controller.h"
 #include "flow/main_controller.h"
@@ -20,27 +18,9 @@
 namespace dialogs_test {
 namespace {
 
-class WinEndToEndTest : public ::testing::Test {
+class WinEndToEndTest : public test_common::AppTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tilepath-dialogs-e2e-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(dir_);
-    app::Options o;
-    o.headless = true;
-    o.dataDir = (dir_ / "data").string();
-    o.assetsDir = TILEPATH_ASSETS_DIR;
-    o.seed = 7;
-    std::string error;
-    game_ = app::App::Create(o, error);
-    ASSERT_TRUE(game_) << error;
-    harness_ = std::make_unique<app::Harness>(*game_);
-  }
-  void TearDown() override {
-    harness_.reset();
-    game_.reset();
-    std::filesystem::remove_all(dir_);
-  }
+  WinEndToEndTest() : AppTest("dialogs-e2e") {}
 
   // Runs frames until `ready`; false after `seconds` of game time.
   bool WaitFor(const std::function<bool()>& ready, double seconds) {
@@ -64,10 +44,6 @@ class WinEndToEndTest : public ::testing::Test {
   std::string Shot(const char* name) {
     return harness_->Shot(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name);
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<app::App> game_;
-  std::unique_ptr<app::Harness> harness_;
 };
 
 TEST_F(WinEndToEndTest, SolvedLevelWinsThenPauseBackAndSkip) {

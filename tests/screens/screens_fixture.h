@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "app/application.h"
-#include "app/harness.h"
+#include "common/app_fixture.h"
 #include "flow/marlune_utils.h"
 #include "flow/prefs.h"
 #include "platform/ui/image.h"
@@ -16,31 +13,14 @@
 
 namespace screens_test {
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public test_common::AppTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tilepath-screens-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
+  ScreensTest() : AppTest("screens") {}
+  void BeforeStart(app::Options& o) override {
     Marlune::Utils::lastMusicIndex = 0;
     Marlune::Utils::lastMusicTime = 0;
-    app::Options o;
-    o.headless = true;
-    o.dataDir = (dir_ / "data").string();
-    o.assetsDir = TILEPATH_ASSETS_DIR;
-    o.seed = 7;
     o.windowWidth = 720;
     o.windowHeight = 1280;
-    std::string error;
-    game_ = app::App::Create(o, error);
-    ASSERT_TRUE(game_) << error;
-    harness_ = std::make_unique<app::Harness>(*game_);
-  }
-  void TearDown() override {
-    harness_.reset();
-    game_.reset();
-    std::filesystem::remove_all(dir_);
   }
 
   // Replaces the start-up scene (whose GameMaster stays) by `scene` at once and lets it start.
@@ -65,10 +45,6 @@ class ScreensTest : public ::testing::Test {
     tp::Text* t = o ? o->GetComponent<tp::Text>() : nullptr;
     return t ? t->text() : "<no text at " + path + ">";
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<app::App> game_;
-  std::unique_ptr<app::Harness> harness_;
 };
 
 }  // namespace screens_test
