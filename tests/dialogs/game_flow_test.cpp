@@ -54,6 +54,11 @@ struct EndCase {
   int playWorld, playLevel;  // what the home screen's play button then opens
 };
 
+// Names the case in test listings (the struct has padding, which the default printer would show as bytes).
+void PrintTo(const EndCase& c, std::ostream* os) {
+  *os << "world " << c.world << " level " << c.level << " unlocked " << c.unlocked;
+}
+
 class WorldEndTest : public GameFlowTest, public ::testing::WithParamInterface<EndCase> {};
 
 TEST_P(WorldEndTest, UnlocksAndContinuePoint) {
