@@ -5,7 +5,7 @@
 #include "flow/buttons/button_open_dialog.h"
 #include "flow/buttons/button_pause.h"
 #include "flow/buttons/goto_scene.h"
-#include "flow/dialogs/game_config.h"
+#include "flow/game_config.h"
 #include "flow/main_controller.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"

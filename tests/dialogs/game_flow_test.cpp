@@ -3,7 +3,7 @@
 #include "dialog_fixture.h"
 
 #include "flow/currency/currency_controller.h"
-#include "flow/dialogs/game_config.h"
+#include "flow/game_config.h"
 #include "flow/dialogs/skip_level_dialog.h"
 #include "flow/dialogs/win_dialog.h"
 #include "flow/main_controller.h"

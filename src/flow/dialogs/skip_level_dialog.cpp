@@ -6,7 +6,7 @@
 #include "ads/ad_manager.h"
 #include "flow/buttons/my_button.h"
 #include "flow/currency/currency_controller.h"
-#include "flow/dialogs/game_config.h"
+#include "flow/game_config.h"
 #include "flow/main_controller.h"
 #include "platform/engine/log.h"
 #include "support/toast.h"
