@@ -44,7 +44,7 @@ TEST_F(HomeTest, PlayResumesTheContinuePoint) {
   }
 }
 
-TEST_F(HomeTest, PlayAfterTheLastWorldOpensTheWorldListInstead) {
+TEST_F(HomeTest, PlayAfterTheLastWorldOpensItsLastLevel) {
   Prefs::SetContinuePlayMode("Classic");
   Prefs::SetContinuePlayWorld(4);  // where finishing the last level of the last world leaves it
   Prefs::SetContinuePlayLevel(0);
@@ -52,8 +52,8 @@ TEST_F(HomeTest, PlayAfterTheLastWorldOpensTheWorldListInstead) {
   Open(screens::kHome);
   ASSERT_EQ(Tap("Canvas/Home/PlayButton"), "");
   AfterFade();
-  EXPECT_EQ(activeScene(), screens::kWorldList);
-  EXPECT_EQ(Current(), "Classic 1 0");
+  EXPECT_EQ(activeScene(), screens::kGame);
+  EXPECT_EQ(Current(), "Classic 3 59");
 }
 
 TEST_F(HomeTest, ModeButtonsChooseTheModeOfTheWorldList) {

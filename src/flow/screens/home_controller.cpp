@@ -2,11 +2,13 @@
 #include "flow/screens/home_controller.h"
 
 #include "ads/ad_manager.h"
+#include "flow/main_controller.h"
 #include "flow/marlune_utils.h"
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "platform/tween/tween.h"
+#include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
 #include "support/c_utils.h"
 
@@ -57,16 +59,19 @@ bool HomeController::ContinuePointIsPlayable() {
 }
 
 void HomeController::OnPlayClick() {
-  Prefs::SetCurrentMode(Prefs::continuePlayMode());
-  const bool playable = ContinuePointIsPlayable();
+  // Past the last level of the last world the continue point names a world without levels: play resumes the
+  // last level of the last world instead. A level the lookup cannot find is never started: the world list of
+  // the mode opens then.
+  const MainController::LevelRef resume = MainController::PlayableContinuePoint();
+  Prefs::SetCurrentMode(resume.mode);
+  const bool playable = Marlune::Utils::GetLevel(resume.mode, resume.world, resume.level) != nullptr;
   if (playable) {
-    Prefs::SetCurrentWorld(Prefs::continuePlayWorld());
-    Prefs::SetCurrentLevel(Prefs::continuePlayLevel());
+    Prefs::SetCurrentWorld(resume.world);
+    Prefs::SetCurrentLevel(resume.level);
   }
   if (tp::GameObject* play = playButton.get()) {
     tp::Tween::MoveBy(play, {.position = tp::Vec3{kSlide, 0, 0}, .time = kSlideTime, .ease = tp::Ease::EaseInBack});
   }
-  // Past the last level of the last world there is no level to resume: the world list of the mode opens.
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   PlayClick();
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::Menu_Play, 1, 0);
