@@ -137,6 +137,8 @@ void SdlPainter::ApplyClip() {
 }
 
 void SdlPainter::FillRect(const Affine& matrix, Rect rect, Color color) {
+  // A clear rect (an invisible touch catcher) would still cost a blend of every pixel it covers.
+  if (Channel(color.a) == 0) return;
   Affine f = screen_ * matrix;
   if (!AxisAligned(f)) {
     std::vector<PaintVertex> v{{rect.min, {}}, {{rect.max().x, rect.min.y}, {}}, {rect.max(), {}},
@@ -156,6 +158,7 @@ void SdlPainter::FillRect(const Affine& matrix, Rect rect, Color color) {
 }
 
 void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) {
+  if (Channel(tint.a) == 0) return;
   SDL_Texture* tex = TextureFor(sprite);
   if (!tex || rect.size.x <= 0 || rect.size.y <= 0) return;
   SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
