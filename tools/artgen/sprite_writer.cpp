@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "qoi_writer.h"
+
 namespace artgen {
 
 std::optional<std::string> WriteSprites(const std::filesystem::path& dir, const SpriteList& sprites) {
@@ -12,6 +14,12 @@ std::optional<std::string> WriteSprites(const std::filesystem::path& dir, const 
   if (ec) return "cannot create " + dir.string() + ": " + ec.message();
   for (const Sprite& s : sprites) {
     if (auto err = WritePng(s.image, dir / s.name)) return err;
+    // Large pictures also go out as QOI, which the game decodes several times faster than PNG at start-up.
+    if (s.image.width() * s.image.height() >= kQoiMinPixels) {
+      std::filesystem::path qoi = dir / s.name;
+      qoi.replace_extension(".qoi");
+      if (auto err = WriteQoi(s.image, qoi)) return err;
+    }
   }
   return std::nullopt;
 }

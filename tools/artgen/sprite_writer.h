@@ -9,6 +9,9 @@
 
 namespace artgen {
 
+// Pictures of at least this many pixels are also written as QOI next to their PNG.
+constexpr int kQoiMinPixels = 256 * 1024;
+
 // Creates dir if needed and writes every sprite as dir/name. Returns the first error, if any.
 std::optional<std::string> WriteSprites(const std::filesystem::path& dir, const SpriteList& sprites);
 

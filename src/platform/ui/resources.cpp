@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -94,8 +95,14 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
     Log::Warning("Sprite name \"" + name + "\" is not a relative path inside the sprites folder");
     return slot;
   }
-  std::string path = AssetsDir() + "/sprites/" + name + ".png";
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  // A large picture may also ship as QOI, which decodes several times faster than PNG; the PNG serves otherwise.
+  const std::string base = AssetsDir() + "/sprites/" + name;
+  std::string path = base + ".qoi";
+  SDL_Surface* surface = std::filesystem::exists(path) ? IMG_Load(path.c_str()) : nullptr;
+  if (!surface) {
+    path = base + ".png";
+    surface = IMG_Load(path.c_str());
+  }
   if (!surface) {
     Log::Warning("Missing sprite " + path + " (" + IMG_GetError() + ")");
     return slot;
