@@ -2,6 +2,7 @@
 // With --headless it draws onto a software surface, as the game's headless runs do.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char** argv) {
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     SDL_SetRenderDrawColor(r, 11, 24, 38, 255);
     SDL_RenderClear(r);
     SDL_RenderPresent(r);
+    std::printf("presented\n");
+    std::fflush(stdout);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
     return 0;
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
   SDL_SetRenderDrawColor(r, 11, 24, 38, 255);
   SDL_RenderClear(r);
   SDL_RenderPresent(r);
+  std::printf("presented\n");
+  std::fflush(stdout);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,45 +24,72 @@ std::string DataDir() {
   return dir;
 }
 
-bool Run(const std::vector<std::string>& args) {
+// Spawns the program and returns the seconds until it says it has presented its frame (its shutdown after
+// that is not counted), or a negative number when it failed.
+double TimeToPresent(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
+  int fds[2];
+  if (pipe(fds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, fds[0]);
+  auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(fds[1]);
+  double seconds = -1;
+  if (spawned == 0) {
+    char buf[256];
+    std::string seen;
+    ssize_t n;
+    while ((n = read(fds[0], buf, sizeof buf)) > 0) {
+      seen.append(buf, static_cast<size_t>(n));
+      if (seen.find("presented") != std::string::npos) {
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        break;
+      }
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) seconds = -1;
+  }
+  close(fds[0]);
+  return seconds;
 }
 
-void BM_BareSdlFirstFrame(benchmark::State& state) {
-  for (auto _ : state)
-    if (!Run({TILEPATH_BINARY_DIR "/bench/bare_sdl_frame", "--headless"})) state.SkipWithError("bare program failed");
+void Time(benchmark::State& state, const std::vector<std::string>& args) {
+  for (auto _ : state) {
+    double s = TimeToPresent(args);
+    if (s < 0) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+    state.SetIterationTime(s);
+  }
 }
 
-void BM_BareSdlWindowFirstFrame(benchmark::State& state) {
-  for (auto _ : state)
-    if (!Run({TILEPATH_BINARY_DIR "/bench/bare_sdl_frame"})) state.SkipWithError("bare program failed");
-}
+void BM_BareSdlFirstFrame(benchmark::State& state) { Time(state, {TILEPATH_BINARY_DIR "/bench/bare_sdl_frame", "--headless"}); }
+
+void BM_BareSdlWindowFirstFrame(benchmark::State& state) { Time(state, {TILEPATH_BINARY_DIR "/bench/bare_sdl_frame"}); }
 
 void BM_TilepathToFirstFrameOfScene0(benchmark::State& state) {
-  for (auto _ : state)
-    if (!Run({TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "0"}))
-      state.SkipWithError("tilepath failed");
+  Time(state, {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "0"});
 }
 
 void BM_TilepathToFirstFrameOfScene1(benchmark::State& state) {
-  for (auto _ : state)
-    if (!Run({TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "1"}))
-      state.SkipWithError("tilepath failed");
+  Time(state, {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "1"});
 }
 
 }  // namespace
 
-BENCHMARK(BM_BareSdlFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_BareSdlWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_TilepathToFirstFrameOfScene0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_TilepathToFirstFrameOfScene1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_BareSdlFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_BareSdlWindowFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_TilepathToFirstFrameOfScene0)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
+BENCHMARK(BM_TilepathToFirstFrameOfScene1)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2.0);
 
 int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);

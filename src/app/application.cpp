@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -136,7 +137,12 @@ void App::Step() {
   Uint64 start = SDL_GetTicks64();
   if (window_ && !window_->PollEvents()) quit_ = true;
   engine_->Step();
-  if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_) quit_ = true;
+  if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_ && !quit_) {
+    // Said at once, so a benchmark can time the first frame without the shutdown that follows.
+    std::printf("presented scene %d\n", options_.exitOnScene);
+    std::fflush(stdout);
+    quit_ = true;
+  }
   // In a window, no frame is shorter than a 60 Hz frame even where vsync does not hold the present back, and the
   // rest of the frame is spent asleep (woken early by input): an idle screen costs almost nothing.
   if (window_) {
