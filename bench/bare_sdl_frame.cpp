@@ -5,16 +5,24 @@
 #include <cstdio>
 #include <cstring>
 
+namespace {
+
+void ClearAndPresent(SDL_Renderer* r) {
+  SDL_SetRenderDrawColor(r, 11, 24, 38, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  std::printf("presented\n");
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   bool headless = argc > 1 && std::strcmp(argv[1], "--headless") == 0;
   if (headless) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    SDL_SetRenderDrawColor(r, 11, 24, 38, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-    std::printf("presented\n");
-    std::fflush(stdout);
+    ClearAndPresent(r);
     SDL_DestroyRenderer(r);
     SDL_FreeSurface(surface);
     return 0;
@@ -22,11 +30,7 @@ int main(int argc, char** argv) {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
-  SDL_SetRenderDrawColor(r, 11, 24, 38, 255);
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
-  std::printf("presented\n");
-  std::fflush(stdout);
+  ClearAndPresent(r);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);
   SDL_Quit();

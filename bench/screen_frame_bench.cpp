@@ -79,23 +79,40 @@ std::vector<double> Floor(int w, bool count) {
   return ms;
 }
 
-// The game screen on a 6x6 level, measured over the frames after the winning slide while the ball rolls.
-std::vector<double> BallRun(int w, bool count) {
-  namespace fs = std::filesystem;
-  fs::path data = fs::temp_directory_path() / ("tilepath-screen-bench-" + std::to_string(w));
-  fs::remove_all(data);
+// A headless game of the given window width in a fresh private data folder; nullptr (logged) when it cannot start.
+struct BenchGame {
+  std::filesystem::path data;
+  std::unique_ptr<app::App> app;
+  ~BenchGame() {
+    app.reset();
+    std::filesystem::remove_all(data);
+  }
+};
+
+std::unique_ptr<BenchGame> StartGame(int w, const std::string& name) {
+  auto game = std::make_unique<BenchGame>();
+  game->data = std::filesystem::temp_directory_path() / ("tilepath-" + name + "-bench-" + std::to_string(w));
+  std::filesystem::remove_all(game->data);
   app::Options o;
   o.headless = true;
-  o.dataDir = data.string();
+  o.dataDir = game->data.string();
   o.assetsDir = TILEPATH_ASSETS_DIR;
   o.windowWidth = w;
   o.windowHeight = w * 16 / 9;
   std::string error;
-  auto game = app::App::Create(o, error);
-  if (!game) {
+  game->app = app::App::Create(o, error);
+  if (!game->app) {
     std::fprintf(stderr, "%s\n", error.c_str());
-    return {};
+    return nullptr;
   }
+  return game;
+}
+
+// The game screen on a 6x6 level, measured over the frames after the winning slide while the ball rolls.
+std::vector<double> BallRun(int w, bool count) {
+  auto started = StartGame(w, "ball");
+  if (!started) return {};
+  app::App* game = started->app.get();
   app::Harness harness(*game);
   // A long route: the last level of Classic world 4 (6x6).
   for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
@@ -125,26 +142,14 @@ std::vector<double> BallRun(int w, bool count) {
     std::fprintf(stderr, "the level did not complete\n");
     return {};
   }
-  auto ms = Measure(kFrames, count, [&] { game->Step(); });
-  game.reset();
-  fs::remove_all(data);
-  return ms;
+  return Measure(kFrames, count, [&] { game->Step(); });
 }
 
 // The level grid of a world, measured while a finger drags it up and down (every frame moves the content).
 std::vector<double> GridScroll(int w, bool count) {
-  namespace fs = std::filesystem;
-  fs::path data = fs::temp_directory_path() / ("tilepath-grid-bench-" + std::to_string(w));
-  fs::remove_all(data);
-  app::Options o;
-  o.headless = true;
-  o.dataDir = data.string();
-  o.assetsDir = TILEPATH_ASSETS_DIR;
-  o.windowWidth = w;
-  o.windowHeight = w * 16 / 9;
-  std::string error;
-  auto game = app::App::Create(o, error);
-  if (!game) return {};
+  auto started = StartGame(w, "grid");
+  if (!started) return {};
+  app::App* game = started->app.get();
   app::Harness harness(*game);
   Prefs::SetUnlockedLevel("Classic", 0, 30);
   harness.Wait(2.5);
@@ -174,8 +179,6 @@ std::vector<double> GridScroll(int w, bool count) {
   });
   feed(tp::InputEvent::Type::PointerUp, {0, 0});
   game->Step();
-  game.reset();
-  fs::remove_all(data);
   return ms;
 }
 

@@ -24,15 +24,6 @@ struct Job {
   int size = 0, optimal = -1;
 };
 
-std::string Signature(const Level& level) {
-  std::string s = std::to_string(level.size) + ":";
-  for (const TileP& t : level.maps) {
-    s += static_cast<char>('0' + static_cast<int>(t.type));
-    for (TilePath p : t.paths) s += static_cast<char>('a' + static_cast<int>(p));
-    s += t.hasStar ? "*," : ",";
-  }
-  return s;
-}
 
 void Check(Job& job) {
   const auto load = rules::LoadLevelFile(job.path);
@@ -42,7 +33,7 @@ void Check(Job& job) {
   }
   const auto verdict = levelcheck::CheckLevel(*load.level, job.mode);
   for (const std::string& f : verdict.faults) job.faults.push_back(job.path + ": " + f);
-  job.board = Signature(*load.level);
+  job.board = BoardSignature(*load.level);
   job.size = load.level->size;
   job.optimal = verdict.optimal;
 }

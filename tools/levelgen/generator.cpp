@@ -262,14 +262,5 @@ std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int
   return std::nullopt;
 }
 
-std::string BoardSignature(const Level& level) {
-  std::string s = std::to_string(level.size) + ":";
-  for (const TileP& t : level.maps) {
-    s += static_cast<char>('0' + static_cast<int>(t.type));
-    for (TilePath p : t.paths) s += static_cast<char>('a' + static_cast<int>(p));
-    s += t.hasStar ? "*," : ",";
-  }
-  return s;
-}
 
 }  // namespace levelgen

@@ -33,7 +33,4 @@ class Random {
 // Tries solved boards until one climbs to the planned depth; nothing after `maxBoards` failures.
 std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int maxBoards = 400);
 
-// A stable text of the start board, to keep two levels from sharing one.
-std::string BoardSignature(const Level& level);
-
 }  // namespace levelgen

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
   std::set<std::string> boards;
   int failures = 0;
   for (std::size_t i = 0; i < plans.size(); ++i) {
-    for (int attempt = 1; made[i] && boards.count(levelgen::BoardSignature(made[i]->level)) != 0; ++attempt) {
+    for (int attempt = 1; made[i] && boards.count(BoardSignature(made[i]->level)) != 0; ++attempt) {
       std::fprintf(stderr, "levelgen: %s repeats an earlier board, making it again\n", Name(plans[i]).c_str());
       made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, i, attempt));
     }
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
       ++failures;
       continue;
     }
-    boards.insert(levelgen::BoardSignature(made[i]->level));
+    boards.insert(BoardSignature(made[i]->level));
   }
   if (failures != 0) {
     std::fprintf(stderr, "levelgen: %d levels failed, nothing written\n", failures);

@@ -66,3 +66,13 @@ std::string_view ToString(TilePath path) { return NameOf(kPathNames, path); }
 std::optional<LevelMode> LevelModeFromString(std::string_view t) { return ValueOf<LevelMode>(kModeNames, t); }
 std::optional<TileType> TileTypeFromString(std::string_view t) { return ValueOf<TileType>(kTypeNames, t); }
 std::optional<TilePath> TilePathFromString(std::string_view t) { return ValueOf<TilePath>(kPathNames, t); }
+
+std::string BoardSignature(const Level& level) {
+  std::string s = std::to_string(level.size) + ":";
+  for (const TileP& t : level.maps) {
+    s += static_cast<char>('0' + static_cast<int>(t.type));
+    for (TilePath p : t.paths) s += static_cast<char>('a' + static_cast<int>(p));
+    s += t.hasStar ? "*," : ",";
+  }
+  return s;
+}

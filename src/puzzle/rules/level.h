@@ -55,6 +55,10 @@ bool IsOpposite(TilePath a, TilePath b);
 TilePath Opposite(TilePath path);
 
 // "Classic/World_2/Level_15": mode name, world and level in decimal, indices from 0.
+// Text that is equal for two levels exactly when their boards are the same (size, tiles and stars); the level
+// tools use it to keep every shipped board different.
+std::string BoardSignature(const Level& level);
+
 std::string LevelResourcePath(LevelMode mode, int world, int level);
 std::string LevelResourcePath(std::string_view modeName, int world, int level);
 
