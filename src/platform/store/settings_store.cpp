@@ -1,12 +1,19 @@
-// Helpers shared by the settings stores: kind names, value text, the float check.
+// Helpers shared by the settings stores: kind names, value text, the float check, the save-trouble notice.
 #include "platform/store/settings_store.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 
 #include "platform/engine/log.h"
 
 namespace tp {
+namespace {
+std::atomic<bool> troubleRaised{false};
+}  // namespace
+
+void SaveTrouble::Raise() { troubleRaised.store(true); }
+bool SaveTrouble::Take() { return troubleRaised.exchange(false); }
 
 const char* StoreKindName(StoreKind kind) {
   switch (kind) {

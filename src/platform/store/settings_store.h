@@ -44,6 +44,15 @@ class SettingsStore {
   virtual std::vector<StoreEntry> Entries() = 0;
 };
 
+// Raised by a store, once per outage, when what it was told can no longer reach the disk (it keeps it in memory
+// meanwhile), so that the game can tell the player. Safe from any thread.
+class SaveTrouble {
+ public:
+  static void Raise();
+  // True once after each Raise.
+  static bool Take();
+};
+
 // Shared by the stores so they agree on the text of a value and on which floats they accept.
 std::string IntText(long long value);
 std::string FloatText(float value);

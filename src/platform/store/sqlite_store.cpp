@@ -1,9 +1,11 @@
-// The SQLite settings store: WAL journal, one autocommit statement per write, damaged files moved aside.
+// The SQLite settings store: WAL journal, one autocommit statement per write, damaged files moved aside, and
+// writes the disk refuses kept in memory until it takes them.
 #include "platform/store/sqlite_store.h"
 
 #include <sqlite3.h>
 
 #include <cfloat>
+#include <cstdlib>
 #include <climits>
 #include <cmath>
 #include <filesystem>
@@ -26,6 +28,13 @@ constexpr const char* kSchema =
     " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
     " value NOT NULL"
     ") WITHOUT ROWID";
+
+// Errors of the disk itself (full, failing, read-only), as opposed to a busy file or a fault of ours.
+bool IsDiskCode(int rc) {
+  int primary = rc & 0xff;
+  return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_READONLY ||
+         primary == SQLITE_CANTOPEN || primary == SQLITE_PERM;
+}
 
 bool IsDamageCode(int rc) {
   int primary = rc & 0xff;
@@ -167,12 +176,18 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     Log::Error("settings: cannot use " + (path.empty() ? std::string("(empty path)") : path) + " (" +
                result.message + "); settings are kept in memory and will be lost when the game exits");
     store->fallback_ = std::make_unique<MemoryStore>();
+    store->troubleReported_ = true;
+    SaveTrouble::Raise();
+  } else if (store->readOnly_) {
+    store->ReportTrouble(path + " can only be read");
   }
   return store;
 }
 
 SqliteStore::OpenResult SqliteStore::TryOpen() {
+  // A file (or folder) that cannot be written opens read-only; SQLite says so afterwards.
   int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  readOnly_ = false;
   if (rc != SQLITE_OK) {
     std::string message = ErrorText(db_, rc);
     return {IsDamageCode(rc) ? OpenOutcome::Damaged : OpenOutcome::Failed, message};
@@ -209,6 +224,14 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
     if (rc != SQLITE_OK) return fail(rc, "reading the schema");
   }
 
+  readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
+  if (readOnly_) {
+    // Read what is there; writes are kept in memory until the file can be written.
+    if (tables == "0") return {OpenOutcome::Failed, "the file can only be read and holds no settings"};
+    if (!PrepareAll()) return fail(sqlite3_extended_errcode(db_), "preparing statements");
+    return {OpenOutcome::Ok, ""};
+  }
+
   std::string mode;
   rc = RunPragma(db_, "PRAGMA journal_mode=WAL", &mode, nullptr);
   if (rc != SQLITE_OK) return fail(rc, "journal mode");
@@ -223,19 +246,39 @@ SqliteStore::OpenResult SqliteStore::TryOpen() {
   if (error != nullptr) sqlite3_free(error);
   if (rc != SQLITE_OK) return fail(rc, "creating the table");
 
-  auto prepareAll = [this] {
-    return Prepare(&get_, "SELECT kind, value FROM settings WHERE key = ?1") &&
-           Prepare(&has_, "SELECT 1 FROM settings WHERE key = ?1") &&
-           Prepare(&set_,
-                   "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
-                   "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
-           Prepare(&delete_, "DELETE FROM settings WHERE key = ?1") &&
-           Prepare(&deleteAll_, "DELETE FROM settings") &&
-           Prepare(&entries_, "SELECT key, kind, value FROM settings ORDER BY key");
-  };
-  if (!prepareAll()) return fail(sqlite3_extended_errcode(db_), "preparing statements");
+  if (!PrepareAll()) return fail(sqlite3_extended_errcode(db_), "preparing statements");
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // sound: a clean close may fold the WAL
   return {OpenOutcome::Ok, ""};
+}
+
+bool SqliteStore::PrepareAll() {
+  return Prepare(&get_, "SELECT kind, value FROM settings WHERE key = ?1") &&
+         Prepare(&has_, "SELECT 1 FROM settings WHERE key = ?1") &&
+         Prepare(&set_,
+                 "INSERT INTO settings (key, kind, value) VALUES (?1, ?2, ?3) "
+                 "ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value") &&
+         Prepare(&delete_, "DELETE FROM settings WHERE key = ?1") &&
+         Prepare(&deleteAll_, "DELETE FROM settings") &&
+         Prepare(&entries_, "SELECT key, kind, value FROM settings ORDER BY key");
+}
+
+bool SqliteStore::TryReopenWritable() {
+  std::vector<StoreEntry> seen = Entries();  // what the player sees, should the file be gone now
+  Close();
+  OpenResult result = TryOpen();
+  if (result.outcome == OpenOutcome::Ok) return !readOnly_;
+  Close();
+  Log::Error("settings: cannot reopen " + path_ + " (" + result.message +
+             "); settings are kept in memory and will be lost when the game exits");
+  fallback_ = std::make_unique<MemoryStore>();
+  for (const StoreEntry& e : seen) {
+    if (e.kind == StoreKind::Int) fallback_->SetInt(e.key, std::atoi(e.value.c_str()));
+    else if (e.kind == StoreKind::Float) fallback_->SetFloat(e.key, std::strtof(e.value.c_str(), nullptr));
+    else fallback_->SetString(e.key, e.value);
+  }
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  return false;
 }
 
 bool SqliteStore::Prepare(sqlite3_stmt** stmt, const char* sql) {
@@ -251,7 +294,12 @@ void SqliteStore::Close() {
   db_ = nullptr;
 }
 
-SqliteStore::~SqliteStore() { Close(); }
+SqliteStore::~SqliteStore() {
+  if (db_ != nullptr && !WriteKept()) {
+    Log::Error("settings: " + path_ + " still refuses writes; the changes since then are lost as the game ends");
+  }
+  Close();
+}
 
 // ---------------------------------------------------------------------------------------------------------------
 // Reading and writing
@@ -267,17 +315,82 @@ bool SqliteStore::Find(const std::string& key, const char* kind) {
   return false;
 }
 
-bool SqliteStore::RunWrite(sqlite3_stmt* stmt, const std::string& key, const char* what) {
+bool SqliteStore::RunWrite(sqlite3_stmt* stmt) {
   int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
   sqlite3_clear_bindings(stmt);
-  if (rc == SQLITE_DONE) return true;
-  Log::Error("settings: " + std::string(what) + " \"" + key + "\" failed, the change is lost: " + ErrorText(db_, rc));
-  return false;
+  return rc == SQLITE_DONE;
+}
+
+bool SqliteStore::WriteToDisk(const std::string& key, const Kept& value) {
+  if (!value) {
+    BindKey(delete_, key);
+    return RunWrite(delete_);
+  }
+  BindKey(set_, key);
+  sqlite3_bind_text(set_, 2, StoreKindName(static_cast<StoreKind>(value->index())), -1, SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&*value)) {
+    sqlite3_bind_int64(set_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&*value)) {
+    sqlite3_bind_double(set_, 3, static_cast<double>(*f));
+  } else {
+    const std::string& text = std::get<std::string>(*value);
+    sqlite3_bind_text(set_, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  }
+  return RunWrite(set_);
+}
+
+void SqliteStore::Write(const std::string& key, Kept value) {
+  const bool keeping = readOnly_ || !pending_.empty() || pendingDeleteAll_;
+  if (!keeping && WriteToDisk(key, value)) return;
+  const std::string error = ErrorText(db_, sqlite3_extended_errcode(db_));
+  pending_[key] = std::move(value);
+  // Everything kept goes in one transaction, in case the disk has room again.
+  if (keeping && WriteKept()) return;
+  ReportTrouble("writing \"" + key + "\" failed (" + error + ")");
+}
+
+bool SqliteStore::WriteKept() {
+  if (pending_.empty() && !pendingDeleteAll_) return true;
+  if (readOnly_) return false;
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  bool ok = !pendingDeleteAll_ || RunWrite(deleteAll_);
+  for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) ok = WriteToDisk(it->first, it->second);
+  if (ok) ok = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  // A failed disk write may already have ended the transaction; otherwise it is undone here.
+  if (!ok) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  NoteRecovery();
+  return true;
+}
+
+const SqliteStore::Kept* SqliteStore::FindKept(const std::string& key) const {
+  auto it = pending_.find(key);
+  return it == pending_.end() ? nullptr : &it->second;
+}
+
+void SqliteStore::ReportTrouble(const std::string& what) {
+  if (troubleReported_) return;
+  troubleReported_ = true;
+  Log::Error("settings: " + what + "; changes are kept in memory and written to " + path_ +
+             " as soon as it takes them");
+  SaveTrouble::Raise();
+}
+
+void SqliteStore::NoteRecovery() {
+  if (!troubleReported_ || !AllSaved()) return;
+  troubleReported_ = false;
+  Log::Info("settings: " + path_ + " takes writes again; everything kept in memory is written");
 }
 
 bool SqliteStore::HasKey(const std::string& key) {
   if (fallback_) return fallback_->HasKey(key);
+  if (const Kept* kept = FindKept(key)) return kept->has_value();
+  if (pendingDeleteAll_) return false;
   BindKey(has_, key);
   int rc = sqlite3_step(has_);
   sqlite3_reset(has_);
@@ -289,29 +402,52 @@ bool SqliteStore::HasKey(const std::string& key) {
 
 void SqliteStore::DeleteKey(const std::string& key) {
   if (fallback_) return fallback_->DeleteKey(key);
-  BindKey(delete_, key);
-  RunWrite(delete_, key, "deleting");
+  Write(key, std::nullopt);
 }
 
 void SqliteStore::DeleteAll() {
   if (fallback_) return fallback_->DeleteAll();
-  RunWrite(deleteAll_, "*", "deleting");
+  const bool keeping = readOnly_ || !pending_.empty() || pendingDeleteAll_;
+  if (!keeping && RunWrite(deleteAll_)) return;
+  const std::string error = ErrorText(db_, sqlite3_extended_errcode(db_));
+  pending_.clear();
+  pendingDeleteAll_ = true;
+  if (keeping && WriteKept()) return;
+  ReportTrouble("deleting every setting failed (" + error + ")");
 }
 
 void SqliteStore::Flush() {
   if (fallback_) return;
+  if (readOnly_ && !TryReopenWritable()) return;
+  if (!WriteKept()) {
+    ReportTrouble("writing the kept settings failed (" + ErrorText(db_, sqlite3_extended_errcode(db_)) + ")");
+    return;
+  }
   // With synchronous=NORMAL SQLite syncs the WAL before copying it into the database and syncs the database
   // after, so a complete FULL checkpoint leaves every commit on disk, power loss included.
   int logFrames = 0;
   int copiedFrames = 0;
   int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
+  if (IsDiskCode(rc)) {
+    // The commits are in the WAL, which the next start replays; only power loss could still take them.
+    flushFailed_ = true;
+    ReportTrouble("flushing failed (" + ErrorText(db_, rc) + ")");
+    return;
+  }
   if (rc != SQLITE_OK || copiedFrames < logFrames) {
     Log::Error("settings: flushing " + path_ + " did not complete: " + ErrorText(db_, rc));
   }
+  flushFailed_ = false;
+  NoteRecovery();
 }
 
 int SqliteStore::GetInt(const std::string& key, int def) {
   if (fallback_) return fallback_->GetInt(key, def);
+  if (Shadowed(key)) {
+    const Kept* kept = FindKept(key);
+    const int* v = kept && *kept ? std::get_if<int>(&**kept) : nullptr;
+    return v ? *v : def;
+  }
   if (!Find(key, "int")) return def;
   int result = def;
   if (sqlite3_column_type(get_, 1) == SQLITE_INTEGER) {
@@ -324,14 +460,16 @@ int SqliteStore::GetInt(const std::string& key, int def) {
 
 void SqliteStore::SetInt(const std::string& key, int value) {
   if (fallback_) return fallback_->SetInt(key, value);
-  BindKey(set_, key);
-  sqlite3_bind_text(set_, 2, "int", -1, SQLITE_STATIC);
-  sqlite3_bind_int64(set_, 3, value);
-  RunWrite(set_, key, "writing");
+  Write(key, Value(value));
 }
 
 float SqliteStore::GetFloat(const std::string& key, float def) {
   if (fallback_) return fallback_->GetFloat(key, def);
+  if (Shadowed(key)) {
+    const Kept* kept = FindKept(key);
+    const float* v = kept && *kept ? std::get_if<float>(&**kept) : nullptr;
+    return v ? *v : def;
+  }
   if (!Find(key, "float")) return def;
   float result = def;
   if (sqlite3_column_type(get_, 1) == SQLITE_FLOAT) result = AsFloat(sqlite3_column_double(get_, 1)).value_or(def);
@@ -342,14 +480,16 @@ float SqliteStore::GetFloat(const std::string& key, float def) {
 void SqliteStore::SetFloat(const std::string& key, float value) {
   if (fallback_) return fallback_->SetFloat(key, value);
   if (!AcceptFloat(key, value)) return;  // SQLite would store NaN as NULL
-  BindKey(set_, key);
-  sqlite3_bind_text(set_, 2, "float", -1, SQLITE_STATIC);
-  sqlite3_bind_double(set_, 3, static_cast<double>(value));
-  RunWrite(set_, key, "writing");
+  Write(key, Value(value));
 }
 
 std::string SqliteStore::GetString(const std::string& key, std::string def) {
   if (fallback_) return fallback_->GetString(key, std::move(def));
+  if (Shadowed(key)) {
+    const Kept* kept = FindKept(key);
+    const std::string* v = kept && *kept ? std::get_if<std::string>(&**kept) : nullptr;
+    return v ? *v : def;
+  }
   if (!Find(key, "text")) return def;
   std::string result = sqlite3_column_type(get_, 1) == SQLITE_TEXT ? std::string(ColumnBytes(get_, 1)) : def;
   sqlite3_reset(get_);
@@ -358,19 +498,35 @@ std::string SqliteStore::GetString(const std::string& key, std::string def) {
 
 void SqliteStore::SetString(const std::string& key, std::string value) {
   if (fallback_) return fallback_->SetString(key, std::move(value));
-  BindKey(set_, key);
-  sqlite3_bind_text(set_, 2, "text", -1, SQLITE_STATIC);
-  sqlite3_bind_text(set_, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-  RunWrite(set_, key, "writing");
+  Write(key, Value(std::move(value)));
 }
 
 std::vector<StoreEntry> SqliteStore::Entries() {
   if (fallback_) return fallback_->Entries();
+  std::map<std::string, StoreEntry> byKey;
+  if (!pendingDeleteAll_) {
+    int rc;
+    while ((rc = sqlite3_step(entries_)) == SQLITE_ROW) {
+      StoreEntry entry = RowEntry(entries_);
+      byKey.emplace(entry.key, std::move(entry));
+    }
+    if (rc != SQLITE_DONE) Log::Error("settings: listing " + path_ + " failed: " + ErrorText(db_, rc));
+    sqlite3_reset(entries_);
+  }
+  for (const auto& [key, kept] : pending_) {
+    if (!kept) {
+      byKey.erase(key);
+      continue;
+    }
+    StoreEntry entry{key, static_cast<StoreKind>(kept->index()), ""};
+    if (const int* i = std::get_if<int>(&*kept)) entry.value = IntText(*i);
+    else if (const float* f = std::get_if<float>(&*kept)) entry.value = FloatText(*f);
+    else entry.value = std::get<std::string>(*kept);
+    byKey[key] = std::move(entry);
+  }
   std::vector<StoreEntry> out;
-  int rc;
-  while ((rc = sqlite3_step(entries_)) == SQLITE_ROW) out.push_back(RowEntry(entries_));
-  if (rc != SQLITE_DONE) Log::Error("settings: listing " + path_ + " failed: " + ErrorText(db_, rc));
-  sqlite3_reset(entries_);
+  out.reserve(byKey.size());
+  for (auto& [key, entry] : byKey) out.push_back(std::move(entry));  // std::map keeps SQLite's byte order
   return out;
 }
 
