@@ -7,11 +7,14 @@
 #include <filesystem>
 
 #include "flow/c_player_prefs.h"
+#include "flow/screens/save_trouble_notice.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/engine/stop_signals.h"
 #include "platform/services/analytics.h"
 #include "platform/services/os.h"
+#include "platform/store/data_folder_lock.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/ui/event_system.h"
@@ -66,6 +69,8 @@ bool App::Init(const Options& options, std::string& error) {
     error = "cannot create the settings folder \"" + dataDir_ + "\": " + ec.message();
     return false;
   }
+  folderLock_ = tp::DataFolderLock::Acquire(dataDir_, error);  // two copies on one folder would undo each other
+  if (!folderLock_) return false;
   tp::PlayerPrefs::Install(tp::SqliteStore::Open((fs::path(dataDir_) / "settings.db").string()));
   CPlayerPrefs::LoadSaltSetting((fs::path(assets) / "config" / "settings.json").string());
   tp::services::Analytics::SetDataDir(dataDir_);
@@ -79,6 +84,7 @@ bool App::Init(const Options& options, std::string& error) {
   if (options.headless) clock = std::make_unique<tp::FixedStepClock>();
   else clock = std::make_unique<tp::RealClock>();
   engine_ = std::make_unique<tp::Engine>(std::move(clock));
+  SaveTroubleNotice::Install(*engine_);
 
   if (options.headless) {
     renderer_ = tp::Renderer::CreateHeadless(options.windowWidth, options.windowHeight);
@@ -136,6 +142,10 @@ void App::OnBackground(bool inBackground) {
 void App::Step() {
   Uint64 start = SDL_GetTicks64();
   if (window_ && !window_->PollEvents()) quit_ = true;
+  if (int signal = tp::StopSignals::Received()) {
+    stopSignal_ = signal;
+    quit_ = true;
+  }
   engine_->Step();
   if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_ && !quit_) {
     // Said at once, so a benchmark can time the first frame without the shutdown that follows.
@@ -153,12 +163,13 @@ void App::Step() {
 
 int App::RunWindowed() {
   while (!quit_) Step();
-  return 0;
+  return stopSignal_ ? 128 + stopSignal_ : 0;
 }
 
 int App::RunHeadless() {
   // Ten minutes of game time at most, so a run without an end still stops.
   for (long long frame = 0; !quit_ && frame < 60LL * 600; ++frame) Step();
+  if (stopSignal_) return 128 + stopSignal_;
   return quit_ ? 0 : 1;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/renderer.h"
 
 namespace tp {
+class DataFolderLock;
 class Window;
 }
 
@@ -36,6 +37,8 @@ class App {
   int RunHeadless();
 
   bool quitRequested() const { return quit_; }
+  // The signal (SIGTERM, SIGINT) that ended the run, or 0.
+  int stopSignal() const { return stopSignal_; }
   void RequestQuit() { quit_ = true; }
 
  private:
@@ -46,10 +49,12 @@ class App {
 
   Options options_;
   std::string dataDir_;
+  std::unique_ptr<tp::DataFolderLock> folderLock_;  // first in, last out: held until everything is written
   std::unique_ptr<tp::Engine> engine_;
   std::unique_ptr<tp::Renderer> renderer_;
   std::unique_ptr<tp::Window> window_;
   bool quit_ = false;
+  int stopSignal_ = 0;
   bool exitSceneShown_ = false;
   long long drawsAtExitScene_ = -1;
   bool audioOpen_ = false;

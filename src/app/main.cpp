@@ -8,11 +8,21 @@
 #include "app/autoplay.h"
 #include "app/command_line.h"
 #include "app/harness.h"
+#include "platform/engine/stop_signals.h"
 #include "platform/services/notifications.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/message_box.h"
+
+namespace {
+
+// After a stop signal the run ends as a quit does (everything written), with the shell's code for the signal.
+int ExitCode(const app::App& game, int code) { return game.stopSignal() ? 128 + game.stopSignal() : code; }
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  tp::StopSignals::Install();
   std::vector<std::string> args(argv + 1, argv + argc);
   app::ParseResult parsed = app::ParseCommandLine(args);
   if (!parsed.error.empty()) {
@@ -45,6 +55,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<app::App> game = app::App::Create(options, error);
   if (!game) {
     std::cerr << "tilepath: " << error << "\n";
+    // A player who started the game from a desktop sees no terminal.
+    if (!options.headless && options.script.empty() && options.autoplay == 0 && !options.listNotifications) {
+      tp::ShowErrorBox(tp::services::Os::ProductName(), "The game cannot start: " + error + ".");
+    }
     return 1;
   }
   if (options.listNotifications) {
@@ -54,11 +68,12 @@ int main(int argc, char** argv) {
   if (!options.script.empty()) {
     app::Harness harness(*game);
     std::string failure = harness.RunScript(script);
+    if (game->stopSignal()) return ExitCode(*game, 1);  // the lines after the signal did not run
     if (!failure.empty()) {
       std::cerr << "tilepath: " << options.script << ": " << failure << "\n";
       return 1;
     }
-    return 0;
+    return ExitCode(*game, 0);
   }
   if (options.autoplay > 0) {
     app::Harness harness(*game);
@@ -68,9 +83,9 @@ int main(int argc, char** argv) {
     });
     if (!failure.empty()) {
       std::cerr << "tilepath: autoplay: " << failure << "\n";
-      return 1;
+      return ExitCode(*game, 1);
     }
-    return 0;
+    return ExitCode(*game, 0);
   }
   if (options.headless) return game->RunHeadless();
   return game->RunWindowed();
