@@ -74,12 +74,14 @@ void CPlayerPrefs::WriteClear(const std::string& key, const std::string& clear) 
 
 void CPlayerPrefs::SetInt(const std::string& key, int value) { WriteClear(key, std::to_string(value)); }
 
-int CPlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+int CPlayerPrefs::GetInt(const std::string& key, int defaultValue) { return TryGetInt(key).value_or(defaultValue); }
+
+std::optional<int> CPlayerPrefs::TryGetInt(const std::string& key) {
   std::optional<std::string> clear = ReadClear(key);
-  if (!clear) return defaultValue;
+  if (!clear) return std::nullopt;
   if (auto v = ParseWhole<int>(*clear)) return *v;
   WarnUnreadable(key, "whole number");
-  return defaultValue;
+  return std::nullopt;
 }
 
 void CPlayerPrefs::SetLong(const std::string& key, long long value) { SetString(key, std::to_string(value)); }

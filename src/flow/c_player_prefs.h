@@ -17,6 +17,8 @@ class CPlayerPrefs {
 
   static void SetInt(const std::string& key, int value);
   static int GetInt(const std::string& key, int defaultValue = 0);
+  // The stored whole number, or nullopt when the key is absent or its entry cannot be decrypted or read.
+  static std::optional<int> TryGetInt(const std::string& key);
   static void SetLong(const std::string& key, long long value);
   static long long GetLong(const std::string& key, long long defaultValue = 0);
   static void SetFloat(const std::string& key, float value);

@@ -1,17 +1,36 @@
-// CurrencyController: reads and writes the balance through CPlayerPrefs under PrefKeys::CURRENCY.
+// CurrencyController: reads and writes the balance through CPlayerPrefs under PrefKeys::CURRENCY, with a
+// known-good copy beside it so that a damaged or tampered entry never pays.
 #include "flow/currency/currency_controller.h"
 
+#include <algorithm>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "flow/c_player_prefs.h"
 #include "flow/prefs.h"
 #include "platform/engine/log.h"
 
-int CurrencyController::GetBalance() { return CPlayerPrefs::GetInt(PrefKeys::CURRENCY, DEFAULT_CURRENCY); }
+int CurrencyController::GetBalance() {
+  std::optional<int> balance = CPlayerPrefs::TryGetInt(PrefKeys::CURRENCY);
+  if (!balance) {
+    const bool balanceStored = CPlayerPrefs::HasKey(PrefKeys::CURRENCY);
+    const bool copyStored = CPlayerPrefs::HasKey(kKnownGoodKey);
+    // Only a player who never had a balance stored starts with the default; a broken entry must not pay.
+    if (!balanceStored && !copyStored) return DEFAULT_CURRENCY;
+    balance = CPlayerPrefs::TryGetInt(kKnownGoodKey);
+    if (balanceStored) {
+      tp::Log::Error(balance ? "currency: the balance cannot be read; using the last balance known good, " +
+                                   std::to_string(*balance)
+                             : std::string("currency: neither the balance nor its copy can be read; it is 0"));
+    }
+  }
+  return std::max(0, balance.value_or(0));  // a balance below 0 cannot be spent, nor shown
+}
 
 void CurrencyController::SetBalance(int value) {
   CPlayerPrefs::SetInt(PrefKeys::CURRENCY, value);
+  CPlayerPrefs::SetInt(kKnownGoodKey, value);
   CPlayerPrefs::Save();
 }
 
