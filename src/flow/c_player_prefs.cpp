@@ -1,6 +1,7 @@
 #include "flow/c_player_prefs.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <fstream>
 
@@ -141,7 +142,11 @@ void CPlayerPrefs::LoadSaltSetting(const std::string& settingsJsonPath) {
     return;
   }
   if (auto it = j.find("prefsSalt"); it != j.end()) {
-    if (it->is_number_integer()) salt = it->get<int>();
-    else tp::Log::Warning(settingsJsonPath + ": prefsSalt must be a whole number; keeping the built-in salt");
+    // Checked as a 64-bit number first: a larger one would silently wrap into another salt.
+    bool fits = false;
+    if (it->is_number_unsigned()) fits = it->get<std::uint64_t>() <= INT32_MAX;
+    else if (it->is_number_integer()) fits = it->get<std::int64_t>() >= INT32_MIN && it->get<std::int64_t>() <= INT32_MAX;
+    if (fits) salt = static_cast<int>(it->get<long long>());
+    else tp::Log::Warning(settingsJsonPath + ": prefsSalt must be a 32-bit whole number; keeping the built-in salt");
   }
 }

@@ -1,6 +1,9 @@
 // The progress store: fresh-install defaults, key formulas, the world-unlock rule and the encrypted wrapper.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "flow/c_player_prefs.h"
 #include "flow/level_controller.h"
 #include "flow/prefs.h"
@@ -119,6 +122,30 @@ TEST(BackgroundChangerTest, PicksTheLastThresholdNotAboveTheLevel) {
                                          {{5, 10}, 1, 0}, {{}, 3, 0}}) {
     EXPECT_EQ(BackgroundChanger::PictureIndex(c.thresholds, c.level), c.index) << c.level;
   }
+}
+
+
+TEST(SaltSetting, OnlyAWholeNumberThatFitsReplacesTheSalt) {
+  const std::string path = testing::TempDir() + "tp_salt_settings.json";
+  struct Case {
+    const char* json;
+    int salt;
+  } cases[] = {{R"({"prefsSalt": 1234})", 1234},
+               {R"({"prefsSalt": -7})", -7},
+               {R"({"prefsSalt": 99999999999})", CPlayerPrefs::kDefaultSalt},
+               {R"({"prefsSalt": 18446744073709551615})", CPlayerPrefs::kDefaultSalt},
+               {R"({"prefsSalt": 1e999})", CPlayerPrefs::kDefaultSalt},
+               {R"({"prefsSalt": "12"})", CPlayerPrefs::kDefaultSalt}};
+  tp::LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    CPlayerPrefs::setSalt(CPlayerPrefs::kDefaultSalt);
+    std::ofstream(path) << c.json;
+    CPlayerPrefs::LoadSaltSetting(path);
+    EXPECT_EQ(CPlayerPrefs::salt, c.salt);
+  }
+  CPlayerPrefs::setSalt(CPlayerPrefs::kDefaultSalt);
+  std::remove(path.c_str());
 }
 
 }  // namespace

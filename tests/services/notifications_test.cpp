@@ -1,6 +1,8 @@
 // Local notifications: fire times, persistence in the settings store across a reinstall, cancel-all.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 
@@ -99,6 +101,19 @@ TEST_F(NotificationsTest, DamagedStoredListIsKeptAsideNotSilentlyOverwritten) {
   EXPECT_EQ(PlayerPrefs::GetString(std::string(Notifications::kStoreKey) + ".corrupt"), "[{\"id\": 1, \"title\"");
   ASSERT_TRUE(Notifications::Schedule(Reminder(4, 1)).ok);
   EXPECT_EQ(Notifications::List().size(), 1u);
+}
+
+TEST_F(NotificationsTest, AStoredNumberNoFloatHoldsSkipsThatNotificationOnly) {
+  ASSERT_TRUE(Notifications::Schedule(Reminder(1, 1)).ok);
+  ASSERT_TRUE(Notifications::Schedule(Reminder(2, 2)).ok);
+  nlohmann::json stored = nlohmann::json::parse(PlayerPrefs::GetString(Notifications::kStoreKey));
+  stored[0]["smallIconColor"][1] = 1e300;
+  PlayerPrefs::SetString(Notifications::kStoreKey, stored.dump());
+  LogCapture log;
+  std::vector<ScheduledNotification> list = Notifications::List();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(list[0].request.id, 2);
+  EXPECT_TRUE(log.Contains("skipped a stored notification"));
 }
 
 TEST_F(NotificationsTest, ListTextHasOneLinePerNotificationWithAbsoluteTimes) {

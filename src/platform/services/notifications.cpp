@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ctime>
 #include <optional>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
@@ -52,6 +53,13 @@ json ToJson(const ScheduledNotification& n) {
           {"fireTime", n.fireTime}};
 }
 
+// A float from a stored number, checked as a double first: one beyond a float's range has no float to become.
+float FloatFrom(const json& j) {
+  double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > 3.4e38) throw std::out_of_range("number out of range");
+  return static_cast<float>(v);
+}
+
 // Throws json errors on a malformed entry; the caller skips that entry.
 ScheduledNotification FromJson(const json& j) {
   ScheduledNotification n;
@@ -68,7 +76,7 @@ ScheduledNotification FromJson(const json& j) {
   if (!icon) throw std::invalid_argument("unknown small icon");
   r.smallIcon = *icon;
   const json& c = j.at("smallIconColor");
-  r.smallIconColor = {c.at(0).get<float>(), c.at(1).get<float>(), c.at(2).get<float>(), c.at(3).get<float>()};
+  r.smallIconColor = {FloatFrom(c.at(0)), FloatFrom(c.at(1)), FloatFrom(c.at(2)), FloatFrom(c.at(3))};
   r.largeIcon = j.at("largeIcon").get<std::string>();
   n.scheduledAt = j.at("scheduledAt").get<double>();
   n.fireTime = j.at("fireTime").get<double>();
