@@ -9,11 +9,22 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/engine/log.h"
+
 namespace tp {
 
 std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folder, std::string& error) {
   const std::string path = (std::filesystem::path(folder) / kFileName).string();
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A folder that cannot be written: an existing lock file still locks (flock needs no write access), and
+    // without one no copy can write anything there to undo another's.
+    fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+      Log::Warning("settings: " + folder + " cannot be written; running without its lock");
+      return std::unique_ptr<DataFolderLock>(new DataFolderLock(-1));
+    }
+  }
   if (fd < 0) {
     error = "cannot make the lock file " + path + ": " + std::strerror(errno);
     return nullptr;
@@ -29,6 +40,8 @@ std::unique_ptr<DataFolderLock> DataFolderLock::Acquire(const std::string& folde
   return std::unique_ptr<DataFolderLock>(new DataFolderLock(fd));
 }
 
-DataFolderLock::~DataFolderLock() { ::close(fd_); }  // closing the last descriptor releases the lock
+DataFolderLock::~DataFolderLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
 
 }  // namespace tp

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cstdlib>
 #include <climits>
@@ -99,6 +100,22 @@ StoreEntry RowEntry(sqlite3_stmt* stmt) {
   return entry;
 }
 
+// A file: URI for `path` that opens it immutable; every byte but plain ones is percent-encoded.
+std::string ImmutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (std::isalnum(c) || c == '/' || c == '.' || c == '-' || c == '_') {
+      uri += static_cast<char>(c);
+    } else {
+      static const char* hex = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[c >> 4];
+      uri += hex[c & 15];
+    }
+  }
+  return uri + "?immutable=1";
+}
+
 void BindKey(sqlite3_stmt* stmt, const std::string& key) {
   // SQLITE_TRANSIENT: SQLite copies the bytes, so the binding never outlives the caller's string.
   sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -154,7 +171,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     if (ec) {
       result.message = "cannot create folder " + parent.string() + ": " + ec.message();
     } else {
-      result = store->TryOpen();
+      result = store->TryOpenForUse();
     }
   }
 
@@ -165,7 +182,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
     if (!aside.empty() && MoveDatabase(path, aside, &moveError)) {
       Log::Warning("settings: " + path + " is damaged (" + result.message + "); moved it to " + aside +
                    " and started a fresh store");
-      result = store->TryOpen();
+      result = store->TryOpenForUse();
     } else {
       result = {OpenOutcome::Failed, result.message + "; and it could not be moved aside: " + moveError};
     }
@@ -184,9 +201,25 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path) {
   return store;
 }
 
-SqliteStore::OpenResult SqliteStore::TryOpen() {
-  // A file (or folder) that cannot be written opens read-only; SQLite says so afterwards.
-  int rc = sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+SqliteStore::OpenResult SqliteStore::TryOpenForUse() {
+  OpenResult result = TryOpen();
+  if (result.outcome != OpenOutcome::Failed) return result;
+  std::error_code ec;
+  if (!fs::is_regular_file(path_, ec)) return result;
+  Close();
+  OpenResult reading = TryOpen(true);
+  if (reading.outcome == OpenOutcome::Ok) return reading;
+  Close();
+  return result;
+}
+
+SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly) {
+  // A file that cannot be written opens read-only even when asked for more; SQLite says so afterwards.
+  // Reading only, the file is opened as immutable: a WAL file cannot be read without side files that a folder
+  // nobody can write has no room for, and nobody can change it there either.
+  int flags = readOnly ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const std::string name = readOnly ? ImmutableUri(path_) : path_;
+  int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
   readOnly_ = false;
   if (rc != SQLITE_OK) {
     std::string message = ErrorText(db_, rc);
@@ -265,7 +298,7 @@ bool SqliteStore::PrepareAll() {
 bool SqliteStore::TryReopenWritable() {
   std::vector<StoreEntry> seen = Entries();  // what the player sees, should the file be gone now
   Close();
-  OpenResult result = TryOpen();
+  OpenResult result = TryOpenForUse();
   if (result.outcome == OpenOutcome::Ok) return !readOnly_;
   Close();
   Log::Error("settings: cannot reopen " + path_ + " (" + result.message +

@@ -62,7 +62,10 @@ class SqliteStore : public SettingsStore {
 
   explicit SqliteStore(std::string path) : path_(std::move(path)) {}
 
-  OpenResult TryOpen();
+  // `readOnly` opens a file whose folder cannot be written (no room for the WAL's side files) just to read it.
+  OpenResult TryOpen(bool readOnly = false);
+  // TryOpen, then read-only when the file is there but cannot be written.
+  OpenResult TryOpenForUse();
   // Reopens a file that was read-only at open; false (and the store as before) when it still is.
   bool TryReopenWritable();
   // Writes `value` under `key` (nullopt deletes it) straight to the file, or keeps it when the file refuses.
