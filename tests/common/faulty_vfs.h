@@ -122,10 +122,9 @@ class FaultyVfs {
     if (Fails(Op::Write)) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), data, n, offset);
   }
-  static int Sync(sqlite3_file* f, int flags) {
-    if (Fails(Op::Sync)) return SQLITE_IOERR_FSYNC;
-    return Real(f)->pMethods->xSync(Real(f), flags);
-  }
+  // Syncs are counted, not done: the tests restart the store, they do not cut the power, and a busy disk's
+  // fsync would only make them slow.
+  static int Sync(sqlite3_file*, int) { return Fails(Op::Sync) ? SQLITE_IOERR_FSYNC : SQLITE_OK; }
 
   sqlite3_vfs* real_ = nullptr;
   sqlite3_vfs vfs_{};
