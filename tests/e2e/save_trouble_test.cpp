@@ -36,7 +36,7 @@ TEST_F(SaveTroubleTest, AFullDiskDuringPlayIsToldAndWhatWasPlayedIsWrittenWhenSp
   ASSERT_EQ(harness_->RunScript("tap Canvas/Home/ClassicButton\nwait 1.0\nexpect-scene 2"), "");
   EXPECT_EQ(ToastText(), SaveTroubleNotice::kMessage);
   EXPECT_EQ(tp::PlayerPrefs::GetString("currentMode"), "Classic") << "reads return what was written";
-  const std::string shot = "/tmp/rel-save-trouble.png";
+  const std::string shot = (dir_ / "save-trouble.png").string();
   ASSERT_EQ(harness_->RunScript("shot " + shot + "\ntap Canvas/Worlds/World_0\nwait 1.0\nexpect-scene 3"), "")
       << "the game keeps running";
   EXPECT_EQ(tp::PlayerPrefs::GetInt("currentWorld", -1), 0);
