@@ -1,0 +1,48 @@
+// The one place where the reward pages meet the monetization framework: its reward settings, its toast, its
+// rewarded videos, its coin hook and its start-up loading, each through AdManager::instance when it exists.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace retention {
+
+// Why coins are granted, for the thank-you line and the coin hook.
+enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating = 3, Notification = 4, Gift = 5,
+                            Other = 6 };
+enum class RewardType { DailyGift, OfflineEarnings, WelcomeGift, GiftBox, Video, Social, Other };
+
+// The reward amounts the framework's settings name; the values a build without the framework uses.
+struct RewardSettings {
+  int DailyBonus = 1000;
+  int OfflineBonus_Hour = 200;
+  int RewardToWatchAnotherVideo = 0;
+  int WelcomeGiftReward = 0;
+  std::vector<int> GiftBoxCoinsList{};
+};
+
+class FrameworkLink {
+ public:
+  using CoinHook = std::function<void(int coins, RewardDescType why, RewardType kind)>;
+  using SettingsSource = std::function<RewardSettings()>;
+
+  static RewardSettings Settings();
+  // The toast of the framework, or the screen's own toast while the framework is not part of the game.
+  static void ShowToast(const std::string& text);
+  // Asks for a rewarded video; without the framework no video can play, the player is told so and the
+  // callback never runs.
+  static void ShowRewardVideo(std::function<void(bool rewarded)> callback);
+  // Hands granted coins to the framework's coin hook (nothing is credited while none is installed).
+  static void AddCoins(int coins, RewardDescType why, RewardType kind);
+  // Continues the start-up into the first game scene, unless that was already requested.
+  static void LoadFirstScene();
+
+  // Filled in by the framework (or a test): where the settings come from and what a grant does.
+  static void SetSettingsSource(SettingsSource source);
+  static void SetCoinHook(CoinHook hook);
+  static void SetFirstSceneLoader(std::function<void()> loader);
+  static void Reset();
+};
+
+}  // namespace retention

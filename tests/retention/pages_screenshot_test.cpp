@@ -1,0 +1,83 @@
+// Pictures of the reward pop-ups as a player meets them on the home screen, for docs/screenshots, and the
+// tap paths the harness uses on them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/app_fixture.h"
+#include "flow/screens/scene_index.h"
+#include "platform/store/player_prefs.h"
+#include "retention/binary_date.h"
+#include "retention/daily_gift_page.h"
+#include "retention/date_controller.h"
+#include "retention/offline_earnings_page.h"
+#include "retention/reward_clock.h"
+
+namespace retention_test {
+namespace {
+
+using retention::kTicksPerHour;
+using retention::RewardClock;
+
+constexpr std::int64_t kNow = retention::kUnixEpochTicks + std::int64_t{1'798'041'600} * retention::kTicksPerSecond;
+
+class PagesScreenshotTest : public test_common::AppTest {
+ protected:
+  PagesScreenshotTest() : AppTest("retention") {}
+  void BeforeStart(app::Options& o) override {
+    o.windowWidth = 720;
+    o.windowHeight = 1280;
+    RewardClock::Reset();
+    RewardClock::SetNowSource([] { return kNow; });
+    RewardClock::SetOffsetSource([](std::int64_t) { return std::int64_t{0}; });
+  }
+  void TearDown() override {
+    AppTest::TearDown();
+    RewardClock::Reset();
+  }
+  // Stores a timestamp `hours` before now, as the pages would have written it.
+  static void Stamp(const char* key, double hours) {
+    const auto at = kNow - static_cast<std::int64_t>(hours * kTicksPerHour);
+    tp::PlayerPrefs::SetString(key, std::to_string(retention::ToBinary(at, [](std::int64_t) { return 0; })));
+  }
+  void OpenHome() {
+    game_->engine().scenes().LoadScene(screens::kHome);
+    harness_->Wait(3.5);  // the check after the fade, then every button of the page
+  }
+  void Shot(const std::string& name) {
+    const std::string file = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name;
+    ASSERT_EQ(harness_->Shot(file), "");
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+  }
+};
+
+TEST_F(PagesScreenshotTest, DailyGiftOnHomeAfterADay) {
+  Stamp(DateController::kOfflineEarningsKey, 30);
+  Stamp(DateController::kDailyGiftKey, 25);
+  OpenHome();
+  ASSERT_TRUE(DailyGiftPage::Instance && DailyGiftPage::Instance->IsOpen());
+  EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen()) << "one page per start";
+  Shot("daily-gift.png");
+  ASSERT_EQ(harness_->Tap("Canvas/DailyGiftPage/PopUp/Claim"), "");
+  harness_->Wait(0.45);
+  Shot("daily-gift-claimed.png");
+  EXPECT_TRUE(DailyGiftPage::Instance->claimed());
+  harness_->Wait(1.2);
+  EXPECT_FALSE(DailyGiftPage::Instance->IsOpen());
+}
+
+TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
+  Stamp(DateController::kOfflineEarningsKey, 3.5);
+  Stamp(DateController::kDailyGiftKey, 3.5);
+  OpenHome();
+  ASSERT_TRUE(OfflineEarningsPage::Instance && OfflineEarningsPage::Instance->IsOpen());
+  EXPECT_EQ(OfflineEarningsPage::Instance->offlineEarningcount, 600);
+  Shot("offline-earnings.png");
+  ASSERT_EQ(harness_->Tap("Canvas/OfflineEarningsPage/PopUp/Claim"), "");
+  harness_->Wait(1.6);
+  EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen());
+}
+
+}  // namespace
+}  // namespace retention_test
