@@ -1,14 +1,22 @@
 // The retention pop-ups as a group: each one is asked through its instance.
 #include "retention/retention_pages.h"
 
+#include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
+#include "retention/gift_box_popup.h"
 #include "retention/offline_earnings_page.h"
+#include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
 
 namespace retention {
 
 bool AnyPageOpen() {
   if (DailyGiftPage* p = DailyGiftPage::Instance.get(); p && p->IsOpen()) return true;
   if (OfflineEarningsPage* p = OfflineEarningsPage::Instance.get(); p && p->IsOpen()) return true;
+  if (WelcomeGiftPage* p = WelcomeGiftPage::instance.get(); p && p->IsOpen()) return true;
+  if (GiftBoxPopUp* p = GiftBoxPopUp::instance.get(); p && p->IsOpen()) return true;
+  if (CoinsAddedPopUp* p = CoinsAddedPopUp::instance.get(); p && p->IsOpen()) return true;
+  if (WatchToUnlockPopUp* p = WatchToUnlockPopUp::instance.get(); p && p->IsOpen()) return true;
   return false;
 }
 

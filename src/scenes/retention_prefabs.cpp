@@ -8,11 +8,15 @@
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"
 #include "retention/coin_burst.h"
+#include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
 #include "retention/date_controller.h"
+#include "retention/gift_box_popup.h"
 #include "retention/motion_components.h"
 #include "retention/offline_earnings_page.h"
 #include "retention/reward_offer.h"
+#include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
 #include "scenes/layout_kit.h"
 
 namespace prefabs {
@@ -137,6 +141,121 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
   Bind(twice.button, page, &OfflineEarningsPage::Claim_DoubleClick);
   Bind(plain.button, page, &OfflineEarningsPage::ClaimBtnClick);
   return std::move(p.root);
+}
+
+std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage() {
+  PageParts p = MakePage("WelcomeGiftPage", "Welcome!", 640);
+  auto* page = p.root->AddComponent<WelcomeGiftPage>();
+  page->PopUp = p.card;
+  tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {180, 180}, {0, p.Row(250)});
+  giftImage->SetColor(layout::colors::kGold);
+  tp::GameObject* gift = giftImage->gameObject();
+  auto* pulse = gift->AddComponent<LoopScaleTweenAnim>();
+  pulse->_xx = pulse->_yy = 1.06f;
+  pulse->_time = 0.9f;
+  pulse->_easetype = tp::Ease::EaseInOutSine;
+  tp::Text* desc = layout::Label(p.card, "Desc", "A gift to start your journey: slide, join and roll home!", 32,
+                                 {480, 100}, {0, p.Row(420)}, false, tp::Text::HAlign::Center, layout::colors::kText);
+  desc->SetWrap(true);
+  page->Desc = desc;
+  auto claim = IconPill(p.card, "ClaimBtn", true, "Claim", "", {0, p.Row(560)}, 360);
+  page->ClaimBtn = claim.object;
+  Bind(claim.button, page, &WelcomeGiftPage::claimBtnClick);
+  return std::move(p.root);
+}
+
+std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp() {
+  PageParts p = MakePage("GiftBoxPopUp", "Gift Box", 660);
+  auto* page = p.root->AddComponent<GiftBoxPopUp>();
+  page->PopUp = p.card;
+  tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {200, 200}, {0, p.Row(250)});
+  giftImage->SetColor(layout::colors::kGold);
+  tp::GameObject* gift = giftImage->gameObject();
+  auto* wobble = gift->AddComponent<LoopScaleTweenAnim>();
+  wobble->_xx = 1.08f;
+  wobble->_yy = 0.94f;
+  wobble->_time = 0.45f;
+  wobble->_easetype = tp::Ease::EaseInOutSine;
+  tp::Text* desc = layout::Label(p.card, "Desc", "Watch a video to open it", 32, {520, 50}, {0, p.Row(400)},
+                                 false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  (void)desc;
+  auto open = IconPill(p.card, "ContinueBtn", true, "Open", "ui/icon_video", {0, p.Row(490)}, 360);
+  auto no = IconPill(p.card, "NoThanksBtn", false, "No thanks", "", {0, p.Row(597)}, 360);
+  page->ContinueBtn = open.object;
+  page->NoThanksBtn = no.object;
+  Bind(open.button, page, &GiftBoxPopUp::ContinueBtnClick);
+  Bind(no.button, page, &GiftBoxPopUp::NoThanksBtnClick);
+  return std::move(p.root);
+}
+
+std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp() {
+  PageParts p = MakePage("CoinsAddedPopUp", "Coins", 720);
+  auto* page = p.root->AddComponent<CoinsAddedPopUp>();
+  page->PopUp = p.card;
+  page->Desc = layout::Label(p.card, "Desc", "", 32, {480, 44}, {0, p.Row(150)}, false, tp::Text::HAlign::Center,
+                             layout::colors::kTextMuted);
+  page->RewardDesc = CoinAmount(p, p.Row(270));
+  auto twice = IconPill(p.card, "Claim2XBtn", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
+  auto plain = IconPill(p.card, "ClaimBtn", false, "Claim", "", {0, p.Row(652)}, 360);
+  page->ClaimDouble = twice.object;
+  page->Claim = plain.object;
+  page->CoinEffect = CoinEffect(p.root.get());
+  Bind(twice.button, page, &CoinsAddedPopUp::Claim2XBtnClick);
+  Bind(plain.button, page, &CoinsAddedPopUp::ClaimBtnClick);
+  return std::move(p.root);
+}
+
+std::unique_ptr<tp::GameObject> MakeWatchToUnlockPopUp() {
+  PageParts p = MakePage("WatchToUnlockPopUp", "New Tiles", 760);
+  auto* page = p.root->AddComponent<WatchToUnlockPopUp>();
+  page->PopUp = p.card;
+  // The previews: one tile of each finish, resting on a tray.
+  tp::GameObject* stage = layout::Picture(p.card, "Previews", "ui/panel_box", {260, 260}, {0, p.Row(310)}, true)
+                              ->gameObject();
+  page->Upgrades_N_Camera = stage;
+  struct Item {
+    int number;
+    const char* sprite;
+    const char* name;
+  };
+  const Item items[] = {{3, "board4/normal_up_right", "Ivory bend"},
+                        {5, "board4/fixed_left_right", "Slate bridge"},
+                        {8, "board4/goal_down", "Golden goal"}};
+  for (const Item& item : items) {
+    tp::GameObject* preview = layout::Node(stage, std::string("Item") + std::to_string(item.number), {220, 260});
+    layout::Picture(preview, "Tile", item.sprite, {168, 168}, {0, 10});
+    layout::Label(preview, "Name", item.name, 28, {300, 40}, {0, -150}, true);
+    page->AllUpgrades.push_back(preview);
+    page->UnlockUpgradeIndexs.push_back(item.number);
+  }
+  stage->SetActive(false);
+
+  tp::GameObject* offer = layout::Node(p.card, "WatchTounlockPop", {kCardWidth, p.height});
+  layout::Label(offer, "Desc", "Watch a video to unlock", 32, {480, 44}, {0, p.Row(140)}, false,
+                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  auto unlock = IconPill(offer, "WatchToUnlockBtn", true, "Unlock", "ui/icon_video", {0, p.Row(585)}, 360);
+  auto no = layout::MakeButton(offer, "NoThanksBtn", "ui/white", {300, 60}, {0, p.Row(680)}, "No thanks", "", 30);
+  no.face->SetColor({0, 0, 0, 0});
+  no.caption->SetColor(layout::colors::kTextMuted);
+  page->WatchTounlockPop = offer;
+  page->NoThanksBtn = no.object;
+
+  tp::GameObject* done = layout::Node(p.card, "CongratulationsPop", {kCardWidth, p.height});
+  layout::Label(done, "Desc", "Unlocked! It is yours.", 34, {480, 44}, {0, p.Row(140)}, true,
+                tp::Text::HAlign::Center, layout::colors::kGold);
+  auto next = IconPill(done, "ContinueBtn", true, "Continue", "", {0, p.Row(600)}, 360);
+  page->CongratulationsPop = done;
+  Bind(unlock.button, page, &WatchToUnlockPopUp::WatchToUnlockBtnClick);
+  Bind(no.button, page, &WatchToUnlockPopUp::Close);
+  Bind(next.button, page, &WatchToUnlockPopUp::ContinueBtnClick);
+  return std::move(p.root);
+}
+
+void AddFrameworkPages(tp::GameObject* canvas) {
+  canvas->AddChild(MakeWelcomeGiftPage());
+  canvas->AddChild(MakeGiftBoxPopUp());
+  canvas->AddChild(MakeCoinsAddedPopUp());
+  canvas->AddChild(MakeWatchToUnlockPopUp());
 }
 
 void AddHomeRewardPages(tp::GameObject* canvas) {

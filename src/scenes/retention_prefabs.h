@@ -13,6 +13,15 @@ std::unique_ptr<tp::GameObject> MakeDateController();
 std::unique_ptr<tp::GameObject> MakeDailyGiftPage();
 std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage();
 
+// The framework's reward pop-ups (they live in the start-up scene with the manager).
+std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage();
+std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp();
+std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp();
+// Offers the items 3, 5 and 8: three tile finishes.
+std::unique_ptr<tp::GameObject> MakeWatchToUnlockPopUp();
+// Every framework pop-up above, in drawing order, onto `canvas`.
+void AddFrameworkPages(tp::GameObject* canvas);
+
 // The clock, the daily gift and offline earnings pages and the check that offers one of them; add before the
 // toast so the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);

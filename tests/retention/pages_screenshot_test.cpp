@@ -9,10 +9,15 @@
 #include "flow/screens/scene_index.h"
 #include "platform/store/player_prefs.h"
 #include "retention/binary_date.h"
+#include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
 #include "retention/date_controller.h"
+#include "retention/gift_box_popup.h"
 #include "retention/offline_earnings_page.h"
 #include "retention/reward_clock.h"
+#include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
+#include "scenes/retention_prefabs.h"
 
 namespace retention_test {
 namespace {
@@ -77,6 +82,35 @@ TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
   ASSERT_EQ(harness_->Tap("Canvas/OfflineEarningsPage/PopUp/Claim"), "");
   harness_->Wait(1.6);
   EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen());
+}
+
+TEST_F(PagesScreenshotTest, FrameworkGiftPages) {
+  Stamp(DateController::kOfflineEarningsKey, 0);
+  Stamp(DateController::kDailyGiftKey, 0);
+  OpenHome();
+  prefabs::AddFrameworkPages(harness_->Find("Canvas"));
+  harness_->Wait(0.1);
+
+  WelcomeGiftPage::instance->Open();
+  harness_->Wait(1.0);
+  Shot("welcome-gift.png");
+  WelcomeGiftPage::instance->gameObject()->SetActive(false);
+
+  GiftBoxPopUp::instance->Open();
+  harness_->Wait(2.2);
+  Shot("gift-box.png");
+  GiftBoxPopUp::instance->Close();
+
+  CoinsAddedPopUp::instance->Open(150, retention::RewardDescType::Gift);
+  harness_->Wait(3.2);
+  Shot("coins-added.png");
+  CoinsAddedPopUp::instance->Close();
+
+  WatchToUnlockPopUp::instance->Open();
+  harness_->Wait(4.5);
+  Shot("watch-to-unlock.png");
+  ASSERT_EQ(harness_->Tap("Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn"), "");
+  EXPECT_FALSE(WatchToUnlockPopUp::instance->IsOpen());
 }
 
 }  // namespace
