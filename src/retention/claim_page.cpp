@@ -52,7 +52,7 @@ void ClaimPage::PayWithVideo(int amount, retention::RewardType kind) {
   retention::FrameworkLink::ShowRewardVideo([self, opening, amount, kind](bool rewarded) {
     ClaimPage* page = self.get();
     if (!page || page->opening_ != opening) return;
-    page->PayOnce(rewarded ? amount * 2 : amount, kind);
+    page->PayOnce(rewarded ? amount * 2 : amount, rewarded ? retention::RewardType::DoubleCoins : kind);
   });
 }
 
@@ -64,7 +64,7 @@ void ClaimPage::PayDoubleOrNothing(int amount, retention::RewardType kind, float
   retention::FrameworkLink::ShowRewardVideo([self, opening, amount, kind, closeDelay, why](bool rewarded) {
     ClaimPage* page = self.get();
     if (!page || page->opening_ != opening || !rewarded) return;
-    page->PayOnce(amount * 2, kind, closeDelay, why);
+    page->PayOnce(amount * 2, retention::RewardType::DoubleCoins, closeDelay, why);
   });
 }
 

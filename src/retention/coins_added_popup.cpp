@@ -28,8 +28,8 @@ void CoinsAddedPopUp::Open(int Coins, retention::RewardDescType rewardType) {
   retention::PopUpTo(Claim.get(), 2.5f);
 }
 
-void CoinsAddedPopUp::ClaimBtnClick() { PayOnce(gotCoins, retention::RewardType::GiftBox, 0, kind_); }
+void CoinsAddedPopUp::ClaimBtnClick() { PayOnce(gotCoins, retention::RewardType::Gift, 0, kind_); }
 
 void CoinsAddedPopUp::Claim2XBtnClick() {
-  PayDoubleOrNothing(gotCoins, retention::RewardType::GiftBox, kDoubleCloseDelay, kind_);
+  PayDoubleOrNothing(gotCoins, retention::RewardType::Gift, kDoubleCloseDelay, kind_);
 }

@@ -15,6 +15,6 @@ void DailyGiftPage::Open() {
   if (DateController* clock = DateController::Instance.get()) clock->SetDailyGiftLastTime();
 }
 
-void DailyGiftPage::ClaimBtnClick() { PayOnce(CoinsCount, retention::RewardType::DailyGift); }
+void DailyGiftPage::ClaimBtnClick() { PayOnce(CoinsCount, retention::RewardType::Coins); }
 
-void DailyGiftPage::ClaimVideoBtnClick() { PayWithVideo(CoinsCount, retention::RewardType::DailyGift); }
+void DailyGiftPage::ClaimVideoBtnClick() { PayWithVideo(CoinsCount, retention::RewardType::Coins); }

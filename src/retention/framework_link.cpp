@@ -4,6 +4,9 @@
 #include "ads/ad_manager.h"
 #include "flow/screens/scene_index.h"
 #include "platform/engine/log.h"
+#include "platform/services/os.h"
+#include "platform/store/player_prefs.h"
+#include "retention/rate_page.h"
 #include "support/c_utils.h"
 #include "support/toast.h"
 
@@ -16,7 +19,24 @@ struct Hooks {
   FrameworkLink::SettingsSource settings;
   FrameworkLink::CoinHook coins;
   std::function<void()> firstScene;
+  std::function<void(SocialNetwork, int)> social;
 };
+
+struct NetworkInfo {
+  const char* name;
+  const char* usedKey;
+  const char* defaultAddress;
+};
+
+NetworkInfo Info(SocialNetwork network) {
+  switch (network) {
+    case SocialNetwork::Facebook: return {"Facebook", "FacebookUsed", "https://www.facebook.com/tilepath"};
+    case SocialNetwork::Youtube: return {"Youtube", "YoutubeUsed", "https://www.youtube.com/@tilepath"};
+    case SocialNetwork::Twitter: return {"Twitter", "TwitterUsed", "https://twitter.com/tilepath"};
+    case SocialNetwork::Instagram: return {"Instagram", "InstagramUsed", "https://www.instagram.com/tilepath"};
+  }
+  return Info(SocialNetwork::Facebook);
+}
 
 Hooks& State() {
   static Hooks hooks;
@@ -57,9 +77,32 @@ void FrameworkLink::LoadFirstScene() {
   CUtils::LoadScene(screens::kHome, true);
 }
 
+std::string FrameworkLink::SocialAddress(SocialNetwork network) {
+  const NetworkInfo info = Info(network);
+  return tp::PlayerPrefs::GetString(std::string(info.name) + "PageUrl", info.defaultAddress);
+}
+
+void FrameworkLink::SocialFollow(SocialNetwork network, int rewardCoins) {
+  if (State().social) {
+    State().social(network, rewardCoins);
+    return;
+  }
+  const NetworkInfo info = Info(network);
+  tp::services::Os::OpenURL(SocialAddress(network));
+  tp::PlayerPrefs::SetString(info.usedKey, "true");
+  if (rewardCoins > 0) AddCoins(rewardCoins, RewardDescType::Other, RewardType::Coins);
+}
+
+void FrameworkLink::FacebookShare(int /*rewardCoins*/) { tp::Log::Info("--- FacebookShare"); }
+
+void FrameworkLink::ShowRatePopUp() {
+  if (RatePage* page = RatePage::instance.get()) page->Open();
+}
+
 void FrameworkLink::SetSettingsSource(SettingsSource source) { State().settings = std::move(source); }
 void FrameworkLink::SetCoinHook(CoinHook hook) { State().coins = std::move(hook); }
 void FrameworkLink::SetFirstSceneLoader(std::function<void()> loader) { State().firstScene = std::move(loader); }
+void FrameworkLink::SetSocialHook(std::function<void(SocialNetwork, int)> hook) { State().social = std::move(hook); }
 void FrameworkLink::Reset() { State() = Hooks{}; }
 
 }  // namespace retention

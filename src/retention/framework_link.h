@@ -8,10 +8,12 @@
 
 namespace retention {
 
-// Why coins are granted, for the thank-you line and the coin hook.
+// Why coins are granted (the thank-you line), and what the grant is; the framework's numbering.
 enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating = 3, Notification = 4, Gift = 5,
                             Other = 6 };
-enum class RewardType { DailyGift, OfflineEarnings, WelcomeGift, GiftBox, Video, Social, Other };
+enum class RewardType { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4, Gift = 5 };
+
+enum class SocialNetwork { Facebook = 0, Youtube = 1, Twitter = 2, Instagram = 3 };
 
 // The reward amounts the framework's settings name; the values a build without the framework uses.
 struct RewardSettings {
@@ -38,10 +40,19 @@ class FrameworkLink {
   // Continues the start-up into the first game scene, unless that was already requested.
   static void LoadFirstScene();
 
+  // Opens the publisher's page on `network`, records the visit and grants a positive `rewardCoins`.
+  static void SocialFollow(SocialNetwork network, int rewardCoins);
+  // The publisher's page on `network`: a setting ("<Network>PageUrl"), with the publisher's page as default.
+  static std::string SocialAddress(SocialNetwork network);
+  // Sharing has no effect of its own beyond the framework's.
+  static void FacebookShare(int rewardCoins);
+  static void ShowRatePopUp();
+
   // Filled in by the framework (or a test): where the settings come from and what a grant does.
   static void SetSettingsSource(SettingsSource source);
   static void SetCoinHook(CoinHook hook);
   static void SetFirstSceneLoader(std::function<void()> loader);
+  static void SetSocialHook(std::function<void(SocialNetwork, int rewardCoins)> hook);
   static void Reset();
 };
 

@@ -26,8 +26,8 @@ void OfflineEarningsPage::Open(double Hours) {
   if (DateController* clock = DateController::Instance.get()) clock->SetOfflineEarningLastTime();
 }
 
-void OfflineEarningsPage::ClaimBtnClick() { PayOnce(offlineEarningcount, retention::RewardType::OfflineEarnings); }
+void OfflineEarningsPage::ClaimBtnClick() { PayOnce(offlineEarningcount, retention::RewardType::Coins); }
 
 void OfflineEarningsPage::Claim_DoubleClick() {
-  PayWithVideo(offlineEarningcount, retention::RewardType::OfflineEarnings);
+  PayWithVideo(offlineEarningcount, retention::RewardType::Coins);
 }

@@ -5,6 +5,8 @@
 #include "retention/daily_gift_page.h"
 #include "retention/gift_box_popup.h"
 #include "retention/offline_earnings_page.h"
+#include "retention/rate_page.h"
+#include "retention/share_page.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
 
@@ -17,6 +19,8 @@ bool AnyPageOpen() {
   if (GiftBoxPopUp* p = GiftBoxPopUp::instance.get(); p && p->IsOpen()) return true;
   if (CoinsAddedPopUp* p = CoinsAddedPopUp::instance.get(); p && p->IsOpen()) return true;
   if (WatchToUnlockPopUp* p = WatchToUnlockPopUp::instance.get(); p && p->IsOpen()) return true;
+  if (RatePage* p = RatePage::instance.get(); p && p->IsOpen()) return true;
+  if (SharePage* p = SharePage::instance.get(); p && p->IsOpen()) return true;
   return false;
 }
 

@@ -14,7 +14,10 @@
 #include "retention/gift_box_popup.h"
 #include "retention/motion_components.h"
 #include "retention/offline_earnings_page.h"
+#include "retention/rate_page.h"
 #include "retention/reward_offer.h"
+#include "retention/share_page.h"
+#include "retention/social_buttons.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
 #include "scenes/layout_kit.h"
@@ -251,17 +254,106 @@ std::unique_ptr<tp::GameObject> MakeWatchToUnlockPopUp() {
   return std::move(p.root);
 }
 
+std::unique_ptr<tp::GameObject> MakeRatePage() {
+  PageParts p = MakePage("RatePage", "Enjoying Tilepath?", 560);
+  auto* page = p.root->AddComponent<RatePage>();
+  page->PopUp = p.card;
+  page->Desc = layout::Label(p.card, "Desc", "Tap a star to rate the game", 32, {480, 44}, {0, p.Row(160)}, false,
+                             tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  tp::GameObject* stars = layout::Node(p.card, "Stars", {500, 100}, {0, p.Row(270)});
+  for (int i = 1; i <= 5; ++i) {
+    auto slot = layout::MakeButton(stars, "Star" + std::to_string(i), "ui/star_slot", {92, 92},
+                                   {(static_cast<float>(i) - 3) * 96, 0});
+    tp::GameObject* fill = layout::Picture(slot.object, "Fill", "ui/star_big", {92, 92})->gameObject();
+    fill->SetActive(false);
+    page->FillStars.push_back(fill);
+    tp::Handle<RatePage> self(page);
+    slot.button->onClick.AddListener([self, i] {
+      if (RatePage* r = self.get()) r->StarClick(i);
+    });
+  }
+  auto rate = IconPill(p.card, "RateBtn", true, "Rate", "ui/icon_heart", {0, p.Row(440)}, 360);
+  auto thanks = IconPill(p.card, "ThankYouBtn", false, "Thank you", "", {0, p.Row(440)}, 360);
+  auto close = layout::MakeButton(p.card, "CloseBtn", "ui/button_round", {84, 84},
+                                  {kCardWidth / 2 - 30, p.height / 2 - 28}, "", "ui/icon_close");
+  page->RateBtn = rate.object;
+  page->ThankYouBtn = thanks.object;
+  Bind(rate.button, page, &RatePage::RateClick);
+  Bind(thanks.button, page, &RatePage::ThankYouClick);
+  Bind(close.button, page, &RatePage::Close);
+  return std::move(p.root);
+}
+
+std::unique_ptr<tp::GameObject> MakeSharePage() {
+  PageParts p = MakePage("SharePage", "Share", 560);
+  auto* page = p.root->AddComponent<SharePage>();
+  page->PopUp = p.card;
+  tp::Image* icon = layout::Picture(p.card, "Icon", "ui/icon_share", {150, 150}, {0, p.Row(230)});
+  icon->SetColor(layout::colors::kGold);
+  page->Desc = layout::Label(p.card, "Desc", "Tell your friends about Tilepath", 32, {500, 44}, {0, p.Row(360)},
+                             false, tp::Text::HAlign::Center, layout::colors::kText);
+  auto share = IconPill(p.card, "ShareBtn", true, "Share", "ui/icon_share", {0, p.Row(470)}, 360);
+  auto close = layout::MakeButton(p.card, "CloseBtn", "ui/button_round", {84, 84},
+                                  {kCardWidth / 2 - 30, p.height / 2 - 28}, "", "ui/icon_close");
+  page->CloseBtn = close.object;
+  Bind(share.button, page, &SharePage::ShareClick);
+  Bind(close.button, page, &SharePage::Close);
+  return std::move(p.root);
+}
+
+std::unique_ptr<tp::GameObject> MakeSocialButtons() {
+  auto root = std::make_unique<tp::GameObject>("SocialBtns");
+  root->SetSize({120, 150});
+  root->SetActive(false);
+  auto* social = root->AddComponent<SocialBtnsController>();
+  struct Net {
+    const char* name;
+    const char* icon;
+    tp::Handle<tp::GameObject>* button;
+    tp::Handle<tp::Text>* label;
+    int* coins;
+    void (SocialBtnsController::*click)();
+  };
+  const Net nets[] = {
+      {"FacebookBtn", "ui/icon_facebook", &social->FacebookBtn, &social->FBCoinsTxt, &social->FBRewardCoins,
+       &SocialBtnsController::FacebookBtnClick},
+      {"YoutubeBtn", "ui/icon_youtube", &social->YoutubeBtn, &social->YoutubeCoinsTxt, &social->YoutubeRewardCoins,
+       &SocialBtnsController::YoutubeBtnClick},
+      {"TwitterBtn", "ui/icon_twitter", &social->TwitterBtn, &social->TwitterCoinsTxt, &social->TwitterRewardCoins,
+       &SocialBtnsController::TwitterBtnClick},
+      {"InstagramBtn", "ui/icon_instagram", &social->InstagramBtn, &social->InstagramCoinsTxt,
+       &social->InstagramRewardCoins, &SocialBtnsController::InstagramBtnClick},
+  };
+  for (const Net& n : nets) {
+    auto b = layout::MakeButton(root.get(), n.name, "ui/button_round", {112, 112}, {0, 16}, "", n.icon);
+    // The reward on a small gold tag under the button.
+    tp::GameObject* tag = layout::Node(b.object, "Reward", {100, 40}, {0, -66});
+    layout::Picture(tag, "Coin", "ui/coin_small", {30, 30}, {-24, 0});
+    *n.label = layout::Label(tag, "Coins", "0", 26, {60, 36}, {24, 2}, true, tp::Text::HAlign::Left,
+                             layout::colors::kGold);
+    *n.coins = 2;
+    *n.button = b.object;
+    Bind(b.button, social, n.click);
+  }
+  return root;
+}
+
 void AddFrameworkPages(tp::GameObject* canvas) {
   canvas->AddChild(MakeWelcomeGiftPage());
   canvas->AddChild(MakeGiftBoxPopUp());
   canvas->AddChild(MakeCoinsAddedPopUp());
   canvas->AddChild(MakeWatchToUnlockPopUp());
+  canvas->AddChild(MakeRatePage());
+  canvas->AddChild(MakeSharePage());
 }
 
 void AddHomeRewardPages(tp::GameObject* canvas) {
   canvas->AddChild(MakeDateController());
   canvas->AddChild(MakeDailyGiftPage());
   canvas->AddChild(MakeOfflineEarningsPage());
+  tp::GameObject* social = canvas->AddChild(MakeSocialButtons());
+  social->SetLocalPosition({286, 548, 0});
+  social->SetActive(true);
   canvas->CreateChild("RewardOffer")->AddComponent<RewardOffer>();
 }
 

@@ -19,11 +19,15 @@ std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp();
 std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp();
 // Offers the items 3, 5 and 8: three tile finishes.
 std::unique_ptr<tp::GameObject> MakeWatchToUnlockPopUp();
+std::unique_ptr<tp::GameObject> MakeRatePage();
+std::unique_ptr<tp::GameObject> MakeSharePage();
+// The one-at-a-time social button, for a screen corner.
+std::unique_ptr<tp::GameObject> MakeSocialButtons();
 // Every framework pop-up above, in drawing order, onto `canvas`.
 void AddFrameworkPages(tp::GameObject* canvas);
 
-// The clock, the daily gift and offline earnings pages and the check that offers one of them; add before the
-// toast so the claim's message draws over the page.
+// The clock, the daily gift and offline earnings pages, the check that offers one of them and the social
+// button; add before the toast so the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);
 
 }  // namespace prefabs

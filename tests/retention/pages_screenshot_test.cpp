@@ -14,6 +14,8 @@
 #include "retention/date_controller.h"
 #include "retention/gift_box_popup.h"
 #include "retention/offline_earnings_page.h"
+#include "retention/rate_page.h"
+#include "retention/share_page.h"
 #include "retention/reward_clock.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
@@ -84,7 +86,7 @@ TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
   EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen());
 }
 
-TEST_F(PagesScreenshotTest, FrameworkGiftPages) {
+TEST_F(PagesScreenshotTest, FrameworkPages) {
   Stamp(DateController::kOfflineEarningsKey, 0);
   Stamp(DateController::kDailyGiftKey, 0);
   OpenHome();
@@ -111,6 +113,20 @@ TEST_F(PagesScreenshotTest, FrameworkGiftPages) {
   Shot("watch-to-unlock.png");
   ASSERT_EQ(harness_->Tap("Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn"), "");
   EXPECT_FALSE(WatchToUnlockPopUp::instance->IsOpen());
+
+  RatePage::instance->Open();
+  harness_->Wait(0.6);
+  ASSERT_EQ(harness_->Tap("Canvas/RatePage/PopUp/Stars/Star5"), "");
+  harness_->Wait(0.6);
+  Shot("rate.png");
+  ASSERT_EQ(harness_->Tap("Canvas/RatePage/PopUp/CloseBtn"), "");
+
+  SharePage::instance->Open();
+  harness_->Wait(3.2);
+  Shot("share.png");
+  ASSERT_EQ(harness_->Tap("Canvas/SharePage/PopUp/CloseBtn"), "");
+  ASSERT_EQ(harness_->Tap("Canvas/SocialBtns/FacebookBtn"), "");
+  EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
 }
 
 }  // namespace
