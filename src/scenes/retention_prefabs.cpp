@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
 #include "platform/ui/button.h"
 #include "retention/coin_burst.h"
 #include "retention/coins_added_popup.h"
@@ -13,6 +14,8 @@
 #include "retention/date_controller.h"
 #include "retention/gift_box_popup.h"
 #include "retention/motion_components.h"
+#include "retention/notification_controller.h"
+#include "retention/notification_handler.h"
 #include "retention/offline_earnings_page.h"
 #include "retention/rate_page.h"
 #include "retention/reward_offer.h"
@@ -347,7 +350,37 @@ void AddFrameworkPages(tp::GameObject* canvas) {
   canvas->AddChild(MakeSharePage());
 }
 
+std::unique_ptr<tp::GameObject> MakeNotificationHandler() {
+  auto o = std::make_unique<tp::GameObject>("NotificationHandler");
+  auto* handler = o->AddComponent<NotificationHandler>();
+  handler->Allnotificaiontexts = {
+      "Your tiles are waiting. One slide could join the path!",
+      "A new level is ready when you are.",
+      "The ball is resting in its cup. Roll it home today?",
+      "Three stars are still out there. Come and collect them.",
+      "A quiet puzzle for a quiet moment: Tilepath is open.",
+      "Your next world is closer than you think.",
+      "Hints are back on the table. Give the next level a go.",
+      "Slide, join, roll: a few minutes of calm await.",
+      "The goal is one path away.",
+      "Missed you! Your progress is right where you left it.",
+      "Try the Star mode: the ball picks the stars up on its way.",
+      "Beat your best move count on a level you already passed.",
+      "Tiles don't slide themselves. Come back and play!",
+      "It has been a while. Your puzzles are still here.",
+  };
+  return o;
+}
+
+void EnsureNotificationController() {
+  if (NotificationController::instance) return;
+  if (tp::Engine* engine = tp::Engine::current())
+    engine->persistentRoot().CreateChild("NotificationController")->AddComponent<NotificationController>();
+}
+
 void AddHomeRewardPages(tp::GameObject* canvas) {
+  EnsureNotificationController();
+  canvas->AddChild(MakeNotificationHandler());
   canvas->AddChild(MakeDateController());
   canvas->AddChild(MakeDailyGiftPage());
   canvas->AddChild(MakeOfflineEarningsPage());

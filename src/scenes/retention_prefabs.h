@@ -26,8 +26,13 @@ std::unique_ptr<tp::GameObject> MakeSocialButtons();
 // Every framework pop-up above, in drawing order, onto `canvas`.
 void AddFrameworkPages(tp::GameObject* canvas);
 
-// The clock, the daily gift and offline earnings pages, the check that offers one of them and the social
-// button; add before the toast so the claim's message draws over the page.
+// The reminder series with the game's texts; it reschedules every time its scene loads.
+std::unique_ptr<tp::GameObject> MakeNotificationHandler();
+// The comeback bonus watcher, once per run on the persistent objects.
+void EnsureNotificationController();
+
+// The clock, the daily gift and offline earnings pages, the check that offers one of them, the social
+// button, the reminders and the comeback bonus; add before the toast so the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);
 
 }  // namespace prefabs
