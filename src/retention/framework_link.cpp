@@ -20,6 +20,7 @@ struct Hooks {
   FrameworkLink::CoinHook coins;
   std::function<void()> firstScene;
   std::function<void(SocialNetwork, int)> social;
+  std::function<PromotionSettings()> promotion;
 };
 
 struct NetworkInfo {
@@ -46,6 +47,14 @@ Hooks& State() {
 }  // namespace
 
 RewardSettings FrameworkLink::Settings() { return State().settings ? State().settings() : RewardSettings{}; }
+
+PromotionSettings FrameworkLink::Promotion() {
+  return State().promotion ? State().promotion() : PromotionSettings{};
+}
+
+void FrameworkLink::RunMenuPageActions() {
+  if (AdManager* manager = AdManager::instance.get()) manager->RunActions(AdManager::PageType::Menu, 1, 0);
+}
 
 void FrameworkLink::ShowToast(const std::string& text) {
   if (AdManager* manager = AdManager::instance.get()) {
@@ -102,6 +111,9 @@ void FrameworkLink::ShowRatePopUp() {
 void FrameworkLink::SetSettingsSource(SettingsSource source) { State().settings = std::move(source); }
 void FrameworkLink::SetCoinHook(CoinHook hook) { State().coins = std::move(hook); }
 void FrameworkLink::SetFirstSceneLoader(std::function<void()> loader) { State().firstScene = std::move(loader); }
+void FrameworkLink::SetPromotionSource(std::function<PromotionSettings()> source) {
+  State().promotion = std::move(source);
+}
 void FrameworkLink::SetSocialHook(std::function<void(SocialNetwork, int)> hook) { State().social = std::move(hook); }
 void FrameworkLink::Reset() { State() = Hooks{}; }
 

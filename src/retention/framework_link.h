@@ -24,12 +24,31 @@ struct RewardSettings {
   std::vector<int> GiftBoxCoinsList{};
 };
 
+// The cross-promotion content and switches the menu ad, exit and more-games pages read. The sample data: one
+// promoted game, its picture drawn by the art tool.
+struct PromotionSettings {
+  int IsMenuAdOn = 1;
+  int IsAdsOn = 1;
+  float menuAdDelay = 1.0f;
+  bool b_IslandScape = false;
+  std::string MenuAdTexture = "ui/promo_sample";  // sprite path; empty: no picture
+  std::string ExitAdTexture = "ui/promo_sample";
+  std::string MenuAdLinkTo = "https://tilepath.org/games/tile-garden";
+  std::string ExitAdLinkTo = "https://tilepath.org/games/tile-garden";
+  std::vector<std::string> MgImgList{"ui/promo_sample"};
+  std::vector<std::string> MgImgLinkList{"https://tilepath.org/promo/tile-garden.png"};
+  std::vector<std::string> MgLinkToList{"https://tilepath.org/games/tile-garden"};
+};
+
 class FrameworkLink {
  public:
   using CoinHook = std::function<void(int coins, RewardDescType why, RewardType kind)>;
   using SettingsSource = std::function<RewardSettings()>;
 
   static RewardSettings Settings();
+  static PromotionSettings Promotion();
+  // Runs the menu page's actions again (after the menu ad closed).
+  static void RunMenuPageActions();
   // The toast of the framework, or the screen's own toast while the framework is not part of the game.
   static void ShowToast(const std::string& text);
   // Asks for a rewarded video; without the framework no video can play, the player is told so and the
@@ -52,6 +71,7 @@ class FrameworkLink {
   static void SetSettingsSource(SettingsSource source);
   static void SetCoinHook(CoinHook hook);
   static void SetFirstSceneLoader(std::function<void()> loader);
+  static void SetPromotionSource(std::function<PromotionSettings()> source);
   static void SetSocialHook(std::function<void(SocialNetwork, int rewardCoins)> hook);
   static void Reset();
 };

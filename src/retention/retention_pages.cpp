@@ -3,6 +3,7 @@
 
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
+#include "retention/menu_ad_page.h"
 #include "retention/gift_box_popup.h"
 #include "retention/offline_earnings_page.h"
 #include "retention/rate_page.h"
@@ -21,6 +22,7 @@ bool AnyPageOpen() {
   if (WatchToUnlockPopUp* p = WatchToUnlockPopUp::instance.get(); p && p->IsOpen()) return true;
   if (RatePage* p = RatePage::instance.get(); p && p->IsOpen()) return true;
   if (SharePage* p = SharePage::instance.get(); p && p->IsOpen()) return true;
+  if (MenuAdPage* p = MenuAdPage::instance.get(); p && p->IsOpen()) return true;
   return false;
 }
 

@@ -12,11 +12,14 @@
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
 #include "retention/date_controller.h"
+#include "retention/exit_popup.h"
 #include "retention/gift_box_popup.h"
+#include "retention/menu_ad_page.h"
 #include "retention/motion_components.h"
 #include "retention/notification_controller.h"
 #include "retention/notification_handler.h"
 #include "retention/offline_earnings_page.h"
+#include "retention/other_game_controller.h"
 #include "retention/rate_page.h"
 #include "retention/reward_offer.h"
 #include "retention/share_page.h"
@@ -341,6 +344,74 @@ std::unique_ptr<tp::GameObject> MakeSocialButtons() {
   return root;
 }
 
+std::unique_ptr<tp::GameObject> MakeMenuAdPage() {
+  auto root = std::make_unique<tp::GameObject>("MenuAdPage");
+  root->SetSize(kCanvas);
+  auto* page = root->AddComponent<MenuAdPage>();
+  tp::GameObject* content = layout::Node(root.get(), "Content", kCanvas);
+  tp::Image* dim = layout::Solid(content, "Dim", layout::colors::kShade, kCanvas);
+  dim->SetOpacity(0.85f);
+  dim->SetRaycastTarget(true);
+  tp::Image* picture = layout::Picture(content, "MenuAdImg", "ui/promo_sample", {520, 760}, {0, 30});
+  picture->gameObject()->AddComponent<tp::Button>()->SetPressScale(0.98f);
+  layout::Label(picture->gameObject(), "Caption", "Tile Garden", 46, {480, 70}, {0, -304}, true,
+                tp::Text::HAlign::Center, layout::colors::kTextDark);
+  layout::Label(content, "Tag", "New from the makers of Tilepath", 30, {600, 44}, {0, 460}, false,
+                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  auto close = layout::MakeButton(content, "CloseBtn", "ui/button_round", {84, 84}, {246, 396}, "", "ui/icon_close");
+  page->Content = content;
+  page->MenuAdImg = picture;
+  page->CloseBtn = close.object;
+  Bind(picture->gameObject()->GetComponent<tp::Button>(), page, &MenuAdPage::MenuAdClick);
+  Bind(close.button, page, &MenuAdPage::Close);
+  return root;
+}
+
+std::unique_ptr<tp::GameObject> MakeMoreGamesPanel() {
+  auto root = std::make_unique<tp::GameObject>("MoreGames");
+  root->SetSize({300, 470});
+  tp::Image* card = layout::Picture(root.get(), "Card", "ui/panel_card", {300, 470}, {}, true);
+  card->SetRaycastTarget(true);
+  layout::Label(root.get(), "Title", "More games", 32, {260, 50}, {0, 196}, true);
+  auto picture = layout::MakeButton(root.get(), "OtherGameImage", "ui/promo_sample", {260, 380}, {0, -28});
+  picture.button->SetPressScale(0.97f);
+  layout::Label(picture.object, "Caption", "Tile Garden", 30, {240, 50}, {0, -152}, true, tp::Text::HAlign::Center,
+                layout::colors::kTextDark);
+  auto* controller = root->AddComponent<OtherGameController>();
+  controller->OtherGameImage = picture.face;
+  Bind(picture.button, controller, &OtherGameController::MGBtnClick);
+  return root;
+}
+
+std::unique_ptr<tp::GameObject> MakeExitPopUp() {
+  auto root = std::make_unique<tp::GameObject>("ExitPopUp");
+  root->SetSize(kCanvas);
+  auto* exit = root->AddComponent<ExitPopUp>();
+  auto variant = [&](const std::string& name, bool picture) {
+    PageParts p = MakePage(name, "Leave Tilepath?", picture ? 900 : 460);
+    p.card->SetName("Card");
+    if (picture) {
+      auto ad = layout::MakeButton(p.card, "ExitAdImg", "ui/promo_sample", {300, 438}, {0, p.Row(360)});
+      ad.button->SetPressScale(0.97f);
+      Bind(ad.button, exit, &ExitPopUp::ExitAdClick);
+      (name == "PopUp_Ad_Landscape" ? exit->ExitAdImg_L : exit->ExitAdImg_P) = ad.face;
+    }
+    layout::Label(p.card, "Desc", "Your progress is saved.", 32, {480, 44}, {0, p.Row(picture ? 620 : 175)}, false,
+                  tp::Text::HAlign::Center, layout::colors::kTextMuted);
+    auto stay = IconPill(p.card, "NoBtn", true, "Stay", "", {-130, p.Row(picture ? 760 : 330)}, 240);
+    auto quit = IconPill(p.card, "YesBtn", false, "Quit", "ui/icon_exit", {130, p.Row(picture ? 760 : 330)}, 240);
+    Bind(stay.button, exit, &ExitPopUp::NoClick);
+    Bind(quit.button, exit, &ExitPopUp::YesClick);
+    tp::GameObject* o = root->AddChild(std::move(p.root));
+    o->SetActive(false);
+    return o;
+  };
+  exit->PopUp_NoAd = variant("PopUp_NoAd", false);
+  exit->PopUp_Ad_Portrait = variant("PopUp_Ad_Portrait", true);
+  exit->PopUp_Ad_Landscape = variant("PopUp_Ad_Landscape", true);
+  return root;
+}
+
 void AddFrameworkPages(tp::GameObject* canvas) {
   canvas->AddChild(MakeWelcomeGiftPage());
   canvas->AddChild(MakeGiftBoxPopUp());
@@ -348,6 +419,7 @@ void AddFrameworkPages(tp::GameObject* canvas) {
   canvas->AddChild(MakeWatchToUnlockPopUp());
   canvas->AddChild(MakeRatePage());
   canvas->AddChild(MakeSharePage());
+  canvas->AddChild(MakeMenuAdPage());
 }
 
 std::unique_ptr<tp::GameObject> MakeNotificationHandler() {
@@ -388,6 +460,7 @@ void AddHomeRewardPages(tp::GameObject* canvas) {
   social->SetLocalPosition({286, 548, 0});
   social->SetActive(true);
   canvas->CreateChild("RewardOffer")->AddComponent<RewardOffer>();
+  canvas->AddChild(MakeExitPopUp());
 }
 
 }  // namespace prefabs

@@ -23,6 +23,11 @@ std::unique_ptr<tp::GameObject> MakeRatePage();
 std::unique_ptr<tp::GameObject> MakeSharePage();
 // The one-at-a-time social button, for a screen corner.
 std::unique_ptr<tp::GameObject> MakeSocialButtons();
+std::unique_ptr<tp::GameObject> MakeMenuAdPage();
+// The more-games panel: one promoted game's picture at a time.
+std::unique_ptr<tp::GameObject> MakeMoreGamesPanel();
+// The back key's exit pop-up, for the home screen.
+std::unique_ptr<tp::GameObject> MakeExitPopUp();
 // Every framework pop-up above, in drawing order, onto `canvas`.
 void AddFrameworkPages(tp::GameObject* canvas);
 
@@ -32,7 +37,7 @@ std::unique_ptr<tp::GameObject> MakeNotificationHandler();
 void EnsureNotificationController();
 
 // The clock, the daily gift and offline earnings pages, the check that offers one of them, the social
-// button, the reminders and the comeback bonus; add before the toast so the claim's message draws over the page.
+// button, the exit pop-up, the reminders and the comeback bonus; add before the toast so the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);
 
 }  // namespace prefabs

@@ -11,6 +11,8 @@
 #include "retention/binary_date.h"
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
+#include "retention/exit_popup.h"
+#include "retention/menu_ad_page.h"
 #include "retention/date_controller.h"
 #include "retention/gift_box_popup.h"
 #include "retention/offline_earnings_page.h"
@@ -19,6 +21,7 @@
 #include "retention/reward_clock.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
+#include "scenes/layout_kit.h"
 #include "scenes/retention_prefabs.h"
 
 namespace retention_test {
@@ -127,6 +130,57 @@ TEST_F(PagesScreenshotTest, FrameworkPages) {
   ASSERT_EQ(harness_->Tap("Canvas/SharePage/PopUp/CloseBtn"), "");
   ASSERT_EQ(harness_->Tap("Canvas/SocialBtns/FacebookBtn"), "");
   EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
+}
+
+TEST_F(PagesScreenshotTest, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
+  Stamp(DateController::kOfflineEarningsKey, 0);
+  Stamp(DateController::kDailyGiftKey, 0);
+  OpenHome();
+  auto exitShowing = [&] {
+    tp::GameObject* o = harness_->Find("Canvas/ExitPopUp/PopUp_NoAd");
+    return o && o->activeInHierarchy();
+  };
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(0.6);
+  EXPECT_TRUE(exitShowing());
+  Shot("exit.png");
+  ASSERT_EQ(harness_->Key("back"), "");
+  EXPECT_FALSE(exitShowing());
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(0.6);
+  ASSERT_EQ(harness_->Tap("Canvas/ExitPopUp/PopUp_NoAd/Card/NoBtn"), "");
+  EXPECT_FALSE(exitShowing());
+
+  // The world list keeps its back navigation, and has no exit pop-up.
+  ASSERT_EQ(harness_->Tap("Canvas/Home/ClassicButton"), "");
+  harness_->Wait(1.0);
+  ASSERT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kWorldList);
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(1.5);
+  EXPECT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kHome);
+  EXPECT_FALSE(exitShowing());
+}
+
+TEST_F(PagesScreenshotTest, PromotionPages) {
+  Stamp(DateController::kOfflineEarningsKey, 0);
+  Stamp(DateController::kDailyGiftKey, 0);
+  OpenHome();
+  tp::GameObject* canvas = harness_->Find("Canvas");
+  prefabs::AddFrameworkPages(canvas);
+  harness_->Wait(0.1);
+  MenuAdPage::instance->Open();
+  harness_->Wait(4.2);
+  Shot("menu-ad.png");
+  ASSERT_EQ(harness_->Tap("Canvas/MenuAdPage/Content/CloseBtn"), "");
+  EXPECT_FALSE(MenuAdPage::instance->IsOpen());
+
+  layout::Solid(canvas, "Dim", layout::colors::kShade, {720, 1280})->SetOpacity(0.66f);
+  tp::GameObject* panel = canvas->AddChild(prefabs::MakeMoreGamesPanel());
+  panel->SetLocalPosition({0, -120, 0});
+  harness_->Wait(1.5);
+  Shot("more-games.png");
+  ASSERT_EQ(harness_->Tap("Canvas/MoreGames/OtherGameImage"), "");
+  EXPECT_FALSE(panel->activeSelf());
 }
 
 }  // namespace
