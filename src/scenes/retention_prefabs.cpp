@@ -78,13 +78,21 @@ layout::ButtonParts IconPill(tp::GameObject* parent, const std::string& name, bo
 
 // The big coin that breathes slowly, with the amount in gold below it.
 tp::Text* CoinAmount(const PageParts& p, float coinY) {
-  tp::GameObject* coin = layout::Picture(p.card, "Coin", "ui/coin", {150, 150}, {0, coinY})->gameObject();
+  // The coin pops up as the card lands, then keeps breathing.
+  tp::GameObject* pop = layout::Node(p.card, "CoinPop", {150, 150}, {0, coinY});
+  auto* popIn = pop->AddComponent<ScaleTweenAnim>();
+  popIn->AnimDelay = 0.3f;
+  tp::GameObject* coin = layout::Picture(pop, "Coin", "ui/coin", {150, 150})->gameObject();
   auto* pulse = coin->AddComponent<LoopScaleTweenAnim>();
   pulse->_xx = pulse->_yy = 1.06f;
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
   tp::Text* amount = layout::Label(p.card, "Amount", "0", 72, {460, 90}, {0, coinY - 120}, true,
                                    tp::Text::HAlign::Center, layout::colors::kGold);
+  auto* fade = amount->gameObject()->AddComponent<FadeEffectHandler>();
+  fade->fadeAmount = 1;
+  fade->fadeTime = 0.5f;
+  fade->fadeDelay = 0.4f;
   layout::Label(p.card, "Unit", "coins", 30, {460, 40}, {0, coinY - 176}, false, tp::Text::HAlign::Center,
                 layout::colors::kTextMuted);
   return amount;
@@ -454,11 +462,12 @@ void AddHomeRewardPages(tp::GameObject* canvas) {
   EnsureNotificationController();
   canvas->AddChild(MakeNotificationHandler());
   canvas->AddChild(MakeDateController());
-  canvas->AddChild(MakeDailyGiftPage());
-  canvas->AddChild(MakeOfflineEarningsPage());
+  // The corner button first, so the pop-ups dim it like the rest of the screen.
   tp::GameObject* social = canvas->AddChild(MakeSocialButtons());
   social->SetLocalPosition({286, 548, 0});
   social->SetActive(true);
+  canvas->AddChild(MakeDailyGiftPage());
+  canvas->AddChild(MakeOfflineEarningsPage());
   canvas->CreateChild("RewardOffer")->AddComponent<RewardOffer>();
   canvas->AddChild(MakeExitPopUp());
 }
