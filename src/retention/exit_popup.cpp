@@ -26,7 +26,7 @@ void ExitPopUp::Update() {
   // A dialog or another pop-up on screen answers the back key itself.
   if (DialogController* d = DialogController::instance.get(); d && (d->IsDialogShowing() || d->TookBackKeyThisFrame()))
     return;
-  if (!isNativeExtiOpened && retention::AnyPageOpen()) return;
+  if (!isNativeExtiOpened && (retention::AnyPageOpen() || retention::SettingsPanelOpen(gameObject()))) return;
   Toggle();
 }
 

@@ -1,6 +1,8 @@
 // The retention pop-ups as a group: each one is asked through its instance.
 #include "retention/retention_pages.h"
 
+#include "flow/screens/home_controller.h"
+#include "platform/engine/game_object.h"
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
 #include "retention/menu_ad_page.h"
@@ -24,6 +26,14 @@ bool AnyPageOpen() {
   if (SharePage* p = SharePage::instance.get(); p && p->IsOpen()) return true;
   if (MenuAdPage* p = MenuAdPage::instance.get(); p && p->IsOpen()) return true;
   return false;
+}
+
+bool SettingsPanelOpen(const tp::GameObject* anyObject) {
+  const tp::GameObject* root = anyObject;
+  while (root && root->parent()) root = root->parent();
+  HomeController* home = root ? root->GetComponentInChildren<HomeController>() : nullptr;
+  tp::GameObject* panel = home ? home->_gSeetingsObj.get() : nullptr;
+  return panel && panel->activeInHierarchy();
 }
 
 }  // namespace retention

@@ -60,7 +60,7 @@ void RewardOffer::MarkOffered() {
   if (tp::Engine* engine = tp::Engine::current()) engine->persistentRoot().CreateChild(kMarkName);
 }
 
-bool RewardOffer::SomethingElseShowing() {
+bool RewardOffer::SomethingElseShowing() const {
   if (DialogController* dialogs = DialogController::instance.get(); dialogs && dialogs->IsDialogShowing()) return true;
-  return retention::AnyPageOpen();
+  return retention::AnyPageOpen() || retention::SettingsPanelOpen(gameObject());
 }

@@ -23,5 +23,5 @@ class RewardOffer : public tp::Component {
  private:
   static bool OfferedThisStart();
   static void MarkOffered();
-  static bool SomethingElseShowing();
+  bool SomethingElseShowing() const;
 };

@@ -161,6 +161,18 @@ TEST_F(PagesScreenshotTest, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
   EXPECT_FALSE(exitShowing());
 }
 
+TEST_F(PagesScreenshotTest, NeitherTheRewardNorTheExitPopUpOpensOverTheSettingsPanel) {
+  Stamp(DateController::kOfflineEarningsKey, 30);
+  Stamp(DateController::kDailyGiftKey, 30);
+  game_->engine().scenes().LoadScene(screens::kHome);
+  harness_->Wait(0.2);
+  ASSERT_EQ(harness_->Tap("Canvas/Home/SettingsButton"), "");
+  harness_->Wait(2.0);
+  EXPECT_FALSE(DailyGiftPage::Instance->IsOpen());
+  ASSERT_EQ(harness_->Key("back"), "");
+  EXPECT_FALSE(ExitPopUp::instance->isNativeExtiOpened);
+}
+
 TEST_F(PagesScreenshotTest, PromotionPages) {
   Stamp(DateController::kOfflineEarningsKey, 0);
   Stamp(DateController::kDailyGiftKey, 0);
