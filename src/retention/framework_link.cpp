@@ -70,7 +70,7 @@ void FrameworkLink::ShowRewardVideo(std::function<void(bool rewarded)> callback)
     return;
   }
   tp::Log::Warning("R no rewarded video: the ad layer is not part of this game");
-  ShowToast("No video available right now");
+  ShowToast("No video available right now. Try again in a moment");
 }
 
 void FrameworkLink::AddCoins(int coins, RewardDescType why, RewardType kind) {

@@ -45,6 +45,11 @@ std::int64_t RewardClock::LocalOffsetTicks(std::int64_t utcTicks) {
   return Offset() ? Offset()(utcTicks) : SystemOffsetTicks(utcTicks);
 }
 
+std::int64_t RewardClock::LocalNowTicks() {
+  const std::int64_t utc = UtcNowTicks();
+  return utc + LocalOffsetTicks(utc);
+}
+
 double RewardClock::LocalUnixSeconds() {
   return static_cast<double>(LocalNowTicks() - kUnixEpochTicks) / kTicksPerSecond;
 }

@@ -24,7 +24,7 @@ class RewardClock {
   static std::int64_t UtcNowTicks();
   static std::int64_t LocalOffsetTicks(std::int64_t utcTicks);
   // Local wall-clock time now, as ticks.
-  static std::int64_t LocalNowTicks() { return UtcNowTicks() + LocalOffsetTicks(UtcNowTicks()); }
+  static std::int64_t LocalNowTicks();
   // Seconds since 1970-01-01 00:00 of the local clock.
   static double LocalUnixSeconds();
 
