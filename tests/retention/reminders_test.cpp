@@ -20,7 +20,7 @@ namespace {
 using retention::RewardClock;
 constexpr double kStart = 1'798'041'600;  // seconds since 1970
 
-class NotificationsTest : public ::testing::Test {
+class RemindersTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tp::PlayerPrefs::Install(nullptr);
@@ -54,7 +54,7 @@ class NotificationsTest : public ::testing::Test {
   double now = kStart;
 };
 
-TEST_F(NotificationsTest, EachActivationReplacesTheSeriesWithTheConstructedDelays) {
+TEST_F(RemindersTest, EachActivationReplacesTheSeriesWithTheConstructedDelays) {
   const std::vector<double> all = Activate(14);
   ASSERT_EQ(all.size(), 14u);
   for (size_t i = 0; i < all.size(); ++i) EXPECT_DOUBLE_EQ(all[i], 72.0 * static_cast<double>(i + 1));
@@ -75,7 +75,7 @@ TEST_F(NotificationsTest, EachActivationReplacesTheSeriesWithTheConstructedDelay
   EXPECT_EQ(tp::PlayerPrefs::GetInt("Notificationtimerindex"), 0);
 }
 
-TEST_F(NotificationsTest, TheComebackBonusPaysEachPassedThresholdOncePerAbsence) {
+TEST_F(RemindersTest, TheComebackBonusPaysEachPassedThresholdOncePerAbsence) {
   tp::GameObject* o = engine.persistentRoot().CreateChild("controller");
   auto* c = o->AddComponent<NotificationController>();
   engine.StepFrames(1);
