@@ -16,8 +16,6 @@ void WelcomeGiftPage::Awake() {
 
 void WelcomeGiftPage::Open() {
   tp::Log::Info("----------- welcomegift open");
-  tp::PlayerPrefs::SetInt(kOfferedKey, 1);
-  tp::PlayerPrefs::Save();
   paid_ = false;
   gameObject()->SetActive(true);
   if (tp::GameObject* b = ClaimBtn.get())
@@ -37,6 +35,9 @@ void WelcomeGiftPage::claimBtnClick() {
 
 void WelcomeGiftPage::Close() {
   if (!gameObject()->activeSelf()) return;
+  // Marked when the player is done with it: a start killed while the page showed offers it again.
+  tp::PlayerPrefs::SetInt(kOfferedKey, 1);
+  tp::PlayerPrefs::Save();
   gameObject()->SetActive(false);
   retention::FrameworkLink::LoadFirstScene();
 }

@@ -9,7 +9,7 @@
 class WelcomeGiftPage : public tp::Component {
  public:
   static inline tp::InstanceRef<WelcomeGiftPage> instance;
-  // Set once the gift has been offered, so only the first launch sees it.
+  // Set once the page has been closed (claimed or not), so only the first launch sees it.
   static constexpr const char* kOfferedKey = "WelcomeGiftOffered";
 
   tp::Handle<tp::GameObject> PopUp;

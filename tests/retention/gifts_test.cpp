@@ -45,9 +45,10 @@ TEST_F(GiftsTest, TheWelcomeGiftIsOfferedOncePaysOnceAndContinuesTheStartUp) {
   WelcomeGiftPage& page = *WelcomeGiftPage::instance.get();
   EXPECT_TRUE(WelcomeGiftPage::IsDue());
   page.Open();
+  EXPECT_TRUE(WelcomeGiftPage::IsDue()) << "a start killed now offers it again";
+  page.claimBtnClick();
+  page.claimBtnClick();
   EXPECT_FALSE(WelcomeGiftPage::IsDue()) << "a later launch does not offer it again";
-  page.claimBtnClick();
-  page.claimBtnClick();
   EXPECT_EQ(granted, (std::vector<int>{5}));
   EXPECT_EQ(firstSceneLoads, 1);
   EXPECT_FALSE(page.IsOpen());
