@@ -9,7 +9,9 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
+#include "platform/services/notifications.h"
 #include "platform/store/player_prefs.h"
+#include "retention/reward_clock.h"
 
 namespace app {
 namespace {
@@ -59,8 +61,28 @@ std::string Harness::Run(const ScriptStep& step) {
     case ScriptStep::Verb::ExpectSetting: return ExpectSetting(step.text, step.value);
     case ScriptStep::Verb::DumpSettings: return DumpSettings(step.text);
     case ScriptStep::Verb::Log: return WriteLog(step.text);
+    case ScriptStep::Verb::Background: Background(n[0]); return "";
+    case ScriptStep::Verb::ClockShift: ShiftClock(n[0]); return "";
   }
   return "unknown step";
+}
+
+void Harness::Background(double seconds) {
+  app_.engine().BroadcastApplicationPause(true);
+  tp::PlayerPrefs::Save();
+  ShiftClock(seconds / 3600.0);
+  Frame();
+  app_.engine().BroadcastApplicationPause(false);
+  Frame();
+}
+
+void Harness::ShiftClock(double hours) {
+  retention::RewardClock::Shift(hours * 3600.0);
+  // The notification service keeps its own clock; it follows the same shifted one.
+  tp::services::Notifications::SetWallClock([] {
+    return static_cast<double>(retention::RewardClock::UtcNowTicks() - retention::kUnixEpochTicks) /
+           static_cast<double>(retention::kTicksPerSecond);
+  });
 }
 
 tp::GameObject* Harness::Find(std::string_view path) {

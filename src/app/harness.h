@@ -31,6 +31,10 @@ class Harness {
   std::string ExpectSetting(const std::string& key, const std::string& value);
   std::string DumpSettings(const std::string& file);
   std::string WriteLog(const std::string& file);
+  // Sends the game to the background, lets `seconds` of wall-clock time pass there, and brings it back.
+  void Background(double seconds);
+  // Moves the wall clock the rewards and notifications read by `hours` (negative: back).
+  static void ShiftClock(double hours);
 
   // An object by its path of names from the active scene's root, else from the persistent objects.
   tp::GameObject* Find(std::string_view path);

@@ -90,6 +90,18 @@ ScriptParse ParseScript(std::string_view text) {
       }
     } else if (verb == "dump-settings") {
       oneWord(ScriptStep::Verb::DumpSettings);
+    } else if (verb == "background") {
+      step.verb = ScriptStep::Verb::Background;
+      error = Numbers(words, 1, step.numbers);
+      if (error.empty() && step.numbers[0] < 0) error = "background needs a time of 0 or more seconds";
+    } else if (verb == "clock") {
+      step.verb = ScriptStep::Verb::ClockShift;
+      if (words.size() != 2 || (words[1][0] != '+' && words[1][0] != '-')) {
+        error = "clock takes a signed number of hours, such as +25 or -2";
+      } else {
+        std::vector<std::string> number{verb, words[1].substr(words[1][0] == '+' ? 1 : 0)};
+        error = Numbers(number, 1, step.numbers);
+      }
     } else if (verb == "log") {
       oneWord(ScriptStep::Verb::Log);
     } else {

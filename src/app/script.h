@@ -9,7 +9,8 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Verb { Wait, TapPath, TapPoint, Drag, Key, Text, Shot, ExpectScene, ExpectSetting, DumpSettings, Log };
+  enum class Verb { Wait, TapPath, TapPoint, Drag, Key, Text, Shot, ExpectScene, ExpectSetting, DumpSettings, Log,
+                    Background, ClockShift };
   int line = 0;
   Verb verb = Verb::Wait;
   std::string text;          // object path, key name, typed text, settings key or file name

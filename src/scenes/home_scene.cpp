@@ -12,6 +12,7 @@
 #include "platform/ui/toggle.h"
 #include "scenes/common_prefabs.h"
 #include "scenes/menu_parts.h"
+#include "scenes/retention_prefabs.h"
 
 namespace scenes {
 namespace {
@@ -116,6 +117,7 @@ void BuildHome(tp::GameObject& root) {
   bind(settings.button, [](HomeController& h) { h.OnSettingsCLick(true); });
   bind(privacy.button, [](HomeController& h) { h.OnPrivacyClick(); });
 
+  prefabs::AddHomeRewardPages(canvas);
   canvas->AddChild(prefabs::MakeToast());
 }
 

@@ -9,6 +9,7 @@
 #include "board_sprites.h"
 #include "contact_sheet.h"
 #include "icons.h"
+#include "reward_art.h"
 #include "sprite_check.h"
 #include "sprite_writer.h"
 #include "ui_sprites.h"
@@ -33,6 +34,7 @@ std::optional<std::string> RenderAll(const std::filesystem::path& out) {
     const std::filesystem::path ui = out / "ui";
     if (auto err = WriteSprites(ui, UiSprites())) return err;
     if (auto err = WriteSprites(ui, Icons())) return err;
+    if (auto err = WriteSprites(ui, RewardSprites())) return err;
     return WriteText(ui / "slices.json", SlicesJson());
   }));
   std::optional<std::string> first;

@@ -1,0 +1,120 @@
+// FrameworkLink: forwards to AdManager::instance, and behaves as a game without the framework would otherwise.
+#include "retention/framework_link.h"
+
+#include "ads/ad_manager.h"
+#include "flow/screens/scene_index.h"
+#include "platform/engine/log.h"
+#include "platform/services/os.h"
+#include "platform/store/player_prefs.h"
+#include "retention/rate_page.h"
+#include "support/c_utils.h"
+#include "support/toast.h"
+
+namespace retention {
+namespace {
+
+constexpr float kToastSeconds = 2.0f;
+
+struct Hooks {
+  FrameworkLink::SettingsSource settings;
+  FrameworkLink::CoinHook coins;
+  std::function<void()> firstScene;
+  std::function<void(SocialNetwork, int)> social;
+  std::function<PromotionSettings()> promotion;
+};
+
+struct NetworkInfo {
+  const char* name;
+  const char* usedKey;
+  const char* defaultAddress;
+};
+
+NetworkInfo Info(SocialNetwork network) {
+  switch (network) {
+    case SocialNetwork::Facebook: return {"Facebook", "FacebookUsed", "https://www.facebook.com/tilepath"};
+    case SocialNetwork::Youtube: return {"Youtube", "YoutubeUsed", "https://www.youtube.com/@tilepath"};
+    case SocialNetwork::Twitter: return {"Twitter", "TwitterUsed", "https://twitter.com/tilepath"};
+    case SocialNetwork::Instagram: return {"Instagram", "InstagramUsed", "https://www.instagram.com/tilepath"};
+  }
+  return Info(SocialNetwork::Facebook);
+}
+
+Hooks& State() {
+  static Hooks hooks;
+  return hooks;
+}
+
+}  // namespace
+
+RewardSettings FrameworkLink::Settings() { return State().settings ? State().settings() : RewardSettings{}; }
+
+PromotionSettings FrameworkLink::Promotion() {
+  return State().promotion ? State().promotion() : PromotionSettings{};
+}
+
+void FrameworkLink::RunMenuPageActions() {
+  if (AdManager* manager = AdManager::instance.get()) manager->RunActions(AdManager::PageType::Menu, 1, 0);
+}
+
+void FrameworkLink::ShowToast(const std::string& text) {
+  if (AdManager* manager = AdManager::instance.get()) {
+    manager->ShowToast(text);
+    return;
+  }
+  Toast::Show(text, kToastSeconds);
+}
+
+void FrameworkLink::ShowRewardVideo(std::function<void(bool rewarded)> callback) {
+  if (AdManager* manager = AdManager::instance.get()) {
+    manager->ShowRewardVideoWithCallback(std::move(callback));
+    return;
+  }
+  tp::Log::Warning("R no rewarded video: the ad layer is not part of this game");
+  ShowToast("No video available right now. Try again in a moment");
+}
+
+void FrameworkLink::AddCoins(int coins, RewardDescType why, RewardType kind) {
+  tp::Log::Info("---- AddCoins " + std::to_string(coins) + " (" + std::to_string(static_cast<int>(why)) + ")");
+  if (State().coins) State().coins(coins, why, kind);
+}
+
+void FrameworkLink::LoadFirstScene() {
+  if (State().firstScene) {
+    State().firstScene();
+    return;
+  }
+  CUtils::LoadScene(screens::kHome, true);
+}
+
+std::string FrameworkLink::SocialAddress(SocialNetwork network) {
+  const NetworkInfo info = Info(network);
+  return tp::PlayerPrefs::GetString(std::string(info.name) + "PageUrl", info.defaultAddress);
+}
+
+void FrameworkLink::SocialFollow(SocialNetwork network, int rewardCoins) {
+  if (State().social) {
+    State().social(network, rewardCoins);
+    return;
+  }
+  const NetworkInfo info = Info(network);
+  tp::services::Os::OpenURL(SocialAddress(network));
+  tp::PlayerPrefs::SetString(info.usedKey, "true");
+  if (rewardCoins > 0) AddCoins(rewardCoins, RewardDescType::Other, RewardType::Coins);
+}
+
+void FrameworkLink::FacebookShare(int /*rewardCoins*/) { tp::Log::Info("--- FacebookShare"); }
+
+void FrameworkLink::ShowRatePopUp() {
+  if (RatePage* page = RatePage::instance.get()) page->Open();
+}
+
+void FrameworkLink::SetSettingsSource(SettingsSource source) { State().settings = std::move(source); }
+void FrameworkLink::SetCoinHook(CoinHook hook) { State().coins = std::move(hook); }
+void FrameworkLink::SetFirstSceneLoader(std::function<void()> loader) { State().firstScene = std::move(loader); }
+void FrameworkLink::SetPromotionSource(std::function<PromotionSettings()> source) {
+  State().promotion = std::move(source);
+}
+void FrameworkLink::SetSocialHook(std::function<void(SocialNetwork, int)> hook) { State().social = std::move(hook); }
+void FrameworkLink::Reset() { State() = Hooks{}; }
+
+}  // namespace retention

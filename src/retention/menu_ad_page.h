@@ -1,0 +1,30 @@
+// MenuAdPage: a full-screen picture advertising another game, shown once per session on the menu; its close
+// button appears late, and a tap on the picture opens the game's link.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+#include "platform/ui/image.h"
+
+class MenuAdPage : public tp::Component {
+ public:
+  static inline tp::InstanceRef<MenuAdPage> instance;
+  static constexpr float kFadeTime = 1, kCloseDelay = 2.5f;
+
+  // What shows and hides; the page's own object stays active so its delayed opening can run.
+  tp::Handle<tp::GameObject> Content;
+  tp::Handle<tp::Image> MenuAdImg;
+  tp::Handle<tp::GameObject> CloseBtn;
+
+  // Shows the page after the configured delay.
+  void Open();
+  void showMenuAd();
+  void MenuAdClick();
+  void Close();
+  void SetMenuAdTexture() {}
+  bool IsOpen() const { return Content && Content->activeSelf(); }
+
+  void Awake() override;
+  void OnDestroy() override { instance.Withdraw(this); }
+};

@@ -1,0 +1,89 @@
+// The motion components: each asks the tween library for its motion when its element becomes active.
+#include "retention/motion_components.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/graphic.h"
+#include "support/timer.h"
+
+namespace {
+
+bool IsZero(tp::Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
+
+}  // namespace
+
+void MoveTweenAnim::OnEnable() {
+  tp::GameObject* self = gameObject();
+  if (IsZero(_InitialPosition)) _InitialPosition = self->localPosition();
+  tp::Tween::Stop(self);
+  self->SetLocalPosition(_InitialPosition);
+  // The slide starts `defaultValue` away from the resting place, in the element's own frame, so a nested
+  // element travels the same distance as one on the canvas.
+  tp::MoveArgs args{.time = moveTime, .delay = moveDelay, .ease = tweenType, .isLocal = true};
+  switch (_moveMode) {
+    case eMOVE_MODE::Up: args.y = _InitialPosition.y + defaultValue; break;
+    case eMOVE_MODE::Down: args.y = _InitialPosition.y - defaultValue; break;
+    case eMOVE_MODE::Left: args.x = _InitialPosition.x - defaultValue; break;
+    case eMOVE_MODE::Right: args.x = _InitialPosition.x + defaultValue; break;
+    default: return;
+  }
+  tp::Tween::MoveFrom(self, std::move(args));
+}
+
+void ScaleTweenAnim::OnEnable() {
+  if (IsAnimOncePerSceneActive && Animcount > 0) return;
+  tp::GameObject* self = gameObject();
+  tp::Tween::Stop(self);
+  self->SetLocalScale(DefaultScaleValue);
+  tp::Tween::ScaleFrom(self, {.x = 0, .y = 0, .time = AnimTime, .delay = AnimDelay, .ease = tweenType});
+  ++Animcount;
+}
+
+void LoopScaleTweenAnim::OnEnable() {
+  const int ticket = ++pending_;
+  gameObject()->SetLocalScale({1, 1, 1});
+  tp::Handle<LoopScaleTweenAnim> self(this);
+  Timer::Schedule(this, _delay, [self, ticket] {
+    if (LoopScaleTweenAnim* anim = self.get(); anim && anim->pending_ == ticket) anim->StartAnim();
+  });
+}
+
+void LoopScaleTweenAnim::StartAnim() {
+  tp::GameObject* self = gameObject();
+  tp::Tween::Stop(self);
+  self->SetLocalScale({1, 1, 1});
+  tp::Tween::ScaleTo(self, {.x = _xx, .y = _yy, .time = _time, .ease = _easetype, .loop = _looptype});
+}
+
+void Rotateobject::OnEnable() { directionmodifier = direction == Direction::clockwise ? 1 : -1; }
+
+void Rotateobject::Update() {
+  // The engine's angles turn counter-clockwise, so a clockwise spin subtracts.
+  tp::GameObject* self = gameObject();
+  self->SetLocalRotation(self->localRotation() - speed * static_cast<float>(directionmodifier) * tp::Time::deltaTime());
+}
+
+void FadeEffectHandler::OnEnable() {
+  tp::Tween::Stop(gameObject());
+  SetToDefaultValue();
+  RequestToFadeFrom(fadeTime, fadeDelay, fadeAmount);
+}
+
+void FadeEffectHandler::SetToDefaultValue() { OnUpdateProcess(_fademode == eFADE_MODE::FadeIn ? 0.0f : 1.0f); }
+
+void FadeEffectHandler::RequestToFadeFrom(float _fd_time, float _fd_delay, float _fd_Amount) {
+  tp::Handle<FadeEffectHandler> self(this);
+  tp::Tween::ValueTo(gameObject(), {.from = _fademode == eFADE_MODE::FadeIn ? 0.0f : 1.0f,
+                                    .to = _fd_Amount,
+                                    .time = _fd_time,
+                                    .delay = _fd_delay,
+                                    .ease = tp::Ease::Linear,
+                                    .onUpdate = [self](float v) {
+                                      if (FadeEffectHandler* f = self.get()) f->OnUpdateProcess(v);
+                                    }});
+}
+
+void FadeEffectHandler::OnUpdateProcess(float _value) {
+  if (auto* graphic = gameObject()->GetComponent<tp::Graphic>()) graphic->SetOpacity(_value);
+}

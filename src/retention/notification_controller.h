@@ -1,0 +1,32 @@
+// NotificationController: the comeback bonus: on leaving it draws five bonus amounts and notes the time; on
+// coming back after more than four days it credits, once per absence, each bonus whose threshold was passed.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+
+class NotificationController : public tp::Component {
+ public:
+  static inline tp::InstanceRef<NotificationController> instance;
+  static constexpr double NOTI_DELAY_3 = 96, NOTI_DELAY_4 = 168, NOTI_DELAY_5 = 240, NOTI_DELAY_6 = 360,
+                          NOTI_DELAY_7 = 720;
+  static constexpr const char* kOutGameTimeKey = "out_game_time";
+  // The departure time whose absence has been paid for, so a start after a kill does not pay it again.
+  static constexpr const char* kPaidOutGameTimeKey = "out_game_time_paid";
+
+  bool ingame = false;
+
+  void InGame();
+  void OutGame();
+  // One bonus: 10 or 15, equally likely. `delay` has no effect.
+  int PushFreeRuby(double delay);
+  void PushComeback(double /*delay*/) {}
+  void GiveFreeRuby(int num);
+  // The bonuses credited by the last InGame (for tests and the log).
+  int lastCredited = 0;
+
+  void OnEnable() override { instance.Publish(this); }
+  void Start() override { InGame(); }
+  void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
+};

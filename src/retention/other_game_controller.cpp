@@ -1,0 +1,44 @@
+// OtherGameController: the rotation is stored and advances even when the picture at the new index is missing.
+#include "retention/other_game_controller.h"
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/services/os.h"
+#include "platform/store/player_prefs.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/resources.h"
+#include "retention/framework_link.h"
+
+void OtherGameController::OnEnable() {
+  const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
+  if (!promo.MgImgLinkList.empty() && !promo.MgImgList.empty()) {
+    const int count = static_cast<int>(promo.MgImgList.size());
+    OtherGameIndex = tp::PlayerPrefs::GetInt(kLastShownKey, -1) + 1;
+    if (OtherGameIndex >= count || OtherGameIndex < 0) OtherGameIndex = 0;
+    tp::PlayerPrefs::SetInt(kLastShownKey, OtherGameIndex);
+    const std::string& picture = promo.MgImgList[static_cast<size_t>(OtherGameIndex)];
+    tp::SpritePtr sprite = picture.empty() ? nullptr : tp::Resources::LoadSprite(picture);
+    if (sprite) {
+      if (tp::Image* img = OtherGameImage.get()) img->SetSprite(sprite);
+      tp::GameObject* self = gameObject();
+      tp::Tween::Stop(self);
+      self->SetLocalScale({0, 0, 0});
+      tp::Tween::ScaleTo(self, {.scale = tp::Vec3{1, 1, 1}, .time = 1, .delay = 0.3f, .ease = tp::Ease::Spring});
+      return;
+    }
+  }
+  gameObject()->SetActive(false);
+}
+
+void OtherGameController::MGBtnClick() {
+  const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
+  if (OtherGameIndex < 0 || OtherGameIndex >= static_cast<int>(promo.MgLinkToList.size()) ||
+      promo.MgLinkToList[static_cast<size_t>(OtherGameIndex)].empty()) {
+    // A picture without a link: nothing to open.
+    return;
+  }
+  const std::string& link = promo.MgLinkToList[static_cast<size_t>(OtherGameIndex)];
+  tp::Log::Info("MGBtnClick url=" + link);
+  tp::services::Os::OpenURL(link);
+  gameObject()->SetActive(false);
+}

@@ -1,0 +1,39 @@
+// The retention pop-ups as a group: each one is asked through its instance.
+#include "retention/retention_pages.h"
+
+#include "flow/screens/home_controller.h"
+#include "platform/engine/game_object.h"
+#include "retention/coins_added_popup.h"
+#include "retention/daily_gift_page.h"
+#include "retention/menu_ad_page.h"
+#include "retention/gift_box_popup.h"
+#include "retention/offline_earnings_page.h"
+#include "retention/rate_page.h"
+#include "retention/share_page.h"
+#include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
+
+namespace retention {
+
+bool AnyPageOpen() {
+  if (DailyGiftPage* p = DailyGiftPage::Instance.get(); p && p->IsOpen()) return true;
+  if (OfflineEarningsPage* p = OfflineEarningsPage::Instance.get(); p && p->IsOpen()) return true;
+  if (WelcomeGiftPage* p = WelcomeGiftPage::instance.get(); p && p->IsOpen()) return true;
+  if (GiftBoxPopUp* p = GiftBoxPopUp::instance.get(); p && p->IsOpen()) return true;
+  if (CoinsAddedPopUp* p = CoinsAddedPopUp::instance.get(); p && p->IsOpen()) return true;
+  if (WatchToUnlockPopUp* p = WatchToUnlockPopUp::instance.get(); p && p->IsOpen()) return true;
+  if (RatePage* p = RatePage::instance.get(); p && p->IsOpen()) return true;
+  if (SharePage* p = SharePage::instance.get(); p && p->IsOpen()) return true;
+  if (MenuAdPage* p = MenuAdPage::instance.get(); p && p->IsOpen()) return true;
+  return false;
+}
+
+bool SettingsPanelOpen(const tp::GameObject* anyObject) {
+  const tp::GameObject* root = anyObject;
+  while (root && root->parent()) root = root->parent();
+  HomeController* home = root ? root->GetComponentInChildren<HomeController>() : nullptr;
+  tp::GameObject* panel = home ? home->_gSeetingsObj.get() : nullptr;
+  return panel && panel->activeInHierarchy();
+}
+
+}  // namespace retention

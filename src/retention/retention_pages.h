@@ -1,0 +1,16 @@
+// Questions about the retention pop-ups as a group.
+#pragma once
+
+namespace tp {
+class GameObject;
+}
+
+namespace retention {
+
+// True while any reward or retention pop-up of the current scene shows.
+bool AnyPageOpen();
+
+// True while the home screen's settings panel, which is not a dialog, is open in the scene of `anyObject`.
+bool SettingsPanelOpen(const tp::GameObject* anyObject);
+
+}  // namespace retention

@@ -1,0 +1,66 @@
+// RewardOffer: the check that decides which time-based reward the home screen offers.
+#include "retention/reward_offer.h"
+
+#include "flow/dialogs/dialog_controller.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "retention/daily_gift_page.h"
+#include "retention/date_controller.h"
+#include "retention/offline_earnings_page.h"
+#include "retention/retention_pages.h"
+#include "support/timer.h"
+
+namespace {
+
+// A mark on the run's persistent objects: it lives exactly as long as this start of the game.
+constexpr const char* kMarkName = "RewardOfferedThisStart";
+
+}  // namespace
+
+RewardOffer::Choice RewardOffer::Decide(double dailyHours, double offlineHours) {
+  if (dailyHours >= kDailyGiftHours) return Choice::DailyGift;
+  if (offlineHours >= kOfflineEarningsHours) return Choice::OfflineEarnings;
+  return Choice::None;
+}
+
+void RewardOffer::Start() {
+  tp::Handle<RewardOffer> self(this);
+  Timer::Schedule(this, kCheckDelay, [self] {
+    if (RewardOffer* offer = self.get()) offer->Check();
+  });
+}
+
+RewardOffer::Choice RewardOffer::Check() {
+  DateController* clock = DateController::Instance.get();
+  if (!clock || OfferedThisStart() || SomethingElseShowing()) return Choice::None;
+  clock->SaveTimingsOnFirstStart();
+  const double daily = clock->GetTimeSpanDifference_DailyGift().TotalHours();
+  const double offline = clock->GetTimeSpanDifference_OfflineEarnings().TotalHours();
+  const Choice choice = Decide(daily, offline);
+  if (choice == Choice::DailyGift && DailyGiftPage::Instance) {
+    MarkOffered();
+    DailyGiftPage::Instance->Open();
+    return choice;
+  }
+  if (choice == Choice::OfflineEarnings && OfflineEarningsPage::Instance) {
+    MarkOffered();
+    OfflineEarningsPage::Instance->Open(offline);
+    return choice;
+  }
+  return Choice::None;
+}
+
+bool RewardOffer::OfferedThisStart() {
+  tp::Engine* engine = tp::Engine::current();
+  return engine && engine->persistentRoot().Find(kMarkName);
+}
+
+void RewardOffer::MarkOffered() {
+  if (tp::Engine* engine = tp::Engine::current()) engine->persistentRoot().CreateChild(kMarkName);
+}
+
+bool RewardOffer::SomethingElseShowing() const {
+  if (DialogController* dialogs = DialogController::instance.get(); dialogs && dialogs->IsDialogShowing()) return true;
+  return retention::AnyPageOpen() || retention::SettingsPanelOpen(gameObject());
+}

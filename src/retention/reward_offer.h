@@ -1,0 +1,27 @@
+// RewardOffer: on the home screen, offers the daily gift once a day has passed since it was last opened, or
+// else the offline earnings once an hour has passed; at most one page per start of the game, never over a dialog.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+
+class RewardOffer : public tp::Component {
+ public:
+  static constexpr double kDailyGiftHours = 24;
+  static constexpr double kOfflineEarningsHours = 1;
+  // After the screen's fade-in, so the page is seen flying in.
+  static constexpr float kCheckDelay = 0.8f;
+
+  // What the check chose; for tests and the log.
+  enum class Choice { None, DailyGift, OfflineEarnings };
+  static Choice Decide(double dailyHours, double offlineHours);
+
+  void Start() override;
+  // Runs the check now: opens the chosen page unless one was offered this start or something else is up.
+  Choice Check();
+
+ private:
+  static bool OfferedThisStart();
+  static void MarkOffered();
+  bool SomethingElseShowing() const;
+};

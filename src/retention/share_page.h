@@ -1,0 +1,25 @@
+// SharePage: the share pop-up; sharing is recorded and handed to the framework, nothing is granted.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+#include "platform/ui/text.h"
+
+class SharePage : public tp::Component {
+ public:
+  static inline tp::InstanceRef<SharePage> instance;
+  static constexpr const char* kSharedKey = "IsFBShared";
+
+  tp::Handle<tp::GameObject> PopUp;
+  tp::Handle<tp::GameObject> CloseBtn;
+  tp::Handle<tp::Text> Desc;
+
+  void Open();
+  void ShareClick();
+  void Close() { gameObject()->SetActive(false); }
+  bool IsOpen() const { return gameObject()->activeSelf(); }
+
+  void Awake() override;
+  void OnDestroy() override { instance.Withdraw(this); }
+};

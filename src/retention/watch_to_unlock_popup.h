@@ -1,0 +1,53 @@
+// WatchToUnlockPopUp: offers one locked upgrade item for a rewarded video, rotating through the items that are
+// still locked, and shows a success panel once one was unlocked.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+
+class WatchToUnlockPopUp : public tp::Component {
+ public:
+  static inline tp::InstanceRef<WatchToUnlockPopUp> instance;
+  static constexpr const char* kUnlockedPrefix = "Devareved_";
+  static constexpr const char* kRotationKey = "CurrentUpgradeIndex";
+  static constexpr const char* kSingleWatchKey = "UpgradeSingleItemWatch";
+  static constexpr float kCaptionFadeDelay = 2, kCaptionFadeTime = 2;
+
+  tp::Handle<tp::GameObject> PopUp;
+  // Its first child holds the caption.
+  tp::Handle<tp::GameObject> NoThanksBtn;
+  tp::Handle<tp::GameObject> WatchTounlockPop;
+  tp::Handle<tp::GameObject> CongratulationsPop;
+  // Renders the previews; may be left empty.
+  tp::Handle<tp::GameObject> Upgrades_N_Camera;
+  bool IsShowUnlockedPop = false;
+  // One preview per entry of UnlockUpgradeIndexs, in the same order.
+  std::vector<tp::Handle<tp::GameObject>> AllUpgrades;
+  std::vector<int> UnlockUpgradeIndexs;
+  int SelectedUpgradeIndex = 0;
+
+  static std::string UnlockedKey(int item) { return kUnlockedPrefix + std::to_string(item); }
+  bool IsAllUpgradesUnLocked() const;
+  // Moves the stored rotation on to the next locked item and returns its position; -1 when none is locked.
+  int GetLockedUpgradeIndex();
+  void ShowUpgrade();
+  void FadeIn();
+
+  void Open();
+  void WatchToUnlockBtnClick();
+  void ContinueBtnClick() { Close(); }
+  void Close();
+  bool IsOpen() const { return gameObject()->activeSelf(); }
+
+  void Awake() override;
+  void OnDestroy() override { instance.Withdraw(this); }
+
+ private:
+  bool IsUnlocked(int position) const;
+  void SetCaptionOpacity(float alpha);
+  int opening_ = 0;
+};

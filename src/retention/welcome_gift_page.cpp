@@ -1,0 +1,43 @@
+// WelcomeGiftPage: the gift is paid once, and the page marks itself offered as it opens.
+#include "retention/welcome_gift_page.h"
+
+#include "platform/engine/log.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/button.h"
+#include "retention/framework_link.h"
+#include "retention/popup_motion.h"
+
+bool WelcomeGiftPage::IsDue() { return tp::PlayerPrefs::GetInt(kOfferedKey, 0) == 0; }
+
+void WelcomeGiftPage::Awake() {
+  instance.Publish(this);
+  gameObject()->SetActive(false);
+}
+
+void WelcomeGiftPage::Open() {
+  tp::Log::Info("----------- welcomegift open");
+  paid_ = false;
+  gameObject()->SetActive(true);
+  if (tp::GameObject* b = ClaimBtn.get())
+    if (auto* button = b->GetComponent<tp::Button>()) button->SetInteractable(true);
+  retention::FlyIn(PopUp.get(), {0, 0, 0}, {0, 1000});
+}
+
+void WelcomeGiftPage::claimBtnClick() {
+  if (paid_) return;
+  paid_ = true;
+  retention::FrameworkLink::AddCoins(retention::FrameworkLink::Settings().WelcomeGiftReward,
+                                     retention::RewardDescType::WelcomeGift, retention::RewardType::WelcomeGift);
+  if (tp::GameObject* b = ClaimBtn.get())
+    if (auto* button = b->GetComponent<tp::Button>()) button->SetInteractable(false);
+  Close();
+}
+
+void WelcomeGiftPage::Close() {
+  if (!gameObject()->activeSelf()) return;
+  // Marked when the player is done with it: a start killed while the page showed offers it again.
+  tp::PlayerPrefs::SetInt(kOfferedKey, 1);
+  tp::PlayerPrefs::Save();
+  gameObject()->SetActive(false);
+  retention::FrameworkLink::LoadFirstScene();
+}

@@ -1,0 +1,33 @@
+// WelcomeGiftPage: the first launch's gift on the start-up screen; claiming or closing it continues the start-up.
+#pragma once
+
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+#include "platform/ui/text.h"
+
+class WelcomeGiftPage : public tp::Component {
+ public:
+  static inline tp::InstanceRef<WelcomeGiftPage> instance;
+  // Set once the page has been closed (claimed or not), so only the first launch sees it.
+  static constexpr const char* kOfferedKey = "WelcomeGiftOffered";
+
+  tp::Handle<tp::GameObject> PopUp;
+  tp::Handle<tp::GameObject> ClaimBtn;
+  tp::Handle<tp::Text> Desc;
+
+  // True on the first launch: the gift has never been offered.
+  static bool IsDue();
+
+  void Open();
+  void claimBtnClick();
+  // Hides the page and continues the start-up into the first game scene.
+  void Close();
+  bool IsOpen() const { return gameObject()->activeSelf(); }
+
+  void Awake() override;
+  void OnDestroy() override { instance.Withdraw(this); }
+
+ private:
+  bool paid_ = false;
+};

@@ -1,0 +1,129 @@
+// The welcome gift, gift box, coins-added and watch-to-unlock pop-ups: what each pays, when, and the rotation
+// through the locked items.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "fake_ad_manager.h"
+#include "platform/engine/engine.h"
+#include "platform/store/player_prefs.h"
+#include "retention/coins_added_popup.h"
+#include "retention/framework_link.h"
+#include "retention/gift_box_popup.h"
+#include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
+#include "scenes/retention_prefabs.h"
+
+namespace retention_test {
+namespace {
+
+class GiftsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tp::PlayerPrefs::Install(nullptr);
+    retention::FrameworkLink::Reset();
+    retention::FrameworkLink::SetCoinHook(
+        [this](int coins, retention::RewardDescType, retention::RewardType) { granted.push_back(coins); });
+    retention::FrameworkLink::SetFirstSceneLoader([this] { ++firstSceneLoads; });
+    retention::FrameworkLink::SetSettingsSource([] {
+      return retention::RewardSettings{.WelcomeGiftReward = 5, .GiftBoxCoinsList = {50, 100, 150}};
+    });
+    ads = engine.persistentRoot().CreateChild("AdManager")->AddComponent<FakeAdManager>();
+    prefabs::AddFrameworkPages(engine.persistentRoot().CreateChild("Canvas"));
+    engine.StepFrames(1);
+  }
+  void TearDown() override { retention::FrameworkLink::Reset(); }
+
+  tp::Engine engine;
+  FakeAdManager* ads = nullptr;
+  std::vector<int> granted;
+  int firstSceneLoads = 0;
+};
+
+TEST_F(GiftsTest, TheWelcomeGiftIsOfferedOncePaysOnceAndContinuesTheStartUp) {
+  WelcomeGiftPage& page = *WelcomeGiftPage::instance.get();
+  EXPECT_TRUE(WelcomeGiftPage::IsDue());
+  page.Open();
+  EXPECT_TRUE(WelcomeGiftPage::IsDue()) << "a start killed now offers it again";
+  page.claimBtnClick();
+  page.claimBtnClick();
+  EXPECT_FALSE(WelcomeGiftPage::IsDue()) << "a later launch does not offer it again";
+  EXPECT_EQ(granted, (std::vector<int>{5}));
+  EXPECT_EQ(firstSceneLoads, 1);
+  EXPECT_FALSE(page.IsOpen());
+  page.Close();
+  EXPECT_EQ(firstSceneLoads, 1) << "closing a closed page continues nothing";
+}
+
+TEST_F(GiftsTest, TheGiftBoxOpensIntoOneConfiguredAmountAfterAWatchedVideo) {
+  GiftBoxPopUp& box = *GiftBoxPopUp::instance.get();
+  CoinsAddedPopUp& added = *CoinsAddedPopUp::instance.get();
+  box.Open();
+  box.ContinueBtnClick();
+  ads->FinishVideo(false);
+  EXPECT_TRUE(box.IsOpen()) << "no reward: the box stays";
+  box.ContinueBtnClick();
+  box.ContinueBtnClick();
+  ads->FinishVideo(true);
+  ads->FinishVideo(true);  // the second video finds the box already opened
+  EXPECT_FALSE(box.IsOpen());
+  ASSERT_TRUE(added.IsOpen());
+  EXPECT_TRUE(added.gotCoins == 50 || added.gotCoins == 100 || added.gotCoins == 150) << added.gotCoins;
+  EXPECT_EQ(added.Desc->text(), "Claim your gift.");
+
+  // The plain claim closes at once; the doubled one half a second after its video; each pays once.
+  const int coins = added.gotCoins;
+  added.ClaimBtnClick();
+  added.ClaimBtnClick();
+  EXPECT_FALSE(added.IsOpen());
+  added.Open(coins, retention::RewardDescType::WatchVideo);
+  EXPECT_EQ(added.Desc->text(), "Thank you for Watching!");
+  added.Claim2XBtnClick();
+  ads->FinishVideo(false);
+  EXPECT_TRUE(added.IsOpen());
+  added.Claim2XBtnClick();
+  ads->FinishVideo(true);
+  engine.StepSeconds(0.6);
+  EXPECT_FALSE(added.IsOpen());
+  EXPECT_EQ(granted, (std::vector<int>{coins, 2 * coins}));
+  EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(coins) + " coins added successfully",
+                                                   std::to_string(2 * coins) + " coins added successfully"}));
+
+  std::set<int> drawn;
+  for (int i = 0; i < 200; ++i) drawn.insert(GiftBoxPopUp::Draw({50, 100, 150}));
+  EXPECT_EQ(drawn, (std::set<int>{50, 100, 150}));
+  EXPECT_EQ(GiftBoxPopUp::Draw({}), 0);
+}
+
+TEST_F(GiftsTest, WatchToUnlockRotatesPastUnlockedItemsAndShowsNothingOnceAllAre) {
+  WatchToUnlockPopUp& pop = *WatchToUnlockPopUp::instance.get();
+  ASSERT_EQ(pop.UnlockUpgradeIndexs, (std::vector<int>{3, 5, 8}));
+  tp::PlayerPrefs::SetInt("Devareved_5", 1);
+  tp::PlayerPrefs::SetInt("CurrentUpgradeIndex", 0);
+  pop.Open();
+  EXPECT_EQ(pop.SelectedUpgradeIndex, 2) << "item 5 is skipped, item 8 offered";
+  EXPECT_EQ(tp::PlayerPrefs::GetInt("CurrentUpgradeIndex"), 2);
+  EXPECT_TRUE(pop.WatchTounlockPop->activeSelf());
+  EXPECT_TRUE(pop.AllUpgrades[2]->activeSelf());
+  EXPECT_FALSE(pop.AllUpgrades[0]->activeSelf());
+
+  pop.WatchToUnlockBtnClick();
+  ads->FinishVideo(true);
+  EXPECT_EQ(tp::PlayerPrefs::GetInt("Devareved_8"), 1);
+  EXPECT_TRUE(pop.CongratulationsPop->activeSelf());
+  EXPECT_EQ(tp::PlayerPrefs::GetInt("UpgradeSingleItemWatch"), 1);
+  pop.ContinueBtnClick();
+
+  pop.IsShowUnlockedPop = false;
+  pop.Open();
+  EXPECT_EQ(pop.SelectedUpgradeIndex, 0) << "wraps round to item 3";
+  pop.Close();
+  tp::PlayerPrefs::SetInt("Devareved_3", 1);
+  EXPECT_TRUE(pop.IsAllUpgradesUnLocked());
+  pop.Open();
+  EXPECT_FALSE(pop.IsOpen()) << "nothing left to offer";
+}
+
+}  // namespace
+}  // namespace retention_test

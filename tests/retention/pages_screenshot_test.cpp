@@ -1,0 +1,199 @@
+// Pictures of the reward pop-ups as a player meets them on the home screen, for docs/screenshots, and the
+// tap paths the harness uses on them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/app_fixture.h"
+#include "flow/screens/scene_index.h"
+#include "platform/store/player_prefs.h"
+#include "retention/binary_date.h"
+#include "retention/coins_added_popup.h"
+#include "retention/daily_gift_page.h"
+#include "retention/exit_popup.h"
+#include "retention/menu_ad_page.h"
+#include "retention/date_controller.h"
+#include "retention/gift_box_popup.h"
+#include "retention/offline_earnings_page.h"
+#include "retention/rate_page.h"
+#include "retention/share_page.h"
+#include "retention/reward_clock.h"
+#include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
+#include "scenes/layout_kit.h"
+#include "scenes/retention_prefabs.h"
+
+namespace retention_test {
+namespace {
+
+using retention::kTicksPerHour;
+using retention::RewardClock;
+
+constexpr std::int64_t kNow = retention::kUnixEpochTicks + std::int64_t{1'798'041'600} * retention::kTicksPerSecond;
+
+class PagesScreenshotTest : public test_common::AppTest {
+ protected:
+  PagesScreenshotTest() : AppTest("retention") {}
+  void BeforeStart(app::Options& o) override {
+    o.windowWidth = 720;
+    o.windowHeight = 1280;
+    RewardClock::Reset();
+    RewardClock::SetNowSource([] { return kNow; });
+    RewardClock::SetOffsetSource([](std::int64_t) { return std::int64_t{0}; });
+  }
+  void TearDown() override {
+    AppTest::TearDown();
+    RewardClock::Reset();
+  }
+  // Stores a timestamp `hours` before now, as the pages would have written it.
+  static void Stamp(const char* key, double hours) {
+    const auto at = kNow - static_cast<std::int64_t>(hours * kTicksPerHour);
+    tp::PlayerPrefs::SetString(key, std::to_string(retention::ToBinary(at, [](std::int64_t) { return 0; })));
+  }
+  void OpenHome() {
+    game_->engine().scenes().LoadScene(screens::kHome);
+    harness_->Wait(3.5);  // the check after the fade, then every button of the page
+  }
+  void Shot(const std::string& name) {
+    const std::string file = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name;
+    ASSERT_EQ(harness_->Shot(file), "");
+    EXPECT_GT(std::filesystem::file_size(file), 10000u);
+  }
+};
+
+TEST_F(PagesScreenshotTest, DailyGiftOnHomeAfterADay) {
+  Stamp(DateController::kOfflineEarningsKey, 30);
+  Stamp(DateController::kDailyGiftKey, 25);
+  OpenHome();
+  ASSERT_TRUE(DailyGiftPage::Instance && DailyGiftPage::Instance->IsOpen());
+  EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen()) << "one page per start";
+  Shot("daily-gift.png");
+  ASSERT_EQ(harness_->Tap("Canvas/DailyGiftPage/PopUp/Claim"), "");
+  harness_->Wait(0.45);
+  Shot("daily-gift-claimed.png");
+  EXPECT_TRUE(DailyGiftPage::Instance->claimed());
+  harness_->Wait(1.2);
+  EXPECT_FALSE(DailyGiftPage::Instance->IsOpen());
+}
+
+TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
+  Stamp(DateController::kOfflineEarningsKey, 3.5);
+  Stamp(DateController::kDailyGiftKey, 3.5);
+  OpenHome();
+  ASSERT_TRUE(OfflineEarningsPage::Instance && OfflineEarningsPage::Instance->IsOpen());
+  EXPECT_EQ(OfflineEarningsPage::Instance->offlineEarningcount, 600);
+  Shot("offline-earnings.png");
+  ASSERT_EQ(harness_->Tap("Canvas/OfflineEarningsPage/PopUp/Claim"), "");
+  harness_->Wait(1.6);
+  EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen());
+}
+
+TEST_F(PagesScreenshotTest, FrameworkPages) {
+  Stamp(DateController::kOfflineEarningsKey, 0);
+  Stamp(DateController::kDailyGiftKey, 0);
+  OpenHome();
+  prefabs::AddFrameworkPages(harness_->Find("Canvas"));
+  harness_->Wait(0.1);
+
+  WelcomeGiftPage::instance->Open();
+  harness_->Wait(1.0);
+  Shot("welcome-gift.png");
+  WelcomeGiftPage::instance->gameObject()->SetActive(false);
+
+  GiftBoxPopUp::instance->Open();
+  harness_->Wait(2.2);
+  Shot("gift-box.png");
+  GiftBoxPopUp::instance->Close();
+
+  CoinsAddedPopUp::instance->Open(150, retention::RewardDescType::Gift);
+  harness_->Wait(3.2);
+  Shot("coins-added.png");
+  CoinsAddedPopUp::instance->Close();
+
+  WatchToUnlockPopUp::instance->Open();
+  harness_->Wait(4.5);
+  Shot("watch-to-unlock.png");
+  ASSERT_EQ(harness_->Tap("Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn"), "");
+  EXPECT_FALSE(WatchToUnlockPopUp::instance->IsOpen());
+
+  RatePage::instance->Open();
+  harness_->Wait(0.6);
+  ASSERT_EQ(harness_->Tap("Canvas/RatePage/PopUp/Stars/Star5"), "");
+  harness_->Wait(0.6);
+  Shot("rate.png");
+  ASSERT_EQ(harness_->Tap("Canvas/RatePage/PopUp/CloseBtn"), "");
+
+  SharePage::instance->Open();
+  harness_->Wait(3.2);
+  Shot("share.png");
+  ASSERT_EQ(harness_->Tap("Canvas/SharePage/PopUp/CloseBtn"), "");
+  ASSERT_EQ(harness_->Tap("Canvas/SocialBtns/FacebookBtn"), "");
+  EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
+}
+
+TEST_F(PagesScreenshotTest, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
+  Stamp(DateController::kOfflineEarningsKey, 0);
+  Stamp(DateController::kDailyGiftKey, 0);
+  OpenHome();
+  auto exitShowing = [&] {
+    tp::GameObject* o = harness_->Find("Canvas/ExitPopUp/PopUp_NoAd");
+    return o && o->activeInHierarchy();
+  };
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(0.6);
+  EXPECT_TRUE(exitShowing());
+  Shot("exit.png");
+  ASSERT_EQ(harness_->Key("back"), "");
+  EXPECT_FALSE(exitShowing());
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(0.6);
+  ASSERT_EQ(harness_->Tap("Canvas/ExitPopUp/PopUp_NoAd/Card/NoBtn"), "");
+  EXPECT_FALSE(exitShowing());
+
+  // The world list keeps its back navigation, and has no exit pop-up.
+  ASSERT_EQ(harness_->Tap("Canvas/Home/ClassicButton"), "");
+  harness_->Wait(1.0);
+  ASSERT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kWorldList);
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(1.5);
+  EXPECT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kHome);
+  EXPECT_FALSE(exitShowing());
+}
+
+TEST_F(PagesScreenshotTest, NeitherTheRewardNorTheExitPopUpOpensOverTheSettingsPanel) {
+  Stamp(DateController::kOfflineEarningsKey, 30);
+  Stamp(DateController::kDailyGiftKey, 30);
+  game_->engine().scenes().LoadScene(screens::kHome);
+  harness_->Wait(0.2);
+  ASSERT_EQ(harness_->Tap("Canvas/Home/SettingsButton"), "");
+  harness_->Wait(2.0);
+  EXPECT_FALSE(DailyGiftPage::Instance->IsOpen());
+  ASSERT_EQ(harness_->Key("back"), "");
+  EXPECT_FALSE(ExitPopUp::instance->isNativeExtiOpened);
+}
+
+TEST_F(PagesScreenshotTest, PromotionPages) {
+  Stamp(DateController::kOfflineEarningsKey, 0);
+  Stamp(DateController::kDailyGiftKey, 0);
+  OpenHome();
+  tp::GameObject* canvas = harness_->Find("Canvas");
+  prefabs::AddFrameworkPages(canvas);
+  harness_->Wait(0.1);
+  MenuAdPage::instance->Open();
+  harness_->Wait(4.2);
+  Shot("menu-ad.png");
+  ASSERT_EQ(harness_->Tap("Canvas/MenuAdPage/Content/CloseBtn"), "");
+  EXPECT_FALSE(MenuAdPage::instance->IsOpen());
+
+  layout::Solid(canvas, "Dim", layout::colors::kShade, {720, 1280})->SetOpacity(0.66f);
+  tp::GameObject* panel = canvas->AddChild(prefabs::MakeMoreGamesPanel());
+  panel->SetLocalPosition({0, -120, 0});
+  harness_->Wait(1.5);
+  Shot("more-games.png");
+  ASSERT_EQ(harness_->Tap("Canvas/MoreGames/OtherGameImage"), "");
+  EXPECT_FALSE(panel->activeSelf());
+}
+
+}  // namespace
+}  // namespace retention_test
