@@ -8,6 +8,7 @@
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
 #include "editor/solve_report.h"
+#include "flow/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/ui/event_system.h"
@@ -42,7 +43,13 @@ std::string CellName(const char* prefix, rules::Cell c) {
 
 // ---- life cycle ----------------------------------------------------------------------------------------------
 
-void BoardEditor::OnEnable() { instance.Publish(this); }
+void BoardEditor::OnEnable() {
+  instance.Publish(this);
+  // The board asks for the slide sound of a moved tile.
+  if (onCue.empty()) onCue.AddListener([](BoardCue cue) {
+      if (cue == BoardCue::Slide && Sound::instance) Sound::instance->Play(Sound::Others::Slide, 1);
+    });
+}
 
 void BoardEditor::OnDestroy() { instance.Withdraw(this); }
 
@@ -170,7 +177,8 @@ bool BoardEditor::LoadLevel(LevelPtr newLevel, const LevelPlace& place) {
   SetTargetText(level->targetMove);
   LoadBaseBoard();
 
-  ForEachTileEntry(*level, [&](tp::Vec3 cell, TileP& entry) {
+  ForEachTileEntry(*level, [&](tp::Vec3 cell, const TileP& loaded) {
+    TileP entry = loaded;
     LimitStars(entry);
     // The tile keeps its own copy: saving rebuilds the level's maps from the tiles.
     Tile* tile = CreateTile(cell, entry);
@@ -200,7 +208,7 @@ Tile* BoardEditor::CreateTile(tp::Vec3 cell, const TileP& description) {
     EditorMessageLine::Error("The editor's tile template has no Tile");
     return nullptr;
   }
-  tile->SetOwnedP(description);
+  tile->p = description;
   PlaceTile(*tile, cell);
   return tile;
 }
@@ -236,7 +244,7 @@ void BoardEditor::UpdateAddTileText() { SetText(addTileText, GetTile(selectedPos
 
 void BoardEditor::UpdateAddStarText() {
   const Tile* t = GetTile(selectedPosition);
-  SetText(addStarText, t && t->p && t->p->hasStar ? "del star" : "add star");
+  SetText(addStarText, t && t->p.hasStar ? "del star" : "add star");
 }
 
 // ---- palette ---------------------------------------------------------------------------------------------------
@@ -303,8 +311,8 @@ void BoardEditor::OnTileSelected(int i) {
   if (existing) {
     if (startTile.get() == existing) startTile.reset();
     else if (goalTile.get() == existing) goalTile.reset();
-    description.hasStar = existing->p && existing->p->hasStar;
-    existing->SetOwnedP(description);
+    description.hasStar = existing->p.hasStar;
+    existing->p = description;
     existing->UpdateUI();
     // The star follows the new shape (a corner holds it toward its bend, a straight piece at the centre).
     if (tp::GameObject* star = existing->star.get()) SetStarPosition(existing, star);
@@ -323,24 +331,24 @@ void BoardEditor::OnTileSelected(int i) {
 int BoardEditor::GetNumStarAdded() const {
   return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](const auto& entry) {
     const Tile* t = entry.second.get();
-    return t && t->p && t->p->hasStar;
+    return t && t->p.hasStar;
   }));
 }
 
 void BoardEditor::AddStar() {
   if (!CheckAddorLoadLevel()) return;
   HideHint();
-  if (Tile* tile = GetTile(selectedPosition); tile && tile->p) {
-    if (tile->p->hasStar) {
-      tile->p->hasStar = false;
+  if (Tile* tile = GetTile(selectedPosition); tile) {
+    if (tile->p.hasStar) {
+      tile->p.hasStar = false;
       if (tp::GameObject* star = tile->star.get()) tp::Destroy(star);
       tile->star.reset();
-    } else if (tile->p->paths.empty()) {
+    } else if (tile->p.paths.empty()) {
       // A star lies on the route, and a tile without openings is never on it.
     } else if (GetNumStarAdded() >= kMaxStars) {
       EditorMessageLine::Error("The maximum number of star is 3");
     } else {
-      tile->p->hasStar = true;
+      tile->p.hasStar = true;
       CreateStar(tile);
     }
   }
@@ -483,14 +491,14 @@ void BoardEditor::SaveLevel() {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const Tile* t = GetTile(CellVec(x, y));
-      saved.maps.push_back(t && t->p ? *t->p : TileP{TileType::None, {}, false});
+      saved.maps.push_back(t ? t->p : TileP{TileType::None, {}, false});
     }
   }
   if (const std::string error = level_store::Save(saved, place_); !error.empty()) {
     EditorMessageLine::Error("Level not saved: " + error);
     return;
   }
-  *level = saved;
+  level = std::make_shared<const Level>(saved);
   if (LevelEditorController* controls = LevelEditorController::instance.get()) controls->UpdateLoadLevelText();
   ShowEditing(false);
 

@@ -1,5 +1,5 @@
-// MainController: level start, the unlock and continue-point rules at completion, the win dialog and the
-// video skip.
+// MainController: level start, the board's notices (progress, sounds, hint videos), the unlock and
+// continue-point rules at completion, the win dialog and the video skip.
 #include "flow/main_controller.h"
 
 #include "ads/ad_manager.h"
@@ -11,6 +11,7 @@
 #include "puzzle/board.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
+#include "puzzle/rules/play_session.h"
 #include "support/c_utils.h"
 #include "support/timer.h"
 
@@ -56,11 +57,13 @@ void MainController::Start() {
     tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
     return;
   }
-  if (!Board::instance) {
+  Board* board = Board::instance.get();
+  if (!board) {
     tp::Log::Error("---- InGame: the scene has no board");
     return;
   }
-  Board::instance->LoadLevel(level);
+  ListenTo(*board);
+  board->LoadLevel(level, {at.world, at.level, Prefs::bestMove()});
 
   Prefs::SetContinuePlayMode(at.mode);
   Prefs::SetContinuePlayWorld(at.world);
@@ -76,6 +79,52 @@ void MainController::Start() {
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, 1, 0);
 }
 
+void MainController::ListenTo(Board& board) {
+  tp::Handle<MainController> self(this);
+  board.onPathComplete.AddListener([self](int moves) {
+    if (MainController* c = self.get()) c->OnPathComplete(moves);
+  });
+  board.onBallArrived.AddListener([self](int stars) {
+    if (MainController* c = self.get()) c->OnBallArrived(stars);
+  });
+  board.onCue.AddListener(&MainController::PlayCue);
+  board.onHintVideoRequest.AddListener([self] {
+    if (MainController* c = self.get()) c->AskHintVideo();
+  });
+}
+
+void MainController::OnPathComplete(int moves) {
+  if (rules::PlaySession::ImprovesBest(Prefs::bestMove(), moves)) Prefs::SetBestMove(moves);
+  OnComplete();
+}
+
+void MainController::OnBallArrived(int stars) {
+  Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), stars);
+  OnBallToGoal();
+}
+
+void MainController::PlayCue(BoardCue cue) {
+  Sound* sound = Sound::instance.get();
+  if (!sound) return;
+  switch (cue) {
+    case BoardCue::Slide: sound->Play(Sound::Others::Slide, 1); break;
+    case BoardCue::StarPickUp: sound->Play(Sound::Others::GetStar, 1); break;
+    case BoardCue::BallEnd: sound->Play(Sound::Others::BallEnd, 1); break;
+    case BoardCue::HintButton: sound->PlayButton(Sound::Button::Default); break;
+  }
+}
+
+void MainController::AskHintVideo() {
+  if (!AdManager::instance) {
+    tp::Log::Error("---- Hint video: no rewarded video available");
+    return;
+  }
+  tp::Handle<Board> board(Board::instance.get());
+  AdManager::instance->ShowRewardVideoWithCallback([board](bool rewarded) {
+    if (Board* b = board.get()) b->OnHintVideoResult(rewarded);
+  });
+}
+
 void MainController::AlignSkipWithHint() {
   tp::GameObject* skip = skipLevelTr.get();
   tp::GameObject* hint = hintTr.get();
@@ -87,6 +136,7 @@ void MainController::AlignSkipWithHint() {
 
 void MainController::OnComplete() {
   isComplete = true;
+  if (Board* board = Board::instance.get()) board->locked = true;
   const std::string mode = Prefs::currentMode();
   const int world = Prefs::currentWorld();
   const int level = Prefs::currentLevel();

@@ -1,6 +1,7 @@
-// MainController: the game screen's controller. It loads the current level into the board at the start,
-// records progress when the board reports the path complete, brings up the win dialog when the ball reaches the
-// goal, and skips a level for a rewarded video.
+// MainController: the game screen's controller. It loads the current level into the board at the start and
+// answers the board's notices: it records progress when the path is complete, brings up the win dialog when the
+// ball reaches the goal, plays the board's sounds and asks for hint videos. It also skips a level for a
+// rewarded video.
 #pragma once
 
 #include <string>
@@ -8,6 +9,9 @@
 #include "flow/screens/base_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "puzzle/board_cue.h"
+
+class Board;
 
 class MainController : public BaseController {
  public:
@@ -31,12 +35,14 @@ class MainController : public BaseController {
   // logged, when that level cannot be found (nothing changes then).
   static bool PlayContinuePoint();
 
-  // Set when the level is completed (or skipped); the board then refuses drags, undo, redo and hints.
+  // Set when the level is completed (or skipped); the board is locked then: it refuses drags, undo, redo and
+  // hints.
   bool isComplete = false;
   tp::Handle<tp::GameObject> skipLevelTr;
   tp::Handle<tp::GameObject> hintTr;
 
-  // The tiles form a complete path: unlock the next level (and world) and move the continue point on.
+  // The level counts as complete (path or skip): lock the board, unlock the next level (and world) and move the
+  // continue point on.
   void OnComplete();
   // The ball reached the goal: the win dialog follows half a second later.
   void OnBallToGoal();
@@ -48,6 +54,14 @@ class MainController : public BaseController {
   void OnDestroy() override;
 
  private:
+  void ListenTo(Board& board);
+  // The board's notices: the path is complete after `moves` moves (an improved best is stored); the ball
+  // reached the goal with `stars` (stored).
+  void OnPathComplete(int moves);
+  void OnBallArrived(int stars);
+  static void PlayCue(BoardCue cue);
+  // The hint stock is empty: a rewarded video refills it.
+  void AskHintVideo();
   // The win dialog (replacing any dialog on screen) with the win sound.
   void ShowWinDialog();
   void AlignSkipWithHint();

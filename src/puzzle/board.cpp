@@ -1,25 +1,18 @@
-// Board: loading and layout, moves and history, the path check and ball run, stars and hints.
+// Board: loading and layout, slides, undo and redo over the session, the ball run along its route, stars and
+// hints.
 #include "puzzle/board.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "flow/main_controller.h"
-#include "flow/prefs.h"
-#include "flow/sound.h"
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "puzzle/ball_leg.h"
 #include "puzzle/mono_utils.h"
 #include "puzzle/playback_image_sequence.h"
-
-namespace {
-
-bool Faces(TilePath a, TilePath b) { return IsOpposite(a, b); }
-
-}  // namespace
 
 // ---- hint stock -------------------------------------------------------------------------------------------------
 
@@ -63,14 +56,17 @@ void Board::RunStartStep() {
   if (startStepDone_) return;
   startStepDone_ = true;
   SetCurrentMove(0);
-  SetBestMove(Prefs::bestMove());
-  SetTargetMove(level->targetMove);
-  if (auto* t = worldNameText.get()) t->SetText("World " + std::to_string(Prefs::currentWorld() + 1));
-  if (auto* t = levelNameText.get()) t->SetText("Level " + std::to_string(Prefs::currentLevel() + 1));
+  SetBestMove(info_.bestMove);
+  SetTargetMove(session_->level().targetMove);
+  if (auto* t = worldNameText.get()) t->SetText("World " + std::to_string(info_.world + 1));
+  if (auto* t = levelNameText.get()) t->SetText("Level " + std::to_string(info_.level + 1));
   UpdateUndoRedoButton();
 }
 
-bool Board::LevelComplete() { return MainController::instance && MainController::instance->isComplete; }
+const rules::BoardState& Board::CurrentState() const {
+  static const rules::BoardState kNoBoard(0);
+  return session_ ? session_->State() : kNoBoard;
+}
 
 // ---- loading and layout -----------------------------------------------------------------------------------------
 
@@ -79,7 +75,9 @@ float Board::cellWidth() const {
   return frame && size > 0 ? frame->size().x / static_cast<float>(size) : 0;
 }
 
-void Board::LoadLevel(LevelPtr newLevel) {
+void Board::LoadLevel(LevelPtr newLevel) { LoadLevel(std::move(newLevel), LevelInfo{}); }
+
+void Board::LoadLevel(LevelPtr newLevel, LevelInfo info) {
   if (!newLevel) {
     tp::Log::Error("Board.LoadLevel: no level to load");
     return;
@@ -99,22 +97,24 @@ void Board::LoadLevel(LevelPtr newLevel) {
   }
 
   level = std::move(newLevel);
+  info_ = info;
+  session_.emplace(*level);
   size = level->size;
   catalog->UseBoardSize(size);
   BuildCells();
 
-  ForEachTileEntry(*level, [&](tp::Vec3 cell, TileP& entry) {
+  // The session's copy has the stars past the third dropped already.
+  ForEachTileEntry(session_->level(), [&](tp::Vec3 cell, const TileP& entry) {
     tp::GameObject* object = tp::Instantiate(catalog->tilePrefab, gameObject());
     Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
     if (!tile) {
       tp::Log::Error("Board.LoadLevel: the tile template has no Tile");
       return;
     }
-    tile->p = &entry;
+    tile->p = entry;
     PlaceTile(*tile, cell);
     if (entry.type == TileType::Start) startTile = tile;
     if (entry.type == TileType::Goal) goalTile = tile;
-    LimitStars(entry);
     LoadStar(tile);
   });
 
@@ -157,155 +157,99 @@ void Board::BuildCells() {
   }
 }
 
-void Board::BuildHints() { MakeRouteHints(level->hintPath); }
+void Board::BuildHints() { MakeRouteHints(session_->level().hintPath); }
 
 // ---- moves and history ------------------------------------------------------------------------------------------
 
 void Board::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   if (!tile) return;
   EndSlide(tile);
-
-  // A new move drops the undone branch.
-  while (static_cast<int>(moves.size()) > moveCursor + 1) moves.pop_back();
-  moves.push_back({tp::Handle<Tile>(tile), tile->position, newPosition});
-  moveCursor = static_cast<int>(moves.size()) - 1;
-  UpdateUndoRedoButton();
-  ChangeTilePosition(tile, newPosition);
-  SetCurrentMove(currentMove() + 1);
-
-  pathTiles.clear();
-  if (!CheckComplete()) return;
-
-  if (currentMove() < bestMove() || bestMove() == -1) {
-    SetBestMove(currentMove());
-    Prefs::SetBestMove(currentMove());
+  if (!session_) return;
+  const rules::Move move{rules::Cell::FromVec3(tile->position), rules::Cell::FromVec3(newPosition)};
+  if (!session_->Apply(move)) {
+    // A slide that ended after another one completed the level: play is over, the tile goes home.
+    tp::Tween::MoveTo(tile->gameObject(), {.position = tile->localPosition(), .time = kUndoTime, .isLocal = true});
+    return;
   }
+  ChangeTilePosition(tile, newPosition);
+  SetCurrentMove(session_->MoveCount());
+  UpdateUndoRedoButton();
+  if (!session_->IsComplete()) return;
+
+  const int moves = session_->MoveCount();
+  if (rules::PlaySession::ImprovesBest(bestMove(), moves)) SetBestMove(moves);
   MoveBall();
-  if (MainController::instance) MainController::instance->OnComplete();
+  onPathComplete.Invoke(moves);
+}
+
+bool Board::CanSlide(rules::Cell from, TilePath direction) const {
+  return session_ && session_->State().CanMove(from, direction);
+}
+
+void Board::ShiftTile(rules::Cell from, rules::Cell to) {
+  if (Tile* t = GetTile(from.ToVec3())) {
+    tp::Tween::Stop(t->gameObject(), tp::TweenKind::Move);
+    tp::Tween::MoveTo(t->gameObject(), {.position = t->GetLocalPosition(to.ToVec3()), .time = kUndoTime, .isLocal = true});
+    ChangeTilePosition(t, to.ToVec3());
+  }
+  SetCurrentMove(session_->MoveCount());
+  UpdateUndoRedoButton();
+  onCue.Invoke(BoardCue::Slide);
 }
 
 void Board::UndoMove() {
-  if (LevelComplete()) return;
+  if (Locked() || !session_) return;
   // Undo moves a tile into the cell it came from, which a slide under way may be entering.
   if (slideInProgress()) return;
-  if (moveCursor < 0 || moveCursor >= static_cast<int>(moves.size())) return;
-  const AMove m = moves[static_cast<size_t>(moveCursor)];
-  if (Tile* t = m.tile.get()) {
-    tp::Tween::Stop(t->gameObject(), tp::TweenKind::Move);
-    tp::Tween::MoveTo(t->gameObject(), {.position = t->GetLocalPosition(m.fromPosition), .time = kUndoTime, .isLocal = true});
-    ChangeTilePosition(t, m.fromPosition);
-  }
-  SetCurrentMove(currentMove() - 1);
-  --moveCursor;
-  UpdateUndoRedoButton();
-  PlaySlideSound();
+  if (const auto m = session_->Undo()) ShiftTile(m->to, m->from);
 }
 
 void Board::RedoMove() {
-  if (LevelComplete()) return;
+  if (Locked() || !session_) return;
   if (slideInProgress()) return;
-  if (moveCursor + 1 >= static_cast<int>(moves.size())) return;
-  ++moveCursor;
-  const AMove m = moves[static_cast<size_t>(moveCursor)];
-  if (Tile* t = m.tile.get()) {
-    tp::Tween::Stop(t->gameObject(), tp::TweenKind::Move);
-    tp::Tween::MoveTo(t->gameObject(), {.position = t->GetLocalPosition(m.toPosition), .time = kUndoTime, .isLocal = true});
-    ChangeTilePosition(t, m.toPosition);
-  }
-  SetCurrentMove(currentMove() + 1);
-  UpdateUndoRedoButton();
-  PlaySlideSound();
+  if (const auto m = session_->Redo()) ShiftTile(m->from, m->to);
 }
 
 void Board::UpdateUndoRedoButton() {
-  if (auto* b = undoButton.get()) b->SetInteractable(moveCursor >= 0);
-  if (auto* b = redoButton.get()) b->SetInteractable(moveCursor < static_cast<int>(moves.size()) - 1);
-}
-
-void Board::PlaySlideSound() {
-  if (Sound::instance) Sound::instance->Play(Sound::Others::Slide, 1);
-}
-
-// ---- path check ---------------------------------------------------------------------------------------------------
-
-bool Board::CheckComplete() {
-  pathTiles.clear();
-  return startTile && TracePath();
+  if (auto* b = undoButton.get()) b->SetInteractable(session_ && session_->CanUndo());
+  if (auto* b = redoButton.get()) b->SetInteractable(session_ && session_->CanRedo());
 }
 
 // ---- ball run -----------------------------------------------------------------------------------------------------
 
-int Board::ClassicStars(int target, int current) {
-  const float r = static_cast<float>(target) / static_cast<float>(current);
-  if (r >= 1) return 3;
-  if (r >= 0.75f) return 2;
-  return 1;
-}
-
-int Board::StarsOfRun() const {
-  if (level && level->mode == LevelMode::Star) return starCollected;
-  return ClassicStars(targetMove(), currentMove());
-}
-
 void Board::FinishRun() {
-  Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), StarsOfRun());
-  if (MainController::instance) MainController::instance->OnBallToGoal();
-  if (Sound::instance) Sound::instance->Play(Sound::Others::BallEnd, 1);
+  onBallArrived.Invoke(session_->Stars());
+  onCue.Invoke(BoardCue::BallEnd);
 }
 
 void Board::MoveBall() {
-  if (moveBallIndex >= static_cast<int>(pathTiles.size())) {
+  if (!session_) return;
+  const std::vector<rules::RouteStep>& route = session_->Path().route;
+  if (moveBallIndex >= static_cast<int>(route.size())) {
     FinishRun();
     return;
   }
+  const rules::RouteStep& step = route[static_cast<size_t>(moveBallIndex)];
   tp::GameObject* ballObject = ball.get();
-  Tile* t = pathTiles[static_cast<size_t>(moveBallIndex)].get();
-  if (!ballObject || !t || !t->p) {
+  Tile* t = GetTile(step.cell.ToVec3());
+  if (!ballObject || !t) {
     tp::Log::Error("Board.MoveBall: the ball or a tile of its path is gone");
     return;
   }
-  const tp::Vec3 c = t->localPosition();
-  const float w = t->width;
-  const auto& paths = t->p->paths;
-
-  if (t->p->hasStar && t->star) StartSequence(PickUpStarLater(tp::Handle<Tile>(t)));
+  const TileP* onRoute = session_->State().At(step.cell);
+  if (onRoute && onRoute->hasStar && t->star) StartSequence(PickUpStarLater(tp::Handle<Tile>(t)));
 
   tp::Handle<Board> self(this);
   auto next = [self] {
     if (Board* b = self.get()) b->MoveBall();
   };
-  std::optional<tp::Vec3> destination;
-  std::vector<tp::Vec3> bend;
-  if (paths.size() == 1 && t == startTile.get()) {
-    outPath = paths[0];
-    destination = c + GetPathVector(outPath) * (w / 2);
-  } else if (paths.size() == 1 || paths.empty()) {
-    destination = goalTile ? goalTile->localPosition() : c;
-  } else {
-    const TilePath a = paths[0], b = paths[1];
-    TilePath entry;
-    if (Faces(a, outPath)) {
-      entry = a;
-      outPath = b;
-    } else {
-      entry = b;
-      outPath = a;
-    }
-    const tp::Vec3 o = GetPathVector(outPath);
-    if (Faces(entry, outPath)) {
-      destination = c + o * (w / 2);
-    } else {
-      const tp::Vec3 e = GetPathVector(entry);
-      bend = {c + e * (w / 3), c + (e + o) * (w * kBendInner), c + o * (w / 3), c + o * (w / 2)};
-    }
-  }
-
   // The ball layer shares the board frame, so both kinds of step run in board units at one speed.
-  if (destination) {
-    tp::Tween::MoveTo(ballObject, {.position = *destination, .speed = kBallSpeed, .ease = tp::Ease::Linear,
+  const std::vector<tp::Vec3> leg = BallLeg(step, t->localPosition(), t->width);
+  if (leg.size() == 1) {
+    tp::Tween::MoveTo(ballObject, {.position = leg.front(), .speed = kBallSpeed, .ease = tp::Ease::Linear,
                                    .isLocal = true, .onComplete = next});
   } else {
-    tp::Tween::MoveAlongPath(ballObject, {.path = bend, .speed = kBallSpeed, .ease = tp::Ease::Linear,
+    tp::Tween::MoveAlongPath(ballObject, {.path = leg, .speed = kBallSpeed, .ease = tp::Ease::Linear,
                                           .isLocal = true, .onComplete = next});
   }
   ++moveBallIndex;
@@ -316,7 +260,7 @@ tp::Sequence Board::PickUpStarLater(tp::Handle<Tile> onTile) {
   Tile* tile = onTile.get();
   if (!tile || !tile->star) co_return;
   CollectStar(tile->star.get());
-  if (Sound::instance) Sound::instance->Play(Sound::Others::GetStar, 1);
+  onCue.Invoke(BoardCue::StarPickUp);
 }
 
 // ---- stars ----------------------------------------------------------------------------------------------------------
@@ -385,8 +329,8 @@ void Board::UpdateHintText() {
 
 void Board::ShowHint() {
   if (hintBeginShowing) return;
-  if (LevelComplete()) return;
-  if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
+  if (Locked()) return;
+  onCue.Invoke(BoardCue::HintButton);
   if (hintShowing) {
     HideHint();
     return;
@@ -397,13 +341,7 @@ void Board::ShowHint() {
     StartSequence(IESHowHint());
     return;
   }
-  AskRewardVideoForHints();
-}
-
-void Board::AskRewardVideoForHints() {
-  // The rewarded-video service is not part of the game yet; until it is, the press only says so. When it
-  // exists, it answers through OnHintVideoResult.
-  tp::Log::Error("---- Hint video: no rewarded video available");
+  onHintVideoRequest.Invoke();
 }
 
 void Board::OnHintVideoResult(bool rewarded) {

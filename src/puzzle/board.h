@@ -1,20 +1,23 @@
-// Board: the play board of the game scene. Over the tile bookkeeping it shares with the editor board (TileBoard)
-// it keeps the move history, the ball run, the stars and the hint display; the pure rules judge moves and paths.
+// Board: the play board of the game scene. Its PlaySession owns the play state and the history; over the tile
+// bookkeeping it shares with the editor board (TileBoard) the board animates what the session answers (slides,
+// undo and redo, the ball along the route, the stars, the hints) and raises notices for the screen that shows
+// it, which records progress and plays the sounds.
 #pragma once
 
 #include <deque>
 #include <optional>
 #include <vector>
 
+#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 #include "platform/engine/vec.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "puzzle/amove.h"
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
+#include "puzzle/rules/play_session.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_board.h"
 
@@ -27,8 +30,6 @@ class Board : public TileBoard {
   static constexpr int kDefaultHints = 2;
   // Ball speed in board units per second, on straight pieces and along the bends alike.
   static constexpr float kBallSpeed = 500;
-  // Where the ball's bend passes, as a fraction of the cell width.
-  static constexpr float kBendInner = 0.14f;
   static constexpr float kStarFlightTime = 0.7f;
   static constexpr float kStarFlightBulge = 50;  // board units (half a world unit)
   // Seconds, as doubles: a float 0.1 is a hair above 0.1 and would cost an extra frame at a 1/60 s step.
@@ -44,16 +45,34 @@ class Board : public TileBoard {
   tp::Handle<tp::GameObject> cellRegion;
   std::vector<tp::Handle<tp::GameObject>> headerStarTransforms;
   tp::Handle<tp::Button> undoButton, redoButton;
-  std::vector<AMove> moves;
   tp::Handle<tp::GameObject> ball;
+  // Index in the route of the next cell the ball crosses.
   int moveBallIndex = 0;
   int starCollected = 0;
-  int moveCursor = -1;
+  // The level as it was looked up (shared, read-only); play works on the session's copy.
   LevelPtr level;
   std::deque<tp::Handle<tp::GameObject>> flyingStars;
-  TilePath outPath = TilePath::Right;
   bool hintBeginShowing = false;
   tp::Handle<tp::Text> Text_Hint;
+  // Set by the screen once the level counts as complete (also when it was skipped): drags, undo, redo and
+  // hints are refused from then on.
+  bool locked = false;
+
+  // ---- notices to the screen that shows the board ---------------------------------------------------------
+  // The path is complete, after this many moves (the ball has just started).
+  tp::Event<int> onPathComplete;
+  // The ball reached the goal; the stars of this completion.
+  tp::Event<int> onBallArrived;
+  // The hint stock is empty and the player asks for more: a rewarded video may answer OnHintVideoResult.
+  tp::Event<> onHintVideoRequest;
+
+  // What the screen tells the board about the level it loads: where it is (shown 1-based in the names) and
+  // the stored best move (-1: never finished).
+  struct LevelInfo {
+    int world = 0;
+    int level = 0;
+    int bestMove = -1;
+  };
 
   // ---- the hint stock (settings store) -------------------------------------------------------------------
   static int HintCount();
@@ -70,8 +89,15 @@ class Board : public TileBoard {
   // ---- loading and layout ------------------------------------------------------------------------------------
   // Builds the board for `level` (once per board). Refuses, with an error line, a missing level, a level of
   // size below 1, a second load, and a scene without a catalog.
-  void LoadLevel(LevelPtr level);
-  bool loaded() const { return level != nullptr; }
+  void LoadLevel(LevelPtr level, LevelInfo info);
+  void LoadLevel(LevelPtr level);  // with no names given and no stored best
+  bool loaded() const { return session_.has_value(); }
+  // The play state and history; nullptr until a level is loaded.
+  const rules::PlaySession* session() const { return session_ ? &*session_ : nullptr; }
+  // The board as the session has it (an empty board before loading).
+  const rules::BoardState& CurrentState() const;
+  // Locked, or complete by the last move: play is over.
+  bool Locked() const { return locked || (session_ && session_->IsComplete()); }
   float cellWidth() const override;
 
   // ---- moves and history ---------------------------------------------------------------------------------------
@@ -80,14 +106,11 @@ class Board : public TileBoard {
   void RedoMove();
   void UpdateUndoRedoButton();
 
-  // ---- path check, ball run, stars -------------------------------------------------------------------------
-  bool CheckComplete();
+  // ---- ball run, stars ----------------------------------------------------------------------------------------
+  // One step of the ball along the session's route; each step's tween runs the next when it ends.
   void MoveBall();
   void CollectStar(tp::GameObject* star);
   void OnStarMoveComplete();
-  // Stars of a finished run: the stars collected in Star mode, the move ratio in Classic mode.
-  int StarsOfRun() const;
-  static int ClassicStars(int targetMove, int currentMove);
 
   // ---- hints -------------------------------------------------------------------------------------------------
   void ShowHint();
@@ -98,23 +121,24 @@ class Board : public TileBoard {
   void OnHintVideoResult(bool rewarded);
 
   // TileHost
-  bool RefusesDrags() const override { return LevelComplete(); }
+  bool RefusesDrags() const override { return Locked(); }
 
   void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  static bool LevelComplete();
-  // Asks for a rewarded video that refills the hint stock; answers through OnHintVideoResult.
-  void AskRewardVideoForHints();
+  bool CanSlide(rules::Cell from, TilePath direction) const override;
   void RunStartStep();
   void BuildCells();
   void BuildHints();
-  void PlaySlideSound();
+  // Moves a tile's piece (tween) and its dictionary entry to `cell`, for undo and redo.
+  void ShiftTile(rules::Cell from, rules::Cell to);
   void FinishRun();
   tp::Sequence PickUpStarLater(tp::Handle<Tile> tile);
 
+  std::optional<rules::PlaySession> session_;
+  LevelInfo info_;
   int currentMove_ = 0, targetMove_ = 0, bestMove_ = 0;
   bool startRequested_ = false, startStepDone_ = false;
 };

@@ -9,8 +9,7 @@ namespace Marlune::Utils {
 
 // Loads <assets>/levels/<Mode>/World_<w>/Level_<l>.json (indices from 0). A missing or broken file, or an
 // unknown mode name, gives nullptr after one error line naming the file and the fault. A level that loaded is
-// kept and handed out again as the same record: the board edits its star flags in memory, and those edits
-// last as long as the process, like the resource system's copy.
+// kept and handed out again as the same read-only record; whoever plays or edits it works on a copy.
 LevelPtr GetLevel(const std::string& levelMode, int worldIndex, int levelIndex);
 
 // The file GetLevel reads for a level (below the current assets folder).

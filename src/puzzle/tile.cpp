@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "flow/main_controller.h"
-#include "flow/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
@@ -12,20 +10,15 @@
 #include "puzzle/board.h"
 #include "puzzle/mono_utils.h"
 
-void Tile::SetOwnedP(const TileP& description) {
-  ownedP_ = std::make_unique<TileP>(description);
-  p = ownedP_.get();
-}
-
 tp::Vec3 Tile::GetLocalPosition(tp::Vec3 cell) const {
   return {(cell.x + 0.5f) * width, (cell.y + 0.5f) * width, 0};
 }
 
 void Tile::UpdateUI() {
   tp::Image* img = image.get();
-  if (!img || !p) return;
+  if (!img) return;
   MonoUtils* catalog = MonoUtils::instance.get();
-  const int i = catalog ? catalog->FindTile(*p) : -1;
+  const int i = catalog ? catalog->FindTile(p) : -1;
   // A picture file that failed to load was reported by the loader; the catalog entry still decides.
   if (i >= 0 && i < static_cast<int>(catalog->tileSprites.size())) {
     img->SetColor({1, 1, 1, 1});
@@ -35,8 +28,8 @@ void Tile::UpdateUI() {
   // A combination the catalog lacks still shows as a plain slate piece, so the board has no hole in it.
   if (!warnedMissingPicture_) {
     warnedMissingPicture_ = true;
-    tp::Log::Warning("Tile: no catalog picture for a " + std::string(ToString(p->type)) + " tile with " +
-                     std::to_string(p->paths.size()) + " openings");
+    tp::Log::Warning("Tile: no catalog picture for a " + std::string(ToString(p.type)) + " tile with " +
+                     std::to_string(p.paths.size()) + " openings");
   }
   img->SetSprite(nullptr);
   img->SetColor(tp::Color::Hex(0x46535E));
@@ -48,7 +41,7 @@ TileHost* Tile::Host() const {
 }
 
 bool Tile::CanMove(tp::Vec3 direct) const {
-  if (!p || p->type != TileType::Normal) return false;
+  if (p.type != TileType::Normal) return false;
   const TileHost* h = Host();
   return h && h->CanMove(*this, direct);
 }
@@ -68,7 +61,6 @@ tp::Vec3 Tile::PointerWorld(const tp::PointerEventData& e) { return tp::Camera::
 void Tile::OnBeginDrag(tp::PointerEventData& e) {
   // A tile still sliding has its next cell fixed already; a new drag would aim from the old one.
   if (sliding_) return;
-  if (MainController::instance && MainController::instance->isComplete) return;
   TileHost* h = Host();
   if (h && h->RefusesDrags()) return;
   if (h) h->OnTileDragBegin(*this);
@@ -122,6 +114,7 @@ void Tile::StartSlide() {
   tp::GameObject* o = Object();
   slideTarget_ = position + moveDirect;
   sliding_ = true;
+  // The host takes the target cell and gives the slide its sound.
   if (TileHost* h = Host()) h->OnTileSlideBegin(*this, slideTarget_);
   tp::Tween::Stop(o, tp::TweenKind::Move);
   tp::Handle<Tile> self(this);
@@ -131,7 +124,6 @@ void Tile::StartSlide() {
                         .onComplete = [self] {
                           if (Tile* t = self.get()) t->OnTileMoveComplete();
                         }});
-  if (Sound::instance) Sound::instance->Play(Sound::Others::Slide, 1);
 }
 
 void Tile::SpringBack() {

@@ -1,8 +1,6 @@
 // Tile: one piece on a board; its drag rules (direction, threshold, flick) and its picture.
 #pragma once
 
-#include <memory>
-
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
@@ -28,8 +26,8 @@ class Tile : public tp::Component,
   // The gap left between neighbouring tiles.
   static constexpr float kGap = 2.5f;
 
-  // The tile's description; for a loaded level, the level's own entry (the board edits its star flag).
-  TileP* p = nullptr;
+  // The tile's description, its own copy.
+  TileP p;
   float width = 0;
   tp::Vec3 position{};
   tp::Handle<tp::Image> image;
@@ -43,9 +41,6 @@ class Tile : public tp::Component,
 
   // The board the tile stands on; when empty, the play board (Board::instance).
   tp::Handle<TileHost> host;
-
-  // For tiles made outside a level (the editor): the tile keeps its own description.
-  void SetOwnedP(const TileP& description);
 
   // The centre of the tile's cell, and of any cell, in the board frame.
   tp::Vec3 localPosition() const { return GetLocalPosition(position); }
@@ -72,6 +67,5 @@ class Tile : public tp::Component,
 
   bool sliding_ = false;
   tp::Vec3 slideTarget_{};
-  std::unique_ptr<TileP> ownedP_;
   bool warnedMissingPicture_ = false;
 };

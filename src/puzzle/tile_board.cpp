@@ -1,4 +1,4 @@
-// TileBoard: the tiles by cell, slide reservations, the pure state and the moves it allows, tiles, stars and hints.
+// TileBoard: the tiles by cell, slide reservations, the moves they allow, tiles, stars and hints.
 #include "puzzle/tile_board.h"
 
 #include <algorithm>
@@ -59,13 +59,13 @@ void TileBoard::PlaceTile(Tile& tile, tp::Vec3 cell) {
   tiles[c] = tp::Handle<Tile>(&tile);
 }
 
-void TileBoard::ForEachTileEntry(Level& level,
-                                 const std::function<void(tp::Vec3 cell, TileP& entry)>& visit) const {
+void TileBoard::ForEachTileEntry(const Level& level,
+                                 const std::function<void(tp::Vec3 cell, const TileP& entry)>& visit) const {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       const size_t index = static_cast<size_t>(y * size + x);
       if (index >= level.maps.size()) continue;
-      TileP& entry = level.maps[index];
+      const TileP& entry = level.maps[index];
       if (entry.type != TileType::None) visit({static_cast<float>(x), static_cast<float>(y), 0}, entry);
     }
   }
@@ -76,7 +76,7 @@ void TileBoard::LimitStars(TileP& entry) const {
 }
 
 void TileBoard::LoadStar(Tile* tile) {
-  if (tile && tile->p && tile->p->hasStar && CreateStar(tile)) ++numStarLoaded;
+  if (tile && tile->p.hasStar && CreateStar(tile)) ++numStarLoaded;
 }
 
 tp::GameObject* TileBoard::CreateStar(Tile* tile) {
@@ -92,8 +92,8 @@ tp::GameObject* TileBoard::CreateStar(Tile* tile) {
 }
 
 void TileBoard::SetStarPosition(Tile* tile, tp::GameObject* star) const {
-  if (!tile || !star || !tile->p) return;
-  const auto& paths = tile->p->paths;
+  if (!tile || !star) return;
+  const auto& paths = tile->p.paths;
   tp::Vec3 at{};
   if (paths.size() >= 2) {
     const tp::Vec3 v = GetPathVector(paths[0]) + GetPathVector(paths[1]);
@@ -128,22 +128,23 @@ std::vector<TileHint*> TileBoard::MakeRouteHints(const std::vector<tp::Vec3>& ro
 
 // ---- the pure state and moves --------------------------------------------------------------------------------------
 
-rules::BoardState TileBoard::CurrentState() const {
+rules::BoardState TileBoard::StateFromTiles() const {
   rules::BoardState state(size);
   for (const auto& [cell, handle] : tiles)
-    if (const Tile* t = handle.get(); t && t->p) state.Place(cell, *t->p);
-  // A cell a tile is sliding into is taken from the moment the slide starts.
-  static const TileP kTaken{TileType::Fixed, {}, false};
-  for (const auto& [handle, cell] : reserved_) state.Place(cell, kTaken);
+    if (const Tile* t = handle.get()) state.Place(cell, t->p);
   return state;
 }
 
 bool TileBoard::TracePath() {
   pathTiles.clear();
-  const rules::PathResult result = CurrentState().CheckPath();
-  for (rules::Cell c : result.cells)
-    if (Tile* t = GetTile(c.ToVec3())) pathTiles.emplace_back(t);
+  const rules::PathResult result = StateFromTiles().CheckPath();
+  for (const rules::RouteStep& step : result.route)
+    if (Tile* t = GetTile(step.cell.ToVec3())) pathTiles.emplace_back(t);
   return result.complete;
+}
+
+bool TileBoard::CanSlide(rules::Cell from, TilePath direction) const {
+  return StateFromTiles().CanMove(from, direction);
 }
 
 bool TileBoard::IsCellReserved(tp::Vec3 cell) const {
@@ -152,11 +153,12 @@ bool TileBoard::IsCellReserved(tp::Vec3 cell) const {
 }
 
 bool TileBoard::CanMove(const Tile& tile, tp::Vec3 direct) const {
-  // The rules judge with the tile's own description in its cell, so a tile can only be asked about where it
-  // stands: a Normal tile into a free cell on the board.
+  // The rules judge the tile in the cell it stands in: a Normal tile into a free cell on the board. A cell a
+  // tile is sliding into is taken from the moment the slide starts.
   const rules::Cell from = ToCell(tile.position);
-  const auto direction = rules::DirectionBetween(from, ToCell(tile.position + direct));
-  return direction && CurrentState().CanMove(from, *direction);
+  const rules::Cell to = ToCell(tile.position + direct);
+  const auto direction = rules::DirectionBetween(from, to);
+  return direction && !IsCellReserved(to.ToVec3()) && CanSlide(from, *direction);
 }
 
 void TileBoard::OnTileDragBegin(Tile& /*tile*/) {
@@ -165,6 +167,7 @@ void TileBoard::OnTileDragBegin(Tile& /*tile*/) {
 
 void TileBoard::OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) {
   reserved_.emplace_back(tp::Handle<Tile>(&tile), ToCell(targetCell));
+  onCue.Invoke(BoardCue::Slide);
 }
 
 void TileBoard::EndSlide(const Tile* tile) {

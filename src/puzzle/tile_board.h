@@ -1,5 +1,5 @@
 // TileBoard: the tile bookkeeping the play board and the editor board share: the tiles by cell, the cells that
-// running slides are entering, the pure state they make, and the pieces (tiles, stars, route hints) set on it.
+// running slides are entering, and the pieces (tiles, stars, route hints) set on it.
 #pragma once
 
 #include <functional>
@@ -8,9 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/vec.h"
+#include "puzzle/board_cue.h"
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
 #include "puzzle/tile.h"
@@ -38,6 +40,8 @@ class TileBoard : public TileHost {
   tp::Handle<Tile> startTile, goalTile;
   int numStarLoaded = 0;
   bool hintShowing = false;
+  // Sounds the board asks for (a slide, ...); whoever shows the board plays them.
+  tp::Event<BoardCue> onCue;
 
   // The width of one cell in the board frame (0 while there is no board).
   virtual float cellWidth() const = 0;
@@ -51,8 +55,6 @@ class TileBoard : public TileHost {
   void SetStarPosition(Tile* tile, tp::GameObject* star) const;
   virtual void HideHint() = 0;
 
-  // The pure state of the board now (cells that a slide is entering count as taken).
-  rules::BoardState CurrentState() const;
   // Cells that a sliding tile is about to enter; nobody else may move there.
   bool IsCellReserved(tp::Vec3 cell) const;
   bool slideInProgress() const { return !reserved_.empty(); }
@@ -69,8 +71,8 @@ class TileBoard : public TileHost {
   // A tile made from its template, set on `cell`: named, sized, hosted here, placed and put in the dictionary.
   void PlaceTile(Tile& tile, tp::Vec3 cell);
   // Calls `visit` with each cell of `level`'s maps (size cells a side, bottom row first) that holds a tile.
-  void ForEachTileEntry(Level& level, const std::function<void(tp::Vec3 cell, TileP& entry)>& visit) const;
-  // A level's stars past the third are dropped, from the level in memory too.
+  void ForEachTileEntry(const Level& level, const std::function<void(tp::Vec3 cell, const TileP& entry)>& visit) const;
+  // Stars past the third are dropped from the tile's description (the level record stays as it is).
   void LimitStars(TileP& entry) const;
   // The star of a tile whose description has one, counted in numStarLoaded.
   void LoadStar(Tile* tile);
@@ -78,6 +80,11 @@ class TileBoard : public TileHost {
   tp::GameObject* CreateStar(Tile* tile);
   // The hint cells of `route` under hintRegion, in route order; those that were made.
   std::vector<TileHint*> MakeRouteHints(const std::vector<tp::Vec3>& route);
+  // Whether the tile in `from` may slide one cell in `direction`, by the rules of the board's state (a cell
+  // that a slide is entering is refused before this is asked).
+  virtual bool CanSlide(rules::Cell from, TilePath direction) const;
+  // The pure state the tiles stand in now.
+  rules::BoardState StateFromTiles() const;
   // Fills pathTiles with the connected route from the start; true when it reaches the goal.
   bool TracePath();
   // The slide of `tile` has ended (slides of tiles that are gone end too).

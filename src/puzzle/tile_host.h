@@ -12,8 +12,9 @@ class TileHost : public tp::Component {
   virtual bool CanMove(const Tile& tile, tp::Vec3 direct) const = 0;
   // A drag begins on one of the host's tiles: the host hides its hint cells when they show.
   virtual void OnTileDragBegin(Tile& /*tile*/) {}
-  // A slide toward `targetCell` has started; it ends with the tile's onTileMoveComplete.
+  // A slide toward `targetCell` has started (the host cues its sound); it ends with the tile's
+  // onTileMoveComplete.
   virtual void OnTileSlideBegin(Tile& /*tile*/, tp::Vec3 /*targetCell*/) {}
-  // Drags are refused (the level is complete).
+  // Drags are refused (the board is locked: the level is complete).
   virtual bool RefusesDrags() const { return false; }
 };

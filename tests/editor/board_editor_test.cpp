@@ -79,7 +79,7 @@ TEST_P(StartGoalTest, OnePerBoardReplaceableInItsOwnCell) {
   EXPECT_EQ(log.Count(tp::LogLevel::Error), 1u) << "replacing in its own cell is allowed";
   Tile* t = At(0, 0);
   ASSERT_NE(t, nullptr);
-  EXPECT_EQ(*t->p, MonoUtils::instance->tilePs[size_t(c.replacement)]);
+  EXPECT_EQ(t->p, MonoUtils::instance->tilePs[size_t(c.replacement)]);
   EXPECT_EQ((board().*c.field).get(), t);
   EXPECT_EQ(board().tiles.size(), 1u);
   EXPECT_EQ(board().addTileText->text(), "edit tile");
@@ -150,20 +150,20 @@ TEST_F(EditorTest, ThreeStarsAtMostAndTheStarButtonTogglesOne) {
   Put(0, 2, cat::kBlank);
   tp::LogCapture log;
   StarAt(0, 2);
-  EXPECT_FALSE(At(0, 2)->p->hasStar) << "a tile without openings takes no star";
+  EXPECT_FALSE(At(0, 2)->p.hasStar) << "a tile without openings takes no star";
   for (int x = 0; x < 3; ++x) StarAt(x, 1);
   EXPECT_EQ(board().GetNumStarAdded(), 3);
   EXPECT_EQ(board().addStarText->text(), "del star");
   StarAt(3, 1);
   EXPECT_TRUE(log.Contains("The maximum number of star is 3"));
-  EXPECT_FALSE(At(3, 1)->p->hasStar);
+  EXPECT_FALSE(At(3, 1)->p.hasStar);
   EXPECT_FALSE(At(3, 1)->star);
 
   StarAt(1, 1);  // takes the star off
-  EXPECT_FALSE(At(1, 1)->p->hasStar);
+  EXPECT_FALSE(At(1, 1)->p.hasStar);
   EXPECT_EQ(board().addStarText->text(), "add star");
   StarAt(3, 1);
-  EXPECT_TRUE(At(3, 1)->p->hasStar);
+  EXPECT_TRUE(At(3, 1)->p.hasStar);
   ASSERT_TRUE(At(3, 1)->star);
   EXPECT_EQ(At(3, 1)->star->parent(), At(3, 1)->gameObject());
   EXPECT_EQ(log.Count(tp::LogLevel::Error), 1u);
@@ -212,7 +212,7 @@ TEST_F(EditorTest, KeysPlaceAndRemoveButNotWhileTyping) {
   board().SelectCell({1, 1, 0});
   Key(tp::Key::Space);
   ASSERT_NE(At(1, 1), nullptr);
-  EXPECT_EQ(*At(1, 1)->p, (TileP{TileType::Fixed, {}, false})) << "Space puts the blank block (entry 18)";
+  EXPECT_EQ(At(1, 1)->p, (TileP{TileType::Fixed, {}, false})) << "Space puts the blank block (entry 18)";
   Key(tp::Key::H);
   EXPECT_NE(board().GetHint({1, 1, 0}), nullptr);
   Key(tp::Key::R);
@@ -241,7 +241,7 @@ TEST_F(EditorTest, RightButtonSelectsAndOpensThePaletteATenthLater) {
   Tap("Canvas/TilePalette/Card/Grid/Entry_" + std::to_string(EntryOf(cat::kDownLeft)));
   EXPECT_FALSE(board().listTilesScreen->activeSelf());
   ASSERT_NE(At(3, 0), nullptr);
-  EXPECT_EQ(*At(3, 0)->p, MonoUtils::instance->tilePs[cat::kDownLeft]);
+  EXPECT_EQ(At(3, 0)->p, MonoUtils::instance->tilePs[cat::kDownLeft]);
 }
 
 TEST_F(EditorTest, DragsRaiseTheTargetOnceARouteWasGenerated) {

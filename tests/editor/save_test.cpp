@@ -160,7 +160,7 @@ TEST_F(EditorTest, SaveThenLoadRoundTrip) {
   EXPECT_EQ(board().size, 3);
   EXPECT_EQ(board().tiles.size(), 3u);
   ASSERT_NE(At(1, 1), nullptr);
-  EXPECT_EQ(*At(1, 1)->p, file.level->maps[4]);
+  EXPECT_EQ(At(1, 1)->p, file.level->maps[4]);
   EXPECT_EQ(board().startTile.get(), At(0, 0));
   EXPECT_EQ(board().goalTile.get(), At(2, 0));
   EXPECT_EQ(board().HintRoute(), file.level->hintPath);

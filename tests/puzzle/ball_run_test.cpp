@@ -13,7 +13,7 @@ class BallRunTest : public BoardTest {
  protected:
   // Plays the level as the game screen does: the controller looks it up and loads it.
   void StartThroughController(const LevelPtr& level) {
-    assets_.WriteLevel(*level, LevelMode::Classic, 0, 0);
+    assets_.WriteLevel(*level, LevelMode::Classic, Prefs::currentWorld(), Prefs::currentLevel());
     tp::Resources::SetAssetsDir(assets_.path());
     controller_ = root_->CreateChild("Controller")->AddComponent<MainController>();
     engine_->StepFrames(1);
@@ -80,35 +80,27 @@ TEST_F(BallRunTest, CornerRouteFollowsTheBend) {
   EXPECT_EQ(board_->ball->localPosition(), At(1, 1)->localPosition());
 }
 
-struct RatioCase {
-  int target, moves, stars;
-};
-
-TEST(ClassicStars, ByRatioOfTargetToMoves) {
-  const RatioCase cases[] = {{10, 9, 3}, {10, 10, 3}, {10, 11, 2}, {10, 13, 2}, {10, 14, 1},
-                             {4, 5, 2},  {4, 6, 1},   {0, 3, 1}};
-  for (const RatioCase& c : cases)
-    EXPECT_EQ(Board::ClassicStars(c.target, c.moves), c.stars) << c.target << " / " << c.moves;
-}
-
-TEST_F(BoardTest, ClassicRunStoresStarsOfTheMoveRatio) {
+TEST_F(BallRunTest, ClassicRunStoresStarsOfTheMoveRatio) {
   Prefs::SetCurrentWorld(2);
   Prefs::SetCurrentLevel(7);
-  Load(LineLevel(2));
+  StartThroughController(LineLevel(2));
   Swipe(1, 1, U);
   Swipe(1, 2, D);
   Swipe(1, 1, D);  // three moves against a target of two: 0.67
   engine_->StepSeconds(1.5);
   EXPECT_EQ(Prefs::GetNumStar(2, 7), 1);
+  EXPECT_EQ(Prefs::bestMove(), 3);
 }
 
 TEST_F(BoardTest, StarRunCountsPickUpsAndFillsSlotsInOrder) {
   Load(LineLevel(0, LevelMode::Star, true));  // stars on the Start, the straight piece and the spare piece
   ASSERT_EQ(board_->numStarLoaded, 3);
+  std::vector<int> arrived;
+  board_->onBallArrived.AddListener([&](int stars) { arrived.push_back(stars); });
   Swipe(1, 1, D);
   engine_->StepSeconds(2);
   EXPECT_EQ(board_->starCollected, 2);
-  EXPECT_EQ(Prefs::GetNumStar(0, 0), 2);
+  EXPECT_EQ(arrived, std::vector<int>{2}) << "told once, with the stars on the route";
   EXPECT_TRUE(slots_[0]->activeSelf());
   EXPECT_TRUE(slots_[1]->activeSelf());
   EXPECT_FALSE(slots_[2]->activeSelf());

@@ -36,8 +36,11 @@ constexpr TilePath U = TilePath::Up, D = TilePath::Down, L = TilePath::Left, R =
 constexpr TileType Start = TileType::Start, Goal = TileType::Goal, Normal = TileType::Normal,
                    Fixed = TileType::Fixed;
 
+// A level being set up by a test (LevelPtr, the looked-up kind, is read-only).
+using LevelDraft = std::shared_ptr<Level>;
+
 // Rows are given top row first, as the board is seen; `maps` runs from the bottom row.
-inline LevelPtr MakeLevel(int size, std::vector<std::vector<TileP>> rowsTopFirst, int targetMove = 0,
+inline LevelDraft MakeLevel(int size, std::vector<std::vector<TileP>> rowsTopFirst, int targetMove = 0,
                           LevelMode mode = LevelMode::Classic) {
   auto level = std::make_shared<Level>();
   level->size = size;
@@ -50,7 +53,7 @@ inline LevelPtr MakeLevel(int size, std::vector<std::vector<TileP>> rowsTopFirst
 
 // Start (0,0) right, Goal (2,0) left; a straight left-right piece at (1,1) completes the path by sliding down.
 // A second piece (up-down, at (2,2)) lets move counts of either parity be played.
-inline LevelPtr LineLevel(int targetMove = 0, LevelMode mode = LevelMode::Classic, bool stars = false) {
+inline LevelDraft LineLevel(int targetMove = 0, LevelMode mode = LevelMode::Classic, bool stars = false) {
   return MakeLevel(3,
                    {{Empty(), Empty(), T(Normal, {U, D}, stars)},
                     {Empty(), T(Normal, {L, R}, stars), Empty()},
@@ -119,10 +122,11 @@ class BoardTest : public ::testing::Test {
 
   tp::Text* Label(const std::string& name) { return root_->CreateChild(name)->AddComponent<tp::Text>(); }
 
-  // Loads the level and runs the frames in which the board and its pieces start.
+  // Loads the level, with the names and the stored best a game screen hands over, and runs the frames in
+  // which the board and its pieces start.
   void Load(LevelPtr level) {
     level_ = level;
-    board_->LoadLevel(std::move(level));
+    board_->LoadLevel(std::move(level), {Prefs::currentWorld(), Prefs::currentLevel(), Prefs::bestMove()});
     engine_->StepFrames(1);
   }
 

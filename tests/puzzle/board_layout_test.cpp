@@ -2,6 +2,7 @@
 #include "board_fixture.h"
 
 #include "puzzle/tile_hint.h"
+#include "temp_assets.h"
 
 namespace puzzle_test {
 namespace {
@@ -17,11 +18,10 @@ TEST_F(BoardTest, SizeFiveCellsAndCentres) {
   EXPECT_EQ(board_->tiles.size(), 24u) << "the empty cell has no entry";
   EXPECT_EQ(At(2, 2), nullptr);
   EXPECT_EQ(board_->cellRegion->childCount(), 25) << "one sunken cell per cell";
-  EXPECT_EQ(At(0, 0)->p->type, Start) << "cell (0,0) is the lower-left";
-  EXPECT_EQ(At(4, 4)->p->type, Goal) << "cell (4,4) is the upper-right";
+  EXPECT_EQ(At(0, 0)->p.type, Start) << "cell (0,0) is the lower-left";
+  EXPECT_EQ(At(4, 4)->p.type, Goal) << "cell (4,4) is the upper-right";
   EXPECT_EQ(At(0, 0)->gameObject()->localPosition(), (tp::Vec3{66, 66, 0}));
   EXPECT_EQ(At(4, 4)->gameObject()->localPosition(), (tp::Vec3{594, 594, 0}));
-  EXPECT_EQ(At(0, 0)->p, &level_->maps[0]) << "tiles hold the level's own entries";
   EXPECT_EQ(board_->startTile.get(), At(0, 0));
   EXPECT_EQ(board_->goalTile.get(), At(4, 4));
   ASSERT_TRUE(board_->ball);
@@ -92,20 +92,34 @@ TEST_F(BoardTest, RefusesBadLoads) {
   EXPECT_EQ(log.Count(tp::LogLevel::Error), 3u);
 }
 
-TEST_F(BoardTest, FourthStarIsDroppedFromTheLevel) {
-  Load(MakeLevel(3,
-                 {{T(Normal, {L, R}, true), T(Normal, {L, R}, true), Empty()},
-                  {T(Normal, {U, D}, true), Empty(), Empty()},
-                  {T(Start, {U}, false), T(Normal, {U, D}, true), T(Goal, {L})}},
-                 0, LevelMode::Star));
+TEST_F(BoardTest, FourthStarIsDroppedFromThePlayNotFromTheLevel) {
+  TempAssets assets;
+  assets.WriteLevel(*MakeLevel(3,
+                               {{T(Normal, {L, R}, true), T(Normal, {L, R}, true), Empty()},
+                                {T(Normal, {U, D}, true), Empty(), Empty()},
+                                {T(Start, {U}, false), T(Normal, {U, D}, true), T(Goal, {L})}},
+                               0, LevelMode::Star),
+                    LevelMode::Star, 0, 3);
+  tp::Resources::SetAssetsDir(assets.path());
+  const LevelPtr looked = Marlune::Utils::GetLevel("Star", 0, 3);
+  ASSERT_TRUE(looked);
+  const Level before = *looked;
+  Load(looked);
   // maps order: (1,0), (0,1), (0,2) carry stars; (1,2) is the fourth.
   EXPECT_EQ(board_->numStarLoaded, 3);
   EXPECT_TRUE(At(1, 0)->star);
   EXPECT_TRUE(At(0, 1)->star);
   EXPECT_TRUE(At(0, 2)->star);
   EXPECT_FALSE(At(1, 2)->star);
-  EXPECT_FALSE(level_->maps[7].hasStar) << "the level in memory forgets the fourth star";
-  EXPECT_TRUE(level_->maps[6].hasStar);
+  EXPECT_FALSE(At(1, 2)->p.hasStar);
+  EXPECT_FALSE(board_->session()->level().maps[7].hasStar) << "the play forgets the fourth star";
+  Swipe(1, 0, R);
+  engine_->StepSeconds(1);
+
+  const LevelPtr again = Marlune::Utils::GetLevel("Star", 0, 3);
+  EXPECT_EQ(again, looked) << "still the one cached record";
+  EXPECT_EQ(*again, before) << "a game leaves the record as it was read";
+  EXPECT_TRUE(again->maps[7].hasStar);
 }
 
 struct StarSpot {

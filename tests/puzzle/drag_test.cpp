@@ -45,7 +45,7 @@ TEST_F(BoardTest, FollowsBelowTheThresholdAndSlidesPastIt) {
   DragTo(t, {(fifth - 1) / 100, 0});
   EXPECT_TRUE(t->dragging);
   EXPECT_NEAR(t->gameObject()->localPosition().x, t->localPosition().x + fifth - 1, 1e-3) << "follows the finger";
-  EXPECT_EQ(board_->moves.size(), 0u);
+  EXPECT_EQ(board_->session()->Moves().size(), 0u);
 
   DragTo(t, {(fifth + 1) / 100, 0.05f});
   EXPECT_FALSE(t->dragging) << "the slide has begun";
@@ -57,7 +57,7 @@ TEST_F(BoardTest, FollowsBelowTheThresholdAndSlidesPastIt) {
   EXPECT_EQ(board_->currentMoveText->text(), "1");
   EndDrag(t, {0.5f, 0});
   engine_->StepFrames(3);
-  EXPECT_EQ(board_->moves.size(), 1u) << "the release after a slide does nothing more";
+  EXPECT_EQ(board_->session()->Moves().size(), 1u) << "the release after a slide does nothing more";
 }
 
 TEST_F(BoardTest, OnlyNormalTilesMoveAndOnlyIntoFreeCells) {
@@ -158,7 +158,7 @@ TEST_F(BoardTest, DragIntoACellAnotherTileIsSlidingIntoIsRefused) {
   engine_->StepFrames(3);
   EXPECT_EQ(At(1, 1), a);
   EXPECT_EQ(At(2, 1), b);
-  EXPECT_EQ(board_->moves.size(), 1u);
+  EXPECT_EQ(board_->session()->Moves().size(), 1u);
   EXPECT_FALSE(board_->IsCellReserved({1, 1, 0}));
 
   Swipe(1, 1, U);

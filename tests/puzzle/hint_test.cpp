@@ -92,7 +92,7 @@ TEST_F(HintTest, CompletedLevelRefusesHintsDragsAndHistory) {
   engine_->StepFrames(1);  // the controller finds no level file here and stays idle
   LoadWithRoute();
   Swipe(1, 1, U);
-  controller->isComplete = true;
+  controller->OnComplete();  // a skip: the screen locks the board
   board_->ShowHint();
   EXPECT_EQ(Board::HintCount(), 2);
   board_->UndoMove();

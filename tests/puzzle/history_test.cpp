@@ -1,12 +1,12 @@
-// Move history: undo and redo with the counters and button states, the dropped redo branch, and the
-// best-move rule at completion.
+// The board over its session's history: undo and redo move the pieces and set the counters and buttons, the
+// dropped redo branch, only a drag completes, and the best move shown at completion.
 #include "board_fixture.h"
 
 namespace puzzle_test {
 namespace {
 
 // A level that never completes: the Start opens into a wall of empty cells.
-LevelPtr OpenLevel() {
+LevelDraft OpenLevel() {
   return MakeLevel(3, {{Empty(), Empty(), T(Goal, {D})},
                        {Empty(), T(Normal, {U, D}), Empty()},
                        {T(Start, {U}), Empty(), Empty()}});
@@ -18,8 +18,8 @@ TEST_F(BoardTest, ThreeMovesTwoUndosOneNewMove) {
   Swipe(1, 1, D);  // (1,0)
   Swipe(1, 0, R);  // (2,0)
   Swipe(2, 0, U);  // (2,1)
-  ASSERT_EQ(board_->moves.size(), 3u);
-  EXPECT_EQ(board_->moveCursor, 2);
+  ASSERT_EQ(board_->session()->Moves().size(), 3u);
+  EXPECT_EQ(board_->session()->Cursor(), 2);
   EXPECT_TRUE(board_->undoButton->interactable());
   EXPECT_FALSE(board_->redoButton->interactable());
 
@@ -27,16 +27,15 @@ TEST_F(BoardTest, ThreeMovesTwoUndosOneNewMove) {
   board_->UndoMove();
   EXPECT_EQ(At(1, 0), t) << "undo puts the tile back at once";
   EXPECT_EQ(board_->currentMove(), 1);
-  EXPECT_EQ(board_->moveCursor, 0);
+  EXPECT_EQ(board_->session()->Cursor(), 0);
   EXPECT_TRUE(board_->redoButton->interactable());
   engine_->StepFrames(6);  // the 0.08 s tween
   EXPECT_EQ(t->gameObject()->localPosition(), t->GetLocalPosition({1, 0, 0}));
 
   Swipe(1, 0, U);  // a new move drops the two undone ones
-  ASSERT_EQ(board_->moves.size(), 2u);
-  EXPECT_EQ(board_->moves[1].fromPosition, (tp::Vec3{1, 0, 0}));
-  EXPECT_EQ(board_->moves[1].toPosition, (tp::Vec3{1, 1, 0}));
-  EXPECT_EQ(board_->moveCursor, 1);
+  ASSERT_EQ(board_->session()->Moves().size(), 2u);
+  EXPECT_EQ(board_->session()->Moves()[1], (rules::Move{{1, 0}, {1, 1}}));
+  EXPECT_EQ(board_->session()->Cursor(), 1);
   EXPECT_EQ(board_->currentMove(), 2);
   EXPECT_EQ(board_->currentMoveText->text(), "2");
   EXPECT_TRUE(board_->undoButton->interactable());
@@ -52,7 +51,7 @@ TEST_F(BoardTest, UndoEverythingThenRedo) {
   board_->UndoMove();
   board_->UndoMove();  // nothing left: ignored
   EXPECT_EQ(board_->currentMove(), 0);
-  EXPECT_EQ(board_->moveCursor, -1);
+  EXPECT_EQ(board_->session()->Cursor(), -1);
   EXPECT_FALSE(board_->undoButton->interactable());
   EXPECT_TRUE(board_->redoButton->interactable());
   EXPECT_EQ(At(1, 1), t);
@@ -76,13 +75,16 @@ TEST_F(BoardTest, OnlyADragCompletes) {
   board_->UndoMove();  // back into the gap
   board_->RedoMove();
   board_->UndoMove();
+  std::vector<int> completed;
+  board_->onPathComplete.AddListener([&](int moves) { completed.push_back(moves); });
   engine_->StepFrames(10);
   EXPECT_EQ(board_->moveBallIndex, 0) << "undo and redo never run the path check";
-  EXPECT_EQ(Prefs::bestMove(), -1);
+  EXPECT_TRUE(completed.empty());
   Swipe(1, 0, U);
   Swipe(1, 1, D);
   EXPECT_GT(board_->moveBallIndex, 0);
-  EXPECT_EQ(Prefs::bestMove(), 2);
+  EXPECT_EQ(completed, std::vector<int>{2});
+  EXPECT_EQ(board_->bestMoveText->text(), "2");
 }
 
 struct BestCase {
@@ -93,7 +95,7 @@ struct BestCase {
 
 class BestMoveTest : public BoardTest, public ::testing::WithParamInterface<BestCase> {};
 
-TEST_P(BestMoveTest, OnlyImprovementsAreStored) {
+TEST_P(BestMoveTest, OnlyImprovementsAreShown) {
   const BestCase c = GetParam();
   Prefs::SetBestMove(c.storedBest);
   Load(LineLevel());
@@ -104,7 +106,6 @@ TEST_P(BestMoveTest, OnlyImprovementsAreStored) {
   ASSERT_EQ(board_->moveBallIndex, 0) << "not complete yet";
   Swipe(1, 1, D);
   ASSERT_GT(board_->moveBallIndex, 0) << "the path is complete and the ball runs";
-  EXPECT_EQ(Prefs::bestMove(), c.expected);
   EXPECT_EQ(board_->bestMove(), c.expected);
   EXPECT_EQ(board_->bestMoveText->text(), std::to_string(c.expected));
 }

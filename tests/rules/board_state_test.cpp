@@ -53,39 +53,57 @@ struct PathCase {
   std::vector<std::string> rows;
   bool complete;
   std::vector<Cell> cells;
+  // Per cell, the side it is entered by and the side it is left by ("-": none).
+  const char* sides;
 };
+
+// "-R LR L-" for a route Start (leaves Right), straight piece, Goal (entered from its Left).
+std::string SidesText(const rules::PathResult& r) {
+  std::string out;
+  auto letter = [](std::optional<TilePath> side) { return side ? ToString(*side).front() : '-'; };
+  for (const rules::RouteStep& step : r.route) {
+    if (!out.empty()) out += ' ';
+    out += letter(step.in);
+    out += letter(step.out);
+  }
+  return out;
+}
 
 class PathCheck : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(PathCheck, WalksFromTheStart) {
   const auto r = Board(GetParam().rows).CheckPath();
   EXPECT_EQ(r.complete, GetParam().complete);
-  EXPECT_EQ(r.cells, GetParam().cells);
+  EXPECT_EQ(r.Cells(), GetParam().cells);
+  EXPECT_EQ(SidesText(r), GetParam().sides);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PathCheck,
     ::testing::Values(
-        PathCase{"straight", {". . .", ". . .", "SR LR GL"}, true, {{0, 0}, {1, 0}, {2, 0}}},
-        PathCase{"neighbourDoesNotOpenBack", {". . .", ". . .", "SR UD GL"}, false, {{0, 0}, {1, 0}}},
-        PathCase{"startFacesEdge", {". . .", ". . .", "SL LR GL"}, false, {{0, 0}}},
-        PathCase{"startFacesEmpty", {". . .", ". . .", "SR . GL"}, false, {{0, 0}}},
-        PathCase{"startUsesFirstOpening", {"GD . .", "UD . .", "SUR LR GL"}, true, {{0, 0}, {0, 1}, {0, 2}}},
-        PathCase{"fixedTakesPart", {". . .", ". . .", "SR FLR GL"}, true, {{0, 0}, {1, 0}, {2, 0}}},
-        PathCase{"fixedBlankStops", {". . .", ". . .", "SR F GL"}, false, {{0, 0}}},
-        PathCase{"corners", {"DR LR GL", "UD . .", "SU . ."}, true, {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}}},
-        PathCase{"goalMustOpenBack", {". . .", ". . .", "SR LR GU"}, false, {{0, 0}, {1, 0}, {2, 0}}},
-        PathCase{"noStart", {". . .", ". . .", "LR LR GL"}, false, {}},
-        // Four-opening tiles could send the walk round in circles; it ends instead of hanging.
+        PathCase{"straight", {". . .", ". . .", "SR LR GL"}, true, {{0, 0}, {1, 0}, {2, 0}}, "-R LR L-"},
+        PathCase{"neighbourDoesNotOpenBack", {". . .", ". . .", "SR UD GL"}, false, {{0, 0}, {1, 0}}, "-R --"},
+        PathCase{"startFacesEdge", {". . .", ". . .", "SL LR GL"}, false, {{0, 0}}, "-L"},
+        PathCase{"startFacesEmpty", {". . .", ". . .", "SR . GL"}, false, {{0, 0}}, "-R"},
+        PathCase{"startUsesFirstOpening", {"GD . .", "UD . .", "SUR LR GL"}, true, {{0, 0}, {0, 1}, {0, 2}},
+                 "-U DU D-"},
+        PathCase{"fixedTakesPart", {". . .", ". . .", "SR FLR GL"}, true, {{0, 0}, {1, 0}, {2, 0}}, "-R LR L-"},
+        PathCase{"fixedBlankStops", {". . .", ". . .", "SR F GL"}, false, {{0, 0}}, "-R"},
+        PathCase{"corners", {"DR LR GL", "UD . .", "SU . ."}, true, {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {2, 2}},
+                 "-U DU DR LR L-"},
+        PathCase{"goalMustOpenBack", {". . .", ". . .", "SR LR GU"}, false, {{0, 0}, {1, 0}, {2, 0}}, "-R LR --"},
+        PathCase{"noStart", {". . .", ". . .", "LR LR GL"}, false, {}, ""},
+        // Boards built by hand may hold four-opening tiles, which could send the walk round in circles; it
+        // ends instead of hanging.
         PathCase{"loopEnds", {"RD DL .", "UDLR LU .", "SU . GL"}, false,
-                 {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}}}),
+                 {{0, 0}, {0, 1}, {1, 1}, {1, 2}, {0, 2}, {0, 1}}, "-U DR LU DL RD UR"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PathCheck, CountsStarsOnTheRoute) {
   const BoardState b = Board({". UD* .", ". . .", "SR LR* GL"});
   const auto r = b.CheckPath();
   ASSERT_TRUE(r.complete);
-  EXPECT_EQ(b.StarsOn(r.cells), 1);
+  EXPECT_EQ(b.StarsOn(r.Cells()), 1);
 }
 
 TEST(HintRoute, DirectionSetsPointAtRouteNeighbours) {

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"unknownPath", Wrap(R"("maps": [{"type": "Normal", "paths": ["Up", "North"], "hasStar": false}], )" + kHint), "maps[0]: unknown path \"North\""},
         Broken{"pathNotText", Wrap(R"("maps": [{"type": "Normal", "paths": [0], "hasStar": false}], )" + kHint), "a \"paths\" entry must be a string"},
         Broken{"repeatedOpening", Wrap(R"("maps": [{"type": "Normal", "paths": ["Up", "Up"], "hasStar": false}], )" + kHint), "opening \"Up\" is listed twice"},
+        Broken{"threeOpenings", Wrap(R"("maps": [{"type": "Start", "paths": ["Up"], "hasStar": false}, {"type": "Fixed", "paths": ["Up", "Left", "Right"], "hasStar": false}], )" + kHint), "maps[1]: Fixed tile has 3 openings; a piece has at most two"},
+        Broken{"fourOpenings", Wrap(R"("maps": [{"type": "Normal", "paths": ["Up", "Down", "Left", "Right"], "hasStar": false}], )" + kHint), "maps[0]: Normal tile has 4 openings"},
         Broken{"starNotBool", Wrap(R"("maps": [{"type": "Normal", "paths": [], "hasStar": 1}], )" + kHint), "\"hasStar\" must be true or false"},
         Broken{"tileMissingPaths", Wrap(R"("maps": [{"type": "Normal", "hasStar": false}], )" + kHint), "maps[0]: field \"paths\" is missing"},
         Broken{"startWithoutOpening", Wrap(R"("maps": [{"type": "Start", "paths": [], "hasStar": false}], )" + kHint), "Start tile has no opening"},

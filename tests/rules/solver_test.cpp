@@ -52,9 +52,9 @@ TEST_P(KnownBoards, FewestMoves) {
     const BoardState end = Replay(start, r.moveList);
     const auto path = end.CheckPath();
     EXPECT_TRUE(path.complete);
-    EXPECT_EQ(path.cells, r.route);
+    EXPECT_EQ(path.Cells(), r.route);
     if (k.allStars) {
-      EXPECT_EQ(end.StarsOn(path.cells), 1);
+      EXPECT_EQ(end.StarsOn(path.Cells()), 1);
     }
     const int lower = rules::LowerBound(start, o);
     EXPECT_GE(lower, 0);

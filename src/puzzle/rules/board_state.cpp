@@ -105,20 +105,28 @@ Passage PassThrough(const std::vector<TilePath>& openings, TilePath heading) {
   return p;
 }
 
+std::vector<Cell> PathResult::Cells() const {
+  std::vector<Cell> cells;
+  cells.reserve(route.size());
+  for (const RouteStep& step : route) cells.push_back(step.cell);
+  return cells;
+}
+
 PathResult BoardState::CheckPath() const {
   PathResult result;
   const auto start = StartCell();
   const auto goal = GoalCell();
   if (!start) return result;
   const TileP* startTile = At(*start);
-  result.cells.push_back(*start);
+  result.route.push_back({*start, std::nullopt, std::nullopt});
   if (startTile->paths.empty()) return result;
 
-  // With two-opening pieces the walk never enters a tile twice; with three or four openings it could
-  // circle forever, so a (cell, heading) pair seen before ends the walk as incomplete.
+  // Level files hold pieces of at most two openings, so the walk never enters a tile twice. Boards built
+  // by hand may hold more; a (cell, heading) pair seen before ends such a walk as incomplete.
   std::vector<bool> seen(static_cast<std::size_t>(size_ * size_ * 4), false);
   Cell c = *start;
   TilePath d = startTile->paths.front();
+  result.route.back().out = d;
   while (true) {
     const Cell n = c.Neighbour(d);
     const TileP* tile = At(n);
@@ -127,12 +135,14 @@ PathResult BoardState::CheckPath() const {
     if (seen[key]) return result;
     seen[key] = true;
     const Passage pass = PassThrough(tile->paths, d);
-    result.cells.push_back(n);
+    result.route.push_back({n, std::nullopt, std::nullopt});
     if (!pass.connects) return result;
+    result.route.back().in = Opposite(d);
     if (goal && n == *goal) {
       result.complete = true;
       return result;
     }
+    result.route.back().out = pass.exit;
     c = n;
     d = pass.exit;
   }
@@ -155,18 +165,28 @@ std::vector<TileP> BoardState::ToMaps() const {
   return maps;
 }
 
+std::vector<RouteStep> RouteThrough(const std::vector<Cell>& cells) {
+  std::vector<RouteStep> route;
+  route.reserve(cells.size());
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    RouteStep step{cells[k], std::nullopt, std::nullopt};
+    if (k > 0) step.in = DirectionBetween(cells[k], cells[k - 1]);
+    if (k + 1 < cells.size()) step.out = DirectionBetween(cells[k], cells[k + 1]);
+    route.push_back(step);
+  }
+  return route;
+}
+
 std::vector<std::vector<tp::Vec3>> HintDirections(const std::vector<tp::Vec3>& route) {
   std::vector<std::vector<tp::Vec3>> sets;
-  const std::size_t n = route.size();
-  if (n < 2) return sets;
-  for (std::size_t k = 0; k < n; ++k) {
-    if (k == 0) {
-      sets.push_back({route[1] - route[0]});
-    } else if (k == n - 1) {
-      sets.push_back({route[n - 2] - route[n - 1]});
-    } else {
-      sets.push_back({route[k - 1] - route[k], route[k + 1] - route[k]});
-    }
+  if (route.size() < 2) return sets;
+  std::vector<Cell> cells;
+  for (const tp::Vec3& v : route) cells.push_back(Cell::FromVec3(v));
+  for (const RouteStep& step : RouteThrough(cells)) {
+    std::vector<tp::Vec3> set;
+    if (step.in) set.push_back(GetPathVector(*step.in));
+    if (step.out) set.push_back(GetPathVector(*step.out));
+    sets.push_back(std::move(set));
   }
   return sets;
 }

@@ -1,9 +1,8 @@
 // The pure board: which tile stands in which cell, the move rule and the path check. The scene Board,
 // the editor board, the solver and the level tools all use this one code.
 //
-// A scene board keeps a BoardState beside its Tile objects (FromLevel when loading, Apply for every
-// slide, undo and redo), asks CanMove before a dragged tile may follow the finger, and after a slide
-// maps CheckPath().cells back to its tiles to get pathTiles in walking order for the ball run.
+// The play board does not keep one itself: its PlaySession does. The path check's route (with the side
+// each cell is entered and left by) is the one walk the ball run, the star pick-up and the hints follow.
 #pragma once
 
 #include <optional>
@@ -31,11 +30,20 @@ struct Move {
   friend bool operator==(Move, Move) = default;
 };
 
-// Result of the path check: `cells` are the tiles the walk visited in order, the Start first. When the
-// walk stops at a tile that does not connect, that tile is still the last entry.
+// One cell of a route and the sides it is entered and left by: the Start has no entry, the Goal no exit,
+// and a cell the walk reached but could not pass through has neither.
+struct RouteStep {
+  Cell cell;
+  std::optional<TilePath> in, out;
+  friend bool operator==(const RouteStep&, const RouteStep&) = default;
+};
+
+// Result of the path check: the tiles the walk visited in order, the Start first. When the walk stops at
+// a tile that does not connect, that tile is still the last entry.
 struct PathResult {
   bool complete = false;
-  std::vector<Cell> cells;
+  std::vector<RouteStep> route;
+  std::vector<Cell> Cells() const;
 };
 
 class BoardState {
@@ -85,8 +93,12 @@ struct Passage {
 };
 Passage PassThrough(const std::vector<TilePath>& openings, TilePath heading);
 
-// Direction sets of hint cells for a route (h1-h0 for the first cell, the previous then the next
-// neighbour for middle cells, the previous for the last); empty for routes shorter than two cells.
+// A route given as cells in order (a level's hintPath): each cell entered from the previous one and left
+// toward the next. Sides between cells that are not neighbours stay empty.
+std::vector<RouteStep> RouteThrough(const std::vector<Cell>& cells);
+
+// Direction sets of hint cells for a route: for each cell the vector of its entry side, then of its exit
+// side (so the previous then the next neighbour); empty for routes shorter than two cells.
 std::vector<std::vector<tp::Vec3>> HintDirections(const std::vector<tp::Vec3>& route);
 
 // Whether two cells are side by side, and the direction from a to b when they are.

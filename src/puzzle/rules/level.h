@@ -17,8 +17,8 @@ enum class TileType { Start = 0, Goal = 1, Fixed = 2, Normal = 3, None = 4 };
 // The side of a tile an opening faces. Values outside the four names point Right (GetPathVector).
 enum class TilePath { Up = 0, Down = 1, Left = 2, Right = 3 };
 
-// One cell's tile description. Start and Goal have one opening, path pieces two; the ball and star
-// placement use only the first two entries of `paths`.
+// One cell's tile description. Start and Goal have one opening, path pieces two (level files with more are
+// refused); a Fixed block may have none.
 struct TileP {
   TileType type = TileType::None;
   std::vector<TilePath> paths;
@@ -28,8 +28,7 @@ struct TileP {
 
 // A level: `maps` is row-major from the bottom row (cell (x, y) is entry y*size + x); entries at or past
 // the end of `maps` are empty cells. `hintPath` is the solution route, Start cell first, as (x, y, 0).
-// Levels are shared: the board keeps pointers into `maps` and edits star flags in memory, so callers hold
-// them through LevelPtr.
+// Looked-up levels are shared and read-only (LevelPtr); whoever needs to change one works on a copy.
 struct Level {
   using LevelMode = ::LevelMode;
   LevelMode mode = LevelMode::Classic;
@@ -40,7 +39,7 @@ struct Level {
   friend bool operator==(const Level&, const Level&) = default;
 };
 
-using LevelPtr = std::shared_ptr<Level>;
+using LevelPtr = std::shared_ptr<const Level>;
 
 struct Const {
   static constexpr int NUMWORLD = 4;

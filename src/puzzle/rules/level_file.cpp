@@ -79,6 +79,11 @@ TileP ParseTile(const json& j, std::size_t index) {
     }
     tile.paths.push_back(*path);
   }
+  // Pieces open on one side (Start, Goal) or two: with three or more, a walk could choose its way out.
+  if (tile.paths.size() > 2) {
+    throw Fault{where + std::string(ToString(tile.type)) + " tile has " + std::to_string(tile.paths.size()) +
+                " openings; a piece has at most two"};
+  }
   if ((tile.type == TileType::Start || tile.type == TileType::Goal) && tile.paths.empty()) {
     throw Fault{where + std::string(ToString(tile.type)) + " tile has no opening"};
   }

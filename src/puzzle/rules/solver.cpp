@@ -651,7 +651,7 @@ SolveResult Solve(const BoardState& start, const SolveOptions& options) {
   if (r.solved()) {
     BoardState s = start;
     for (const Move& m : r.moveList) s = *s.Apply(m);
-    r.route = s.CheckPath().cells;
+    r.route = s.CheckPath().Cells();
   }
   return r;
 }

@@ -1,0 +1,4 @@
+// BoardCue: the moments a board wants a sound for; the screen that shows the board plays them.
+#pragma once
+
+enum class BoardCue { Slide, StarPickUp, BallEnd, HintButton };
