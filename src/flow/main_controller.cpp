@@ -57,6 +57,7 @@ void MainController::Start() {
     tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
     return;
   }
+  hasLevel_ = true;
   Board* board = Board::instance.get();
   if (!board) {
     tp::Log::Error("---- InGame: the scene has no board");
@@ -81,11 +82,11 @@ void MainController::Start() {
 
 void MainController::ListenTo(Board& board) {
   tp::Handle<MainController> self(this);
-  board.onPathComplete.AddListener([self](int moves) {
-    if (MainController* c = self.get()) c->OnPathComplete(moves);
+  board.onPathComplete.AddListener([self](int moves, int stars) {
+    if (MainController* c = self.get()) c->OnPathComplete(moves, stars);
   });
-  board.onBallArrived.AddListener([self](int stars) {
-    if (MainController* c = self.get()) c->OnBallArrived(stars);
+  board.onBallArrived.AddListener([self](int /*stars: stored at completion*/) {
+    if (MainController* c = self.get()) c->OnBallToGoal();
   });
   board.onCue.AddListener(&MainController::PlayCue);
   board.onHintVideoRequest.AddListener([self] {
@@ -93,14 +94,16 @@ void MainController::ListenTo(Board& board) {
   });
 }
 
-void MainController::OnPathComplete(int moves) {
+void MainController::OnPathComplete(int moves, int stars) {
   if (rules::PlaySession::ImprovesBest(Prefs::bestMove(), moves)) Prefs::SetBestMove(moves);
+  Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), stars);
   OnComplete();
 }
 
-void MainController::OnBallArrived(int stars) {
-  Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), stars);
-  OnBallToGoal();
+void MainController::SetPaused(bool paused) {
+  if (Board* board = Board::instance.get()) board->SetPaused(paused);
+  if (paused) gameObject()->Pause();
+  else gameObject()->Resume();
 }
 
 void MainController::PlayCue(BoardCue cue) {
@@ -171,6 +174,10 @@ void MainController::ShowWinDialog() {
 
 void MainController::SkipLevel() {
   if (isComplete) return;  // already won: a video would pay for nothing
+  if (!hasLevel_) {
+    tp::Log::Error("SkipLevel: no level is loaded; there is nothing to skip");
+    return;
+  }
   if (!AdManager::instance) {
     tp::Log::Warning("SkipLevel: no rewarded videos in this build");
     return;

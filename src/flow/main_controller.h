@@ -48,6 +48,10 @@ class MainController : public BaseController {
   void OnBallToGoal();
   // The skip button's rewarded-video path: a watched video completes the level as a win would.
   void SkipLevel();
+  // The screen's level was found; without one there is nothing to skip (and the board shows no hints).
+  bool HasLevel() const { return hasLevel_; }
+  // Holds the board and this screen's timers (the win dialog's delay) while the pause dialog shows; counted.
+  void SetPaused(bool paused);
 
   void OnEnable() override;
   void Start() override;
@@ -55,14 +59,15 @@ class MainController : public BaseController {
 
  private:
   void ListenTo(Board& board);
-  // The board's notices: the path is complete after `moves` moves (an improved best is stored); the ball
-  // reached the goal with `stars` (stored).
-  void OnPathComplete(int moves);
-  void OnBallArrived(int stars);
+  // The board's notices: the path is complete after `moves` moves with `stars` (an improved best and the
+  // stars are stored at once, so no way of leaving loses them); the ball reached the goal.
+  void OnPathComplete(int moves, int stars);
   static void PlayCue(BoardCue cue);
   // The hint stock is empty: a rewarded video refills it.
   void AskHintVideo();
   // The win dialog (replacing any dialog on screen) with the win sound.
   void ShowWinDialog();
   void AlignSkipWithHint();
+
+  bool hasLevel_ = false;
 };

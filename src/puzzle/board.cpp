@@ -179,7 +179,7 @@ void Board::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   const int moves = session_->MoveCount();
   if (rules::PlaySession::ImprovesBest(bestMove(), moves)) SetBestMove(moves);
   MoveBall();
-  onPathComplete.Invoke(moves);
+  onPathComplete.Invoke(moves, session_->Stars());
 }
 
 bool Board::CanSlide(rules::Cell from, TilePath direction) const {
@@ -208,6 +208,16 @@ void Board::RedoMove() {
   if (Locked() || !session_) return;
   if (slideInProgress()) return;
   if (const auto m = session_->Redo()) ShiftTile(m->from, m->to);
+}
+
+void Board::SetPaused(bool paused) {
+  std::vector<tp::GameObject*> held = {gameObject(), starFlyingRegion.get()};
+  for (const auto& slot : headerStarTransforms) held.push_back(slot.get());
+  for (tp::GameObject* o : held) {
+    if (!o) continue;
+    if (paused) o->Pause();
+    else o->Resume();
+  }
 }
 
 void Board::UpdateUndoRedoButton() {
@@ -330,6 +340,7 @@ void Board::UpdateHintText() {
 void Board::ShowHint() {
   if (hintBeginShowing) return;
   if (Locked()) return;
+  if (!loaded()) return;  // no level, no route to show: nothing is spent
   onCue.Invoke(BoardCue::HintButton);
   if (hintShowing) {
     HideHint();

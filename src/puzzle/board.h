@@ -59,8 +59,9 @@ class Board : public TileBoard {
   bool locked = false;
 
   // ---- notices to the screen that shows the board ---------------------------------------------------------
-  // The path is complete, after this many moves (the ball has just started).
-  tp::Event<int> onPathComplete;
+  // The path is complete, after this many moves and with these stars (the ball has just started): all a
+  // completion stores is known now, so leaving during the ball run loses nothing.
+  tp::Event<int, int> onPathComplete;
   // The ball reached the goal; the stars of this completion.
   tp::Event<int> onBallArrived;
   // The hint stock is empty and the player asks for more: a rewarded video may answer OnHintVideoResult.
@@ -98,6 +99,9 @@ class Board : public TileBoard {
   const rules::BoardState& CurrentState() const;
   // Locked, or complete by the last move: play is over.
   bool Locked() const { return locked || (session_ && session_->IsComplete()); }
+  // Holds (or lets go on) everything the board animates: tiles, ball, hints, flying stars, header slots and
+  // the board's own timers. Counted: every hold needs its release.
+  void SetPaused(bool paused);
   float cellWidth() const override;
 
   // ---- moves and history ---------------------------------------------------------------------------------------

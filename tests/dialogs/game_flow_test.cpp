@@ -165,13 +165,13 @@ TEST_P(StarSequenceTest, StarsOneByOneWithRisingNotes) {
 INSTANTIATE_TEST_SUITE_P(Stars, StarSequenceTest, ::testing::Values(0, 1, 3));
 
 TEST_F(GameFlowTest, BallAtGoalOpensTheWinDialogHalfASecondLaterInPlaceOfAnyDialog) {
-  Show(DialogType::Pause);
+  Show(DialogType::SkipLevel);
   Settle();
   plays_.clear();
   game_->OnBallToGoal();
   const double at = tp::Time::time();
   engine_->StepSeconds(0.5 - kFrame);
-  EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Pause));
+  EXPECT_TRUE(controller_->IsDialogShowing(DialogType::SkipLevel));
   engine_->StepSeconds(kFrame);
   EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Win));
   ASSERT_FALSE(plays_.empty());
@@ -279,6 +279,39 @@ TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   skip = nullptr;
   game_->SkipLevel();
   EXPECT_EQ(ads->videosAsked, 2) << "a won level asks for no more videos";
+}
+
+TEST_F(DialogTest, WithoutALevelNeitherRubiesNorAVideoSkip) {
+  puzzle_test::TempAssets noLevels;
+  tp::Resources::SetAssetsDir(noLevels.path());
+  Prefs::SetCurrentMode("Classic");
+  tp::GameObject* o = canvas_->CreateChild("Controllers");
+  o->SetActive(false);
+  auto* game = o->AddComponent<MainController>();
+  o->AddComponent<ConfigController>()->config.skipLevelCost = 5;
+  auto* ads = canvas_->CreateChild("Ads")->AddComponent<FakeAdManager>();
+  ads->videoAnswer = true;
+  tp::LogCapture log;
+  o->SetActive(true);
+  engine_->StepFrames(1);
+  ASSERT_FALSE(game->HasLevel());
+  CurrencyController::SetBalance(12);
+
+  tp::Handle<Dialog> d = Show(DialogType::SkipLevel);
+  Settle();
+  auto* skip = dynamic_cast<SkipLevelDialog*>(d.get());
+  ASSERT_NE(skip, nullptr);
+  skip->OnYes();
+  EXPECT_EQ(CurrencyController::GetBalance(), 12) << "nobody pays for nothing";
+  EXPECT_FALSE(game->isComplete);
+  skip->OnWatchVideo();
+  EXPECT_EQ(ads->videosAsked, 0);
+  EXPECT_FALSE(game->isComplete);
+  engine_->StepSeconds(1);
+  EXPECT_FALSE(controller_->IsDialogShowing(DialogType::Win));
+  EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 0);
+  EXPECT_TRUE(log.Contains("nothing to skip"));
+  tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
 }
 
 }  // namespace

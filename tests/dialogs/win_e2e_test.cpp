@@ -40,6 +40,22 @@ class WinEndToEndTest : public test_common::AppTest {
         },
         5);
   }
+  // Drags the tiles of the solver's plan for the current board; false when a drag did not move its tile.
+  bool PlaySolution() {
+    Board* board = Board::instance.get();
+    const rules::SolveResult plan = rules::Solve(board->CurrentState());
+    if (!plan.solved()) return false;
+    for (const rules::Move& move : plan.moveList) {
+      Tile* tile = board->GetTile(move.from.ToVec3());
+      if (!tile) return false;
+      const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
+      harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
+                     frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
+      if (!WaitFor([] { return !Board::instance->slideInProgress(); }, 1)) return false;
+      if (!Board::instance->GetTile(move.to.ToVec3())) return false;
+    }
+    return true;
+  }
   bool Showing(DialogType type) { return DialogController::instance && DialogController::instance->IsDialogShowing(type); }
   std::string Shot(const char* name) {
     return harness_->Shot(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name);
@@ -100,6 +116,32 @@ TEST_F(WinEndToEndTest, SolvedLevelWinsThenPauseBackAndSkip) {
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY - 5);
   EXPECT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 1));
   EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 2);
+}
+
+TEST_F(WinEndToEndTest, PauseRightAfterTheWinningMoveHoldsTheBallUntilResume) {
+  ASSERT_TRUE(WaitFor([&] { return game_->engine().scenes().activeSceneIndex() == 1; }, 6)) << "no home screen";
+  Prefs::SetCurrentMode("Classic");
+  Prefs::SetCurrentWorld(0);
+  Prefs::SetCurrentLevel(0);
+  ASSERT_TRUE(CUtils::LoadScene(MainController::kGameScene, true));
+  ASSERT_TRUE(LevelReady(0));
+  harness_->Wait(0.5);
+  ASSERT_TRUE(PlaySolution());
+  ASSERT_TRUE(MainController::instance->isComplete);
+  EXPECT_EQ(harness_->Tap("Canvas/Game/PauseButton"), "");
+  harness_->Wait(0.1);
+  ASSERT_TRUE(Showing(DialogType::Pause));
+  Board* board = Board::instance.get();
+  const tp::Vec3 ball = board->ball->localPosition();
+  const int step = board->moveBallIndex;
+  harness_->Wait(3);
+  EXPECT_TRUE(Showing(DialogType::Pause)) << "the win dialog does not replace the pause card";
+  EXPECT_EQ(board->ball->localPosition(), ball) << "the ball stands still behind the card";
+  EXPECT_EQ(board->moveBallIndex, step);
+
+  EXPECT_EQ(harness_->Tap("Canvas/Dialogs/PauseDialog/Card/ResumeButton"), "");
+  EXPECT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 5)) << "the run goes on and wins";
+  EXPECT_EQ(board->ball->localPosition(), board->goalTile->localPosition());
 }
 
 }  // namespace

@@ -53,6 +53,24 @@ TEST_F(SequenceTest, TimeScaleStretchesGameTimeWaitsButNotUnscaledOnes) {
   EXPECT_EQ(owner->marks[1], 60);
 }
 
+TEST_F(SequenceTest, APausedOwnerHoldsItsWaitsForTheTimeItWasPaused) {
+  GameObject* parent = engine.persistentRoot().CreateChild("parent");
+  Owner* held = parent->CreateChild("held")->AddComponent<Owner>();
+  engine.StepFrames(1);
+  const long long start = Time::frameCount();
+  held->StartSequence(held->Waits(0.5));     // 30 frames
+  held->StartSequence(held->Unscaled(0.5));  // 30 frames
+  engine.StepFrames(10);
+  parent->Pause();
+  engine.StepFrames(100);
+  parent->Resume();
+  engine.StepFrames(19);
+  EXPECT_TRUE(held->marks.empty()) << "no wait ends while paused, nor early after it";
+  engine.StepFrames(1);
+  EXPECT_EQ(held->marks, (std::vector<long long>{start + 130, start + 130}))
+      << "both end 20 frames after the pause, as they had 20 left";
+}
+
 TEST_F(SequenceTest, SequencesStopWithTheirOwnersActivityAndDestruction) {
   owner->StartSequence(owner->Forever());
   engine.StepFrames(3);

@@ -51,6 +51,50 @@ TEST_F(BallRunTest, StraightRouteReachesTheGoalAtBallSpeed) {
   EXPECT_EQ(Prefs::bestMove(), 1);
 }
 
+TEST_F(BallRunTest, LeavingDuringTheBallRunKeepsTheStars) {
+  StartThroughController(LineLevel(1));
+  Swipe(1, 1, D);
+  ASSERT_TRUE(controller_->isComplete);
+  ASSERT_LT(board_->moveBallIndex, 3) << "the ball is still on its way";
+  // The player leaves at once: the screen goes, the ball never arrives.
+  tp::Destroy(boardObject_);
+  tp::Destroy(controller_->gameObject());
+  engine_->StepSeconds(2);
+  EXPECT_EQ(Prefs::GetNumStar(0, 0), 3) << "stored with the completion";
+  EXPECT_EQ(Prefs::bestMove(), 1);
+  EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 1);
+}
+
+TEST_F(BallRunTest, PauseHoldsTheBallAndTheWinUntilItEnds) {
+  StartThroughController(LineLevel(1));
+  Tile* piece = At(1, 1);
+  tp::LogCapture log;
+  Swipe(1, 1, D);
+  ASSERT_TRUE(controller_->isComplete);
+  engine_->StepFrames(3);
+  const tp::Vec3 held = board_->ball->localPosition();
+  const int step = board_->moveBallIndex;
+  controller_->SetPaused(true);
+  engine_->StepSeconds(3);
+  EXPECT_EQ(board_->ball->localPosition(), held) << "the ball stands still";
+  EXPECT_EQ(board_->moveBallIndex, step);
+  EXPECT_FALSE(log.Contains("----- Win"));
+  EXPECT_EQ(piece->gameObject()->localPosition(), piece->localPosition());
+  controller_->SetPaused(false);
+  // From where it stood: the rest of its two cells, as if the pause had not been.
+  const int frames = FramesUntilWin(log, 120);
+  const double seconds = 2 * W() / Board::kBallSpeed;
+  EXPECT_GE(frames, static_cast<int>(seconds * 60) - 6);
+  EXPECT_LE(frames, static_cast<int>(seconds * 60) + 1);
+  EXPECT_FALSE(log.Contains("----- Win dialog"));
+  controller_->SetPaused(true);  // the win dialog's half second waits too
+  engine_->StepSeconds(2);
+  EXPECT_FALSE(log.Contains("----- Win dialog"));
+  controller_->SetPaused(false);
+  engine_->StepSeconds(0.5);
+  EXPECT_TRUE(log.Contains("----- Win dialog"));
+}
+
 TEST_F(BallRunTest, CornerRouteFollowsTheBend) {
   StartThroughController(MakeLevel(3, {{Empty(), Empty(), Empty()},
                                        {Empty(), T(Goal, {D}), Empty()},

@@ -34,14 +34,23 @@ TEST_F(ControllerTest, StartLoadsTheCurrentLevelAndSetsTheContinuePoint) {
   EXPECT_TRUE(log.Contains("---- InGame"));
 }
 
-TEST_F(ControllerTest, MissingLevelIsRefused) {
+TEST_F(ControllerTest, MissingLevelIsRefusedAndNothingCanBeSkippedOrHinted) {
   Prefs::SetCurrentLevel(9);
   tp::LogCapture log;
-  AddController();
+  MainController* controller = AddController();
   EXPECT_FALSE(board_->loaded());
+  EXPECT_FALSE(controller->HasLevel());
   EXPECT_TRUE(log.Contains("Classic/World_0/Level_9"));
   EXPECT_EQ(Prefs::continuePlayMode(), "Star") << "the continue point is untouched";
   EXPECT_FALSE(tp::PlayerPrefs::HasKey("continue_play_level"));
+
+  board_->ShowHint();
+  EXPECT_EQ(Board::HintCount(), Board::kDefaultHints) << "no hint is spent on an empty board";
+  EXPECT_FALSE(board_->hintBeginShowing);
+  controller->SkipLevel();
+  EXPECT_FALSE(controller->isComplete);
+  EXPECT_TRUE(log.Contains("nothing to skip"));
+  EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 0);
 }
 
 struct CompleteCase {

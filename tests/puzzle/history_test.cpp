@@ -76,7 +76,7 @@ TEST_F(BoardTest, OnlyADragCompletes) {
   board_->RedoMove();
   board_->UndoMove();
   std::vector<int> completed;
-  board_->onPathComplete.AddListener([&](int moves) { completed.push_back(moves); });
+  board_->onPathComplete.AddListener([&](int moves, int) { completed.push_back(moves); });
   engine_->StepFrames(10);
   EXPECT_EQ(board_->moveBallIndex, 0) << "undo and redo never run the path check";
   EXPECT_TRUE(completed.empty());

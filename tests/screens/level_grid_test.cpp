@@ -1,11 +1,14 @@
 // The level grid: each square's state against the frontier, its star row, the first scroll, and the taps.
+#include <filesystem>
 #include <map>
 
 #include "flow/screens/level_button.h"
 #include "flow/screens/scene_index.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"
+#include "platform/engine/log.h"
 #include "platform/ui/resources.h"
+#include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
 #include "screens_fixture.h"
 
@@ -129,6 +132,39 @@ TEST_F(LevelGridTest, APassedOrCurrentSquareStartsItsLevelAndALockedOneDoesNothi
     EXPECT_EQ(Prefs::currentLevel(), level);
     EXPECT_EQ(Prefs::currentWorld(), 1);
   }
+}
+
+TEST_F(LevelGridTest, ALevelThatCannotBeFoundOpensTheWorldListWithOneLine) {
+  OpenGrid(6);
+  Prefs::SetCurrentLevel(0);
+  // The same assets, but Star world 1 lacks its level 3.
+  const std::filesystem::path built = TILEPATH_ASSETS_DIR;
+  const std::filesystem::path assets = dir_ / "assets";
+  std::filesystem::create_directories(assets / "levels/Star/World_1");
+  for (const auto& entry : std::filesystem::directory_iterator(built))
+    if (entry.path().filename() != "levels") std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
+  for (const auto& entry : std::filesystem::directory_iterator(built / "levels/Star/World_1"))
+    if (entry.path().filename() != "Level_3.json")
+      std::filesystem::create_symlink(entry.path(), assets / "levels/Star/World_1" / entry.path().filename());
+  tp::Resources::SetAssetsDir(assets.string());
+  Marlune::Utils::ClearLevelCache();
+
+  {
+    tp::LogCapture log;
+    ASSERT_EQ(Tap(Square(3)), "");
+    EXPECT_EQ(log.Count(tp::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("Star/World_1/Level_3.json: missing"));
+  }
+  AfterFade();
+  EXPECT_EQ(activeScene(), screens::kWorldList);
+  EXPECT_EQ(Prefs::currentLevel(), 0) << "the missing level never becomes current";
+
+  OpenGrid(6);
+  ASSERT_EQ(Tap(Square(2)), "");
+  AfterFade();
+  EXPECT_EQ(activeScene(), screens::kGame) << "its neighbours still play";
+  tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
+  Marlune::Utils::ClearLevelCache();
 }
 
 }  // namespace

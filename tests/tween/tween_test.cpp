@@ -186,6 +186,25 @@ TEST_F(TweenTest, TweenOfAnInactiveObjectWaitsForIt) {
   EXPECT_EQ(events, (std::vector<std::string>{"done@80"}));
 }
 
+TEST_F(TweenTest, PausedSubtreeHoldsItsTweensUntilEveryPauseIsResumed) {
+  GameObject* board = engine.persistentRoot().CreateChild("board");
+  GameObject* ball = board->CreateChild("ball");
+  Tween::MoveTo(ball, {.x = 30, .time = 0.5f, .ease = Ease::Linear, .isLocal = true, .onComplete = Note("ball")});
+  Tween::MoveTo(o, {.x = 30, .time = 0.5f, .ease = Ease::Linear, .isLocal = true, .onComplete = Note("outside")});
+  engine.StepFrames(10);
+  board->Pause();
+  board->Pause();  // pauses nest
+  engine.StepFrames(50);
+  EXPECT_NEAR(ball->localPosition().x, 10.0f, 1e-3f) << "held where it was";
+  EXPECT_EQ(events, (std::vector<std::string>{"outside@30"})) << "only the paused subtree stands still";
+  board->Resume();
+  engine.StepFrames(10);
+  EXPECT_NEAR(ball->localPosition().x, 10.0f, 1e-3f) << "one pause is still on";
+  board->Resume();
+  engine.StepFrames(20);
+  EXPECT_EQ(events, (std::vector<std::string>{"outside@30", "ball@90"})) << "the 20 frames it had left";
+}
+
 // ---- loops ---------------------------------------------------------------------------------------------------
 
 TEST_F(TweenTest, LoopRestartsAndPingPongSwingsForEver) {

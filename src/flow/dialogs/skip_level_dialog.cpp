@@ -37,8 +37,9 @@ void SkipLevelDialog::OnWatchVideo() {
 void SkipLevelDialog::OnYes() {
   MyButton::PlayClickSound();
   MainController* game = MainController::instance.get();
-  if (!game || game->isComplete) {
-    // Nothing left to skip: the level is already won (or this is no game screen). Nobody pays.
+  if (!game || game->isComplete || !game->HasLevel()) {
+    // Nothing to skip: the level is already won, no level is loaded, or this is no game screen. Nobody pays.
+    if (game && !game->HasLevel()) tp::Log::Error("SkipLevel: no level is loaded; there is nothing to skip");
     Close();
     return;
   }

@@ -7,6 +7,7 @@
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
+#include "puzzle/level_lookup.h"
 #include "platform/tween/tween.h"
 #include "support/c_utils.h"
 
@@ -52,8 +53,11 @@ void LevelButton::Start() {
 }
 
 void LevelButton::OnClick() {
-  Prefs::SetCurrentLevel(level);
-  CUtils::LoadScene(screens::kGame, true);
+  // A level the lookup cannot find is never started (the lookup's error line says why): the world list of the
+  // mode opens instead, as the home screen's play button does.
+  const bool playable = Marlune::Utils::GetLevel(Prefs::currentMode(), Prefs::currentWorld(), level) != nullptr;
+  if (playable) Prefs::SetCurrentLevel(level);
+  CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::LvlSelection_Play, 1, 0);
 }

@@ -31,7 +31,7 @@ class LevelButton : public tp::Component {
   State state() const { return state_; }
 
   void Start() override;
-  // The level becomes current and the game screen opens.
+  // The level becomes current and the game screen opens; a level that cannot be found opens the world list.
   void OnClick();
 
  private:

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/time.h"
 
 namespace tp {
 
@@ -79,8 +80,23 @@ void Component::StopAllSequences() {
   for (auto h : pending) h.destroy();
 }
 
+void Component::HoldSequences() {
+  // The waits of a paused owner lengthen by the frame they missed, so they end as far after the pause as they
+  // had left before it.
+  for (Sequence::Handle h : sequences_) {
+    if (!h) continue;
+    WaitCondition& wait = h.promise().wait;
+    if (wait.kind == WaitCondition::Kind::GameTime) wait.until += Time::deltaTime();
+    if (wait.kind == WaitCondition::Kind::UnscaledTime) wait.until += Time::unscaledDeltaTime();
+  }
+}
+
 void Component::StepSequences() {
   if (sequences_.empty()) return;
+  if (gameObject_ && gameObject_->pausedInHierarchy()) {
+    HoldSequences();
+    return;
+  }
   // New sequences started while stepping are appended and first resumed next frame.
   size_t count = sequences_.size();
   for (size_t i = 0; i < count && i < sequences_.size(); ++i) {

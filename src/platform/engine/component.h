@@ -41,7 +41,8 @@ class Component : public Lifetime {
   void StartSequence(Sequence sequence);
   void StopAllSequences();
   bool HasSequences() const { return !sequences_.empty(); }
-  // Resumes every sequence whose wait has ended; called by the engine once per frame.
+  // Resumes every sequence whose wait has ended; called by the engine once per frame. Under a paused object
+  // nothing resumes and timed waits are held (GameObject::Pause).
   void StepSequences();
 
  private:
@@ -51,6 +52,7 @@ class Component : public Lifetime {
   void RunAwake();
   void RunEnable();
   void RunDisable();
+  void HoldSequences();
 
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
@@ -58,6 +60,7 @@ class Component : public Lifetime {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not matched it yet
   bool started_ = false;
   bool destroyed_ = false;
+
   std::vector<Sequence::Handle> sequences_;
   int resuming_ = 0;  // >0 while one of our sequences runs; stopping then is deferred
   bool stopRequested_ = false;

@@ -115,6 +115,12 @@ std::string GameObject::Path() const {
 
 // ---- activity ----------------------------------------------------------------------------------------------------
 
+bool GameObject::pausedInHierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o->pauseCount_ > 0) return true;
+  return false;
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const GameObject* o = this; o; o = o->parent_) {
     if (!o->activeSelf_) return false;

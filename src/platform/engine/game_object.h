@@ -50,6 +50,16 @@ class GameObject : public Lifetime {
   void SetSceneRoot(bool isRoot);
   bool pendingDestroy() const { return pendingDestroy_; }
 
+  // ---- clock -----------------------------------------------------------------------------------------------
+  // A paused subtree's clock stands still: its tweens and its components' sequences (timed waits included) do
+  // not advance, and go on where they were once every Pause has had its Resume. Updates and input still run.
+  void Pause() { ++pauseCount_; }
+  void Resume() {
+    if (pauseCount_ > 0) --pauseCount_;
+  }
+  // This object or one above it is paused.
+  bool pausedInHierarchy() const;
+
   // ---- components ----------------------------------------------------------------------------------------
   template <class T, class... Args>
   T* AddComponent(Args&&... args);
@@ -102,6 +112,7 @@ class GameObject : public Lifetime {
   bool activeSelf_ = true;
   bool sceneRoot_ = false;
   bool pendingDestroy_ = false;
+  int pauseCount_ = 0;
   Vec3 localPosition_{};
   Vec3 localScale_{1, 1, 1};
   float rotation_ = 0;

@@ -11,7 +11,8 @@ namespace tp {
 // Usage: Tween::MoveTo(tile, {.position = centre, .time = 0.03f, .isLocal = true, .onComplete = [..] {..}});
 //
 // Ownership. A tween belongs to its object: it is dropped, without callbacks, once the object is destroyed
-// or asked to be (Destroy on it or an ancestor), and it does not advance while the object is inactive.
+// or asked to be (Destroy on it or an ancestor), and it does not advance while the object is inactive or its
+// subtree is paused (GameObject::Pause).
 // Several tweens may run on one object at once, also of the same kind: a second MoveTo runs alongside the
 // first and, being later in the frame, wins; callers that want to replace a tween call Stop(obj) first.
 //

@@ -39,6 +39,7 @@ void TweenRunner::Step() {
       continue;
     }
     if (!o->activeInHierarchy()) continue;  // paused with its object, like a component
+    if (o->pausedInHierarchy()) continue;   // its subtree's clock stands still
     Advance(*t, t->ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime());
   }
   --passDepth_;
