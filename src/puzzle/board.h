@@ -136,7 +136,7 @@ class Board : public TileBoard {
   void RunStartStep();
   void BuildCells();
   void BuildHints();
-  // Moves a tile's piece (tween) and its dictionary entry to `cell`, for undo and redo.
+  // Undo and redo: the tile in `from` tweens to `to` and takes that cell at once; counters, buttons, sound.
   void ShiftTile(rules::Cell from, rules::Cell to);
   void FinishRun();
   tp::Sequence PickUpStarLater(tp::Handle<Tile> tile);

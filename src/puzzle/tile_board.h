@@ -15,13 +15,14 @@
 #include "puzzle/board_cue.h"
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
+#include "puzzle/rules/play_session.h"
 #include "puzzle/tile.h"
 #include "puzzle/tile_hint.h"
 #include "puzzle/tile_host.h"
 
 class TileBoard : public TileHost {
  public:
-  static constexpr int kMaxStars = 3;
+  static constexpr int kMaxStars = rules::PlaySession::kMaxStars;
   // Where a star sits on a corner piece, as a fraction of the cell width.
   static constexpr float kCornerStarOffset = 0.13f;
 
