@@ -119,6 +119,31 @@ TEST_F(ContinueStartTest, PastTheLastWorldTheLastLevelIsPlayedAndAMissingLevelNe
   EXPECT_EQ(Prefs::continuePlayLevel(), 59);
 }
 
+TEST_F(ContinueStartTest, AnEmptyHintStockAsksTheAdManagerForAVideo) {
+  tp::Resources::SetAssetsDir(assets_.path());
+  assets_.WriteLevel(*puzzle_test::LineLevel(), LevelMode::Classic, 0, 0);
+  Prefs::SetCurrentMode("Classic");
+  Board::SetHintCount(0);
+  root_->CreateChild("Controller")->AddComponent<MainController>();
+  engine_->StepFrames(1);
+  ASSERT_TRUE(board_->loaded());
+  {
+    tp::LogCapture log;
+    board_->ShowHint();
+    EXPECT_TRUE(log.Contains("---- Hint video: no rewarded video available")) << "no manager, no video";
+  }
+  auto* ads = root_->CreateChild("Ads")->AddComponent<FakeAdManager>();
+  ads->videoAnswer = false;
+  board_->ShowHint();
+  EXPECT_EQ(ads->videosAsked, 1);
+  EXPECT_EQ(Board::HintCount(), 0) << "a video closed early earns nothing";
+  ads->videoAnswer = true;
+  board_->ShowHint();
+  EXPECT_EQ(Board::HintCount(), Board::kDefaultHints);
+  EXPECT_EQ(board_->Text_Hint->text(), "2");
+  EXPECT_FALSE(board_->hintShowing) << "the route waits for the next press";
+}
+
 // ---- the win dialog ----------------------------------------------------------------------------------------
 
 class StarSequenceTest : public GameFlowTest, public ::testing::WithParamInterface<int> {};
