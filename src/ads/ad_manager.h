@@ -1,28 +1,162 @@
 // AdManager: the monetization layer's one entry point. Screens report pages and player actions to it and ask it
-// for rewarded videos; every caller goes through `instance` and skips the call while no manager exists.
+// for rewarded videos; it paces full-screen ads, drives the banner and the network rotation, opens the level
+// pop-ups and the outside links, and runs the start-up loading screen. Every caller goes through `instance`
+// and skips the call while no manager exists.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ads/ad_configs.h"
+#include "ads/ad_pages.h"
+#include "ads/ad_types.h"
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+class AdControllerLink;
 
 class AdManager : public tp::Component {
  public:
-  enum class PageType { Menu = 0, LvlSelection = 1, Upgrade = 2, InGame = 3, LCPage = 4, LFPage = 5, Pause = 6,
-                        Settings = 7, Loading = 9 };
-  enum class Actiontype { Launch_Ad = 0, Menu_Play = 1, LvlSelection_Play = 2, Upgrade_Play = 3, Lvl_Win = 4,
-                          Lvl_Fail = 5, Pause_Home = 6, Pause_Click = 7, LC_Next = 8 };
+  using PageType = ads::PageType;
+  using Actiontype = ads::Actiontype;
+  using RewardType = ads::RewardType;
+  using RewardDescType = ads::RewardDescType;
+  using GameCategory = ads::GameCategory;
+  using e_publisher = ads::e_publisher;
   // Told whether the player earned the reward.
   using RewardVideoCallback = std::function<void(bool rewarded)>;
 
-  // Published by the start-up scene's manager object; empty until the monetization layer is part of the game.
   static inline tp::InstanceRef<AdManager> instance;
+  // The pop-up pages, filled in by the layer that builds them.
+  static inline AdPages pages;
 
-  virtual void RunActions(PageType currentPage, int lvlNo, int score) = 0;
-  virtual void RunActions(Actiontype currentAction, int lvlNo, int score) = 0;
-  virtual void ShowRewardVideoWithCallback(RewardVideoCallback callback) = 0;
-  virtual void ShowToast(const std::string& message) = 0;
-  virtual void PrivayPolicyClick() = 0;
+  static constexpr const char* kNoVideoToast = "No video available right now. Try again in a moment";
+  static constexpr const char* kAdBreakToast = "Reward Ad not available at this time";
+
+  // ---- configuration ----------------------------------------------------------------------------------------
+  // Read when the manager becomes active; empty: <assets>/config/ad_configs.json.
+  std::string configPath;
+  Ad_Configs M_Ad_Configs;
+  e_publisher m_publisher = e_publisher::Orchardly;
+  std::string AllCommonUrl = AdManagerSettings{}.AllCommonUrl;
+  GameCategory Game_Category = GameCategory::Other;
+  bool b_IslandScape = false;
+  float menuAdDelay = 1.0f;
+  int WelcomeGiftReward = 0;
+  int RewardToWatchAnotherVideo = 0;
+  int OfflineBonus_Hour = 200;
+  int DailyBonus = 1000;
+
+  // ---- start-up (set by the layout) ---------------------------------------------------------------------------
+  tp::Handle<tp::GameObject> Loading;
+  tp::Handle<tp::Text> LoadingTxt;
+  tp::Handle<tp::Image> LoadingBar;  // filled: its fill amount shows the progress
+  tp::Handle<tp::GameObject> Upgrades_N_Camera;
+  tp::Handle<tp::Image> MenuAdTexture, ExitAdTexture;
+  std::vector<tp::Handle<tp::Image>> MgImgList;
+  int firstSceneIndex = 1;
+
+  int SessionCount = 0;
+  bool IsMenuLoaded = false;
+  bool IsMenuAdShown = false;
+  bool IsForceHideBannerAd = false;
+  bool IsLaunchAdChecked = false;
+  float DummyLoadingvalue = 0;
+  float DummyLoadingPercentage = 0;
+  float FinalLoadingPercentage = 0;
+
+  // ---- rotation and pacing -----------------------------------------------------------------------------------
+  int AdIndexAtRAdsList = -1;
+  int AdIndexAtVideoRAdsList = -1;
+  int AdIndexAtBannerAdsList = -1;
+  bool IsShowBannerAd = false;
+  bool RequestRwdFirstTime = false;
+  int PageNavigateCount = 0;
+  // The one pending reward callback.
+  RewardVideoCallback RewardSuccessEvent;
+
+  // ---- life cycle --------------------------------------------------------------------------------------------
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void Update() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Reads the configuration file into M_Ad_Configs and the settings above; a broken file is reported in one
+  // line and leaves the construction defaults in place. Returns false then.
+  bool ReadConfigFile();
+
+  // ---- start-up and scene loading ----------------------------------------------------------------------------
+  void LoadFirstScene();
+  void OpenMenuScene(float waitTime);
+  void OnSceneLoaded(int buildIndex);
+  void CallForLaunchAd();
+  void InitValues();
+  // The loading label and bar show `progress` (0..1).
+  void ShowLoadingProgress(float progress);
+  virtual void ShowToast(const std::string& message);
+
+  // ---- page actions and pacing -------------------------------------------------------------------------------
+  virtual void RunActions(PageType currentPage, int lvlNo, int score);
+  virtual void RunActions(Actiontype currentAction, int lvlNo, int score);
+  void ShowAd();
+  void RequestAd();
+  void CheckNShowBannerAd();
+  void Request_Banner_Ad();
+  void hideBannerAd();
+  void SetInitialAdIndex();
+  void SetDefaultValues();
+  void setNextInterstitialAdIndex();
+  void setNextVideoAdIndex();
+  void SetBannerAdIndex();
+  bool CheckAndDisplayRateNSharePopUp(int lvlNo);
+  void CheckAndDisplayLCpopUp(int lvlNo);
+  void CheckAndDisplayLFpopUp(int lvlNo);
+  static bool isWifi_OR_Data_Availble();
+
+  // ---- outside links -----------------------------------------------------------------------------------------
+  void YoutubeSubscribe(int rewardCoins);
+  void TwitterFollow(int rewardCoins);
+  void FBLike(int rewardCoins);
+  void InstagramFollow(int rewardCoins);
+  void ShowMoreGames();
+  virtual void PrivayPolicyClick();
+  void ShowRatePopUp();
+  void ShowSharePopUp();
+  void ShowSocialBtns();
+  void HideSocialBtns();
+
+  // ---- rewarded videos ---------------------------------------------------------------------------------------
+  virtual void ShowRewardVideoWithCallback(RewardVideoCallback callback);
+  void RequestRewardVideo();
+  // Runs the pending callback once with `isRewarded` (a throwing callback is logged) and clears it.
+  void VideoWatchedSuccessfully(bool isRewarded);
+  void AddCoinsWithDelay(float waitTime, int coins, RewardDescType typeofDesc);
+
+  // The publisher's pages (fixed addresses of this build).
+  static constexpr const char* kYoutubeUrl = "https://www.youtube.com/@tilepath";
+  static constexpr const char* kTwitterUrl = "https://twitter.com/tilepath";
+  static constexpr const char* kFacebookUrl = "https://www.facebook.com/tilepath";
+  static constexpr const char* kInstagramUrl = "https://www.instagram.com/tilepath";
+  static constexpr const char* kPrivacyPolicyUrl = "https://tilepath.org/privacy";
+  static constexpr const char* kDeveloperPageUrl = "market://dev?id=Orchardly+Games";
+  static constexpr const char* kCopperleafDeveloperPageUrl = "market://dev?id=Copperleaf+Studio";
+
+ private:
+  static AdControllerLink* Controller();
+  tp::Sequence LoadSceneSequence();
+  tp::Sequence OpenMenuSceneSequence(float waitTime);
+  void SocialLink(const char* url, const char* usedKey, int rewardCoins);
+  void OpenPage(const std::function<void()>& page, const char* name);
+  // The network code at `index` of `list`, or 0 (no network) when the index is outside it.
+  static int CodeAt(const std::vector<int>& list, int index);
+
+  int sceneListener_ = 0;
+  int openMenuRoutine_ = 0;  // the running scene-opening sequence; a newer one replaces it
+  bool loadingScene_ = false;
 };

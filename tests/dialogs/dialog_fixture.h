@@ -76,6 +76,11 @@ class FakeAdManager : public AdManager {
   }
   void ShowToast(const std::string&) override {}
   void PrivayPolicyClick() override {}
+  // Only records: none of the real manager's start-up runs.
+  void Awake() override {}
+  void Start() override {}
+  void Update() override {}
+  void OnDisable() override {}
   void OnEnable() override { instance.Publish(this); }
 };
 

@@ -1,0 +1,15 @@
+// The pop-up pages the ad manager opens, filled in by the layer that builds them; an empty slot means that
+// page is not part of the game yet.
+#pragma once
+
+#include <functional>
+
+struct AdPages {
+  std::function<void()> OpenMenuAdPage;
+  std::function<void()> OpenRatePage;
+  std::function<void()> OpenSharePage;
+  std::function<void()> OpenGiftBox;
+  std::function<void()> OpenWatchToUnlock;
+  std::function<void()> ShowSocialBtns;
+  std::function<void()> HideSocialBtns;
+};

@@ -1,0 +1,26 @@
+// CallbacksController: the hook through which the monetization layer hands granted coins to the game; the game
+// credits them to its ruby balance through `creditCoins`.
+#pragma once
+
+#include <functional>
+
+#include "ads/ad_types.h"
+#include "platform/engine/component.h"
+#include "platform/engine/handle.h"
+
+class CallbacksController : public tp::Component {
+ public:
+  static inline tp::InstanceRef<CallbacksController> instance;
+
+  // Filled in by the game: credits `coins` to the balance the player sees.
+  std::function<void(int coins)> creditCoins;
+
+  // Settings key: the welcome gift was credited (it is paid once per install).
+  static constexpr const char* kWelcomeGiftCreditedKey = "WelcomeGiftCredited";
+
+  void AddCoins(int coins, ads::RewardDescType rewardDescType, ads::RewardType rewardType);
+  void AddCoins(int coins);
+
+  void OnEnable() override { instance.Publish(this); }
+  void OnDestroy() override { instance.Withdraw(this); }
+};
