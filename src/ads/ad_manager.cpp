@@ -145,6 +145,12 @@ tp::Sequence AdManager::LoadSceneSequence() {
   co_await tp::NextFrame();
   tp::Engine* engine = tp::Engine::current();
   if (!engine) co_return;
+  if (const int active = engine->scenes().activeSceneIndex(); active > 0) {
+    // Something opened a screen first (a script, a test, a tool): that screen stays.
+    tp::Log::Info("AdManager: scene " + std::to_string(active) + " is open already; the first scene is not loaded");
+    if (tp::GameObject* loading = Loading.get()) loading->SetActive(false);
+    co_return;
+  }
   std::shared_ptr<tp::AsyncLoad> load = engine->scenes().LoadSceneAsync(firstSceneIndex);
   if (!load) {
     tp::Log::Error("AdManager: scene " + std::to_string(firstSceneIndex) + " cannot be loaded");

@@ -25,7 +25,7 @@ TEST_F(HarnessTest, StartupFadesToTheFirstScreenWhoseButtonAnswers) {
 }
 
 TEST_F(HarnessTest, FailingLinesAreNamed) {
-  EXPECT_EQ(harness_->RunScript("wait 0.1\nexpect-scene 3\n"), "line 2: expected scene 3, but scene 0 is showing");
+  EXPECT_EQ(harness_->RunScript("wait 0.1\nexpect-scene 3\n"), "line 2: expected scene 3, but scene 1 is showing");
   EXPECT_EQ(harness_->RunScript("tap Canvas/Nowhere"), "line 1: no object at \"Canvas/Nowhere\"");
   EXPECT_EQ(harness_->RunScript("key hyperspace"), "line 1: unknown key \"hyperspace\"");
 }
