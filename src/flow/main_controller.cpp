@@ -3,6 +3,7 @@
 #include "flow/main_controller.h"
 
 #include "ads/ad_manager.h"
+#include "flow/level_number.h"
 #include "flow/dialogs/dialog_controller.h"
 #include "flow/marlune_utils.h"
 #include "flow/prefs.h"
@@ -77,7 +78,7 @@ void MainController::Start() {
     if (MainController* c = self.get()) c->AlignSkipWithHint();
   });
   tp::Log::Error("---- InGame");
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, 1, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, CurrentLevelNumber(), 0);
 }
 
 void MainController::ListenTo(Board& board) {

@@ -112,7 +112,7 @@ TEST_F(ContinueStartTest, PastTheLastWorldTheLastLevelIsPlayedAndAMissingLevelNe
   root_->CreateChild("Controller")->AddComponent<MainController>();
   engine_->StepFrames(1);
   EXPECT_TRUE(board_->loaded());
-  EXPECT_EQ(ads->reports, std::vector<std::string>{"page 3 1 0"}) << "the in-game page is reported";
+  EXPECT_EQ(ads->reports, std::vector<std::string>{"page 3 240 0"}) << "the in-game page is reported with the last level's number";
   EXPECT_EQ(Prefs::currentWorld(), 3);
   EXPECT_EQ(Prefs::currentLevel(), 59);
   EXPECT_EQ(Prefs::continuePlayWorld(), 3);

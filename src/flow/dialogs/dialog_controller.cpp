@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/ad_manager.h"
+#include "flow/level_number.h"
 #include "flow/dialogs/ok_dialog.h"
 #include "flow/dialogs/yes_no_dialog.h"
 #include "platform/engine/engine.h"
@@ -231,6 +232,7 @@ bool DialogController::IsDialogShowing(DialogType type) const {
 
 void DialogController::Call_LCAD() {
   if (!AdManager::instance) return;
-  AdManager::instance->RunActions(AdManager::PageType::LCPage, 1, 0);
-  AdManager::instance->RunActions(AdManager::Actiontype::Lvl_Win, 1, 0);
+  const int played = CurrentLevelNumber();
+  AdManager::instance->RunActions(AdManager::PageType::LCPage, played, 0);
+  AdManager::instance->RunActions(AdManager::Actiontype::Lvl_Win, played, 0);
 }

@@ -2,6 +2,7 @@
 #include "flow/screens/home_controller.h"
 
 #include "ads/ad_manager.h"
+#include "flow/level_number.h"
 #include "flow/main_controller.h"
 #include "flow/marlune_utils.h"
 #include "flow/prefs.h"
@@ -35,7 +36,7 @@ void HomeController::Start() {
                              .ease = tp::Ease::EaseOutBack});
   }
   Marlune::Utils::SetMusic();
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, 1, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, CurrentLevelNumber(), 0);
 }
 
 std::string HomeController::ContinueText() {
@@ -74,7 +75,7 @@ void HomeController::OnPlayClick() {
   }
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   PlayClick();
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::Menu_Play, 1, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::Menu_Play, CurrentLevelNumber(), 0);
 }
 
 void HomeController::OnSettingsCLick(bool _status) {
@@ -93,7 +94,7 @@ void HomeController::OnSettingsCLick(bool _status) {
                                  .isLocal = true});
     }
   }
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Settings, 1, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Settings, CurrentLevelNumber(), 0);
 }
 
 void HomeController::OnPrivacyClick() {

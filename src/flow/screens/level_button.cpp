@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ad_manager.h"
+#include "flow/level_number.h"
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
@@ -59,5 +60,5 @@ void LevelButton::OnClick() {
   if (playable) Prefs::SetCurrentLevel(level);
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::LvlSelection_Play, 1, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::LvlSelection_Play, CurrentLevelNumber(), 0);
 }

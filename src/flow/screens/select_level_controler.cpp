@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "ads/ad_manager.h"
+#include "flow/level_number.h"
 #include "flow/prefs.h"
 
 float SelectLevelControler::ScrollFor(float buttonY, float viewHeight, float contentHeight) {
@@ -27,5 +28,5 @@ tp::Sequence SelectLevelControler::ScrollToFrontier() {
     tp::Vec3 p = content->localPosition();
     content->SetLocalPosition({p.x, ScrollFor(buttonY, view->size().y, content->size().y), p.z});
   }
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, 1, 0);
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, CurrentLevelNumber(), 0);
 }
