@@ -41,7 +41,10 @@ bool MainController::PlayContinuePoint() {
   return CUtils::LoadScene(kGameScene, true);
 }
 
-void MainController::OnEnable() { instance.Publish(this); }
+void MainController::OnEnable() {
+  BaseController::OnEnable();
+  instance.Publish(this);
+}
 
 void MainController::OnDestroy() { instance.Withdraw(this); }
 

@@ -83,6 +83,7 @@ void BuildHome(tp::GameObject& root) {
   tp::GameObject* home = layout::Node(canvas, "Home", menu::kCanvas);
   auto* controller = home->AddComponent<HomeController>();
   menu::SetUpController(*controller, canvas, Music::Type::Background1);
+  controller->affectedByAd = home;
 
   Drift(layout::Picture(home, "Motif", "ui/title_motif", {640, 640}, {0, kTitleY - 40})->gameObject());
   layout::Label(home, "Title", tp::services::Os::ProductName(), 124, {700, 170}, {0, kTitleY}, true);

@@ -98,6 +98,7 @@ void BuildLevels(tp::GameObject& root) {
 
   auto* controller = levels->AddComponent<SelectLevelControler>();
   menu::SetUpController(*controller, canvas, Music::Type::None);
+  controller->affectedByAd = levels;
   controller->scrollContent = content;
   controller->scrollRect = viewport;
 

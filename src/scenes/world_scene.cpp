@@ -78,6 +78,7 @@ void BuildWorlds(tp::GameObject& root) {
   auto* controller = canvas->AddComponent<WorldController>();
   menu::SetUpController(*controller, canvas, Music::Type::None);
   controller->rootCanvas = canvas;
+  controller->affectedByAd = list;
   controller->scrollContent = list;
 
   canvas->AddChild(prefabs::MakeToast());

@@ -6,6 +6,7 @@
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
+#include "platform/services/ads_sdk.h"
 #include "scenes/game_master_prefab.h"
 #include "support/screen_fader.h"
 #include "screens_fixture.h"
@@ -61,7 +62,7 @@ TEST(GameMasterTest, AScreenMakesItWhenMissingAndALaterCopySwitchesItselfOff) {
   EXPECT_EQ(GameMasters(engine.persistentRoot()), 1);
 }
 
-TEST(GameMasterTest, ABannerLiftsTheLowerEdgeOfTheAffectedArea) {
+TEST(GameMasterTest, ABannerLiftsTheLowerEdgeOfTheAffectedAreaAndItsHidingRestoresIt) {
   tp::Engine engine;
   tp::Camera::main().SetWindowSize(720, 1280);
   tp::GameObject* canvas = engine.persistentRoot().CreateChild("Canvas");
@@ -73,13 +74,46 @@ TEST(GameMasterTest, ABannerLiftsTheLowerEdgeOfTheAffectedArea) {
   controller->affectedByAd = area;
 
   controller->OnBannerChanged(false);
-  EXPECT_EQ(area->size(), (tp::Vec2{720, 1280}));
+  EXPECT_EQ(area->localScale().y, 1);
   BaseController::screenDpi = 320;  // 50 dp = 100 pixels = 100 canvas units at this window size
   controller->OnBannerChanged(true);
+  controller->OnBannerChanged(true);  // a second notice lifts no further
   BaseController::screenDpi = 160;
-  EXPECT_FLOAT_EQ(area->size().y, 1180);
-  EXPECT_FLOAT_EQ(area->position().y - area->size().y / 2, -640 + 100) << "lower edge";
-  EXPECT_FLOAT_EQ(area->position().y + area->size().y / 2, 640) << "the upper edge stays";
+  const float drawnHeight = area->size().y * area->localScale().y;
+  EXPECT_FLOAT_EQ(drawnHeight, 1180);
+  EXPECT_FLOAT_EQ(area->localPosition().y - drawnHeight / 2, -640 + 100) << "lower edge";
+  EXPECT_FLOAT_EQ(area->localPosition().y + drawnHeight / 2, 640) << "the upper edge stays";
+  EXPECT_FLOAT_EQ(area->localPosition().x, 0) << "centred";
+  controller->OnBannerChanged(false);
+  EXPECT_EQ(area->localScale().y, 1);
+  EXPECT_EQ(area->localPosition().y, 0);
+}
+
+TEST(GameMasterTest, AScreenMakesRoomWhileTheBannerShowsAndTakesItBackWhenItHides) {
+  tp::services::MobileAds::Reset();
+  tp::Engine engine;
+  tp::Camera::main().SetWindowSize(720, 1280);
+  tp::GameObject* canvas = engine.persistentRoot().CreateChild("Canvas");
+  canvas->SetSize({720, 1280});
+  tp::GameObject* area = canvas->CreateChild("Area");
+  area->SetSize({720, 1280});
+  canvas->SetActive(false);
+  auto* controller = canvas->AddComponent<BaseController>();
+  controller->canvasRt = canvas;
+  controller->affectedByAd = area;
+  canvas->SetActive(true);
+  tp::services::BannerView banner("banner-unit", tp::services::AdSize::Banner(), tp::services::AdPosition::Bottom);
+  banner.LoadAd();
+  engine.StepFrames(5);
+  ASSERT_TRUE(banner.IsLoaded());
+  EXPECT_FALSE(controller->bannerLifted()) << "a loaded banner that is not shown takes no room";
+  banner.Show();
+  EXPECT_TRUE(controller->bannerLifted());
+  EXPECT_LT(area->localScale().y, 1);
+  banner.Hide();
+  EXPECT_FALSE(controller->bannerLifted());
+  EXPECT_EQ(area->localScale().y, 1);
+  tp::services::MobileAds::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "flow/screens/common_const.h"
 #include "flow/screens/game_master.h"
 #include "platform/engine/camera.h"
+#include "platform/services/ads_sdk.h"
 
 void BaseController::Awake() {
   if (!GameMaster::instance && gameMaster) GameMaster::Ensure(gameMaster);
@@ -19,22 +20,52 @@ void BaseController::Start() {
 
 void BaseController::OnApplicationPause(bool /*paused*/) { CPlayerPrefs::Save(); }
 
+void BaseController::OnEnable() {
+  // The banner strip belongs to the ad service; a screen only makes room for it while it shows.
+  bannerListener_ = tp::services::MobileAds::OnBannerChanged().AddListener(
+      [this](const tp::services::BannerState&) { OnBannerChanged(BannerShowing()); });
+  OnBannerChanged(BannerShowing());
+}
+
+void BaseController::OnDisable() {
+  tp::services::MobileAds::OnBannerChanged().RemoveListener(bannerListener_);
+  bannerListener_ = 0;
+}
+
+bool BaseController::BannerShowing() {
+  for (const tp::services::BannerState& b : tp::services::MobileAds::Banners())
+    if (b.loaded && b.visible && b.position == tp::services::AdPosition::Bottom) return true;
+  return false;
+}
+
 void BaseController::OnBannerChanged(bool visible) {
-  if (!visible) return;
   tp::GameObject* area = affectedByAd.get();
+  if (!area) return;
+  if (!visible) {
+    if (!lifted_) return;
+    area->SetLocalScale(restScale_);
+    area->SetLocalPosition(restPosition_);
+    lifted_ = false;
+    return;
+  }
   tp::GameObject* canvas = canvasRt.get();
   const float screenHeight = static_cast<float>(tp::Camera::main().windowHeight());
-  if (!area || !canvas || screenHeight <= 0) return;
+  if (!canvas || screenHeight <= 0) return;
   const float h = canvas->size().y / screenHeight * (screenDpi * kBannerDp / 160);
-
-  // The parent's lower-left corner in the parent's frame; the area keeps its upper-right corner.
-  tp::Vec2 parentMin{}, areaMin{}, areaMax{};
-  if (const tp::GameObject* parent = area->parent()) parentMin = parent->RectMin();
-  const tp::Vec3 p = area->localPosition();
-  areaMin = tp::Vec2{p.x, p.y} + area->RectMin();
-  areaMax = areaMin + area->size();
-  const tp::Vec2 newMin{parentMin.x, parentMin.y + h};
-  const tp::Vec2 size{areaMax.x - newMin.x, areaMax.y - newMin.y};
-  area->SetSize(size);
-  area->SetLocalPosition({newMin.x + area->pivot().x * size.x, newMin.y + area->pivot().y * size.y, p.z});
+  if (!lifted_) {
+    restPosition_ = area->localPosition();
+    restScale_ = area->localScale();
+  }
+  // Measured from the resting rect, so a second notice lifts no further.
+  const tp::Vec2 size{area->size().x * restScale_.x, area->size().y * restScale_.y};
+  const tp::Vec2 pivot = area->pivot();
+  const float top = restPosition_.y + (1 - pivot.y) * size.y;
+  const float centreX = restPosition_.x + (0.5f - pivot.x) * size.x;
+  float parentBottom = -size.y / 2;
+  if (const tp::GameObject* parent = area->parent()) parentBottom = parent->RectMin().y;
+  const float s = (top - (parentBottom + h)) / size.y;
+  if (s <= 0 || s >= 1) return;
+  area->SetLocalScale({restScale_.x * s, restScale_.y * s, restScale_.z});
+  area->SetLocalPosition({centreX - (0.5f - pivot.x) * size.x * s, top - (1 - pivot.y) * size.y * s, restPosition_.z});
+  lifted_ = true;
 }

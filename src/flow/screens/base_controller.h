@@ -21,12 +21,24 @@ class BaseController : public tp::Component {
   static inline float screenDpi = 160;
   static constexpr float kBannerDp = 50;
 
-  // Visible: the lower edge of `affectedByAd` moves up to the height of a 50 dp banner above its parent's
-  // lower edge (the other edges stay). Hidden: nothing changes.
+  // Visible: `affectedByAd` is drawn so that its lower edge sits the height of a 50 dp banner above its
+  // parent's lower edge while its upper edge and horizontal centre stay; its content shrinks evenly with it, so
+  // nothing near the bottom (buttons, the board) is left under the banner. Hidden: the area is as it was.
   void OnBannerChanged(bool visible);
+  bool bannerLifted() const { return lifted_; }
 
   // Subclasses that override these call the base first.
+  void OnEnable() override;
+  void OnDisable() override;
+
   void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
+
+ private:
+  // A loaded banner is visible at the bottom of the screen.
+  static bool BannerShowing();
+  bool lifted_ = false;
+  tp::Vec3 restPosition_{}, restScale_{1, 1, 1};
+  int bannerListener_ = 0;
 };

@@ -4,7 +4,10 @@
 #include "flow/screens/world_item.h"
 #include "platform/tween/tween.h"
 
-void WorldController::OnEnable() { instance.Publish(this); }
+void WorldController::OnEnable() {
+  BaseController::OnEnable();
+  instance.Publish(this);
+}
 
 void WorldController::OnDestroy() { instance.Withdraw(this); }
 
