@@ -9,6 +9,7 @@
 #include "flow/c_player_prefs.h"
 #include "flow/screens/save_trouble_notice.h"
 #include "platform/audio/audio.h"
+#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/stop_signals.h"
@@ -71,6 +72,9 @@ bool App::Init(const Options& options, std::string& error) {
   }
   folderLock_ = tp::DataFolderLock::Acquire(dataDir_, error);  // two copies on one folder would undo each other
   if (!folderLock_) return false;
+  // The debug log goes to a file beside the settings; the terminal gets warnings, or everything when verbose.
+  tp::Log::SetFile((fs::path(dataDir_) / "debug.log").string());
+  tp::Log::SetEcho(options.verbose ? tp::Log::Echo::All : tp::Log::Echo::Warnings);
   tp::PlayerPrefs::Install(tp::SqliteStore::Open((fs::path(dataDir_) / "settings.db").string()));
   CPlayerPrefs::LoadSaltSetting((fs::path(assets) / "config" / "settings.json").string());
   tp::services::Analytics::SetDataDir(dataDir_);
@@ -109,6 +113,7 @@ bool App::Init(const Options& options, std::string& error) {
         .setFullScreen = [this](bool on) { window_->SetFullScreen(on); },
         .keepScreenAwake = [this](bool on) { window_->KeepAwake(on); },
     });
+    if (options.fullScreen) window_->SetFullScreen(true);
   } else {
     tp::services::Os::SetHandlers({.quit = [this] { quit_ = true; }});
   }
@@ -127,6 +132,8 @@ bool App::Init(const Options& options, std::string& error) {
 
 App::~App() {
   tp::services::Os::SetHandlers({});
+  tp::Log::SetFile("");
+  tp::Log::SetEcho(tp::Log::Echo::All);
   window_.reset();
   engine_.reset();  // scenes go before the renderer and the audio they use
   renderer_.reset();
@@ -147,6 +154,8 @@ void App::Step() {
     quit_ = true;
   }
   engine_->Step();
+  // F11 switches a desktop window to full screen and back: the player's choice, never the game's.
+  if (window_ && tp::Input::GetKeyDown(tp::Key::F11)) window_->SetFullScreen(!window_->isFullScreen());
   if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_ && !quit_) {
     // Said at once, so a benchmark can time the first frame without the shutdown that follows.
     std::printf("presented scene %d\n", options_.exitOnScene);

@@ -23,6 +23,9 @@ std::string UsageText() {
          "  --autoplay N           play the first N levels of the continue mode\n"
          "  --editor               open the level editor\n"
          "  --window WxH           window size (default 540x960)\n"
+         "  --fullscreen           start in full screen (F11 switches while playing)\n"
+         "  --verbose              print the debug log on the terminal (it is always in debug.log in the\n"
+         "                         settings folder)\n"
          "  --exit-on-scene N      quit after the first frame of scene N is shown (benchmarks)\n"
          "  --list-notifications   print the scheduled notifications and exit\n"
          "  --version              print the version and exit\n"
@@ -45,6 +48,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") o.headless = true;
     else if (a == "--editor") o.editor = true;
+    else if (a == "--verbose") o.verbose = true;
+    else if (a == "--fullscreen") o.fullScreen = true;
     else if (a == "--list-notifications") o.listNotifications = true;
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;

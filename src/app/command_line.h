@@ -18,6 +18,8 @@ struct Options {
   bool listNotifications = false;
   bool version = false;
   bool help = false;
+  bool verbose = false;     // the debug log on the terminal too
+  bool fullScreen = false;  // start in full screen (F11 switches)
   int windowWidth = 540, windowHeight = 960;
   int exitOnScene = -1;  // quit right after the first presented frame of this scene (benchmarks)
 };

@@ -35,7 +35,9 @@ TEST_F(StartupTest, LoadingBarNeverMovesBackwardsAndTheLabelSaysWhatItShows) {
     EXPECT_FALSE(m->Loading->activeSelf());
     EXPECT_FALSE(m->IsForceHideBannerAd);
     // A slow load shows the simulated target first, then the real progress past it.
-    if (steps == 2000) EXPECT_GT(shown, m->DummyLoadingvalue);
+    if (steps == 2000) {
+      EXPECT_GT(shown, m->DummyLoadingvalue);
+    }
   }
 }
 

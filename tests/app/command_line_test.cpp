@@ -9,7 +9,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets", "/a", "--seed", "42",
-                                    "--script", "s.txt", "--editor", "--window", "720x1280", "--exit-on-scene", "1"});
+                                    "--script", "s.txt", "--editor", "--window", "720x1280", "--exit-on-scene", "1",
+                                    "--verbose", "--fullscreen"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -20,6 +21,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.windowWidth, 720);
   EXPECT_EQ(r.options.windowHeight, 1280);
   EXPECT_EQ(r.options.exitOnScene, 1);
+  EXPECT_TRUE(r.options.verbose);
+  EXPECT_TRUE(r.options.fullScreen);
+  EXPECT_FALSE(ParseCommandLine({}).options.verbose);
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {

@@ -1,4 +1,5 @@
-// The debug log: three levels, one on/off switch, and an in-memory record that tests and the harness read.
+// The debug log: three levels, one on/off switch, where it goes (a file, the terminal), and an in-memory record
+// that tests and the harness read.
 #pragma once
 
 #include <cstddef>
@@ -28,8 +29,16 @@ class Log {
   static void SetEnabled(bool enabled);
   static bool Enabled();
 
-  // Printing to stderr; on by default, off in tests that expect noisy failures.
-  static void SetEcho(bool echo);
+  // What is printed to stderr. Tests print everything by default (off in tests that expect noisy failures);
+  // the game prints only warnings unless asked to be verbose, the rest goes to its log file.
+  enum class Echo { None, Warnings, All };
+  static void SetEcho(Echo echo);
+  static void SetEcho(bool echo) { SetEcho(echo ? Echo::All : Echo::None); }
+
+  // Also writes every line to `path` (the previous run's file is kept as `path`.1, and a file that grows past
+  // kFileLimit starts over the same way). Empty: no file. False (and a warning) when it cannot be opened.
+  static bool SetFile(const std::string& path);
+  static constexpr std::size_t kFileLimit = 4 * 1024 * 1024;
 
   // The most recent lines (bounded, so a long session does not grow without end).
   static std::vector<LogLine> Recent();
