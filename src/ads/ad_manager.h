@@ -34,7 +34,7 @@ class AdManager : public tp::Component {
   // The pop-up pages, filled in by the layer that builds them.
   static inline AdPages pages;
 
-  static constexpr const char* kNoVideoToast = "No video available right now. Try again in a moment";
+  static constexpr const char* kNoVideoToast = "No video ready yet. Try again soon";
   static constexpr const char* kAdBreakToast = "Reward Ad not available at this time";
 
   // ---- configuration ----------------------------------------------------------------------------------------

@@ -1,0 +1,70 @@
+// What a player meets of the ad framework, through the real game: the start-up to the home screen and a video
+// button pressed while no video is loaded.
+#include "ads/ad_manager.h"
+#include "ads/toast_handler.h"
+#include "common/app_fixture.h"
+#include "flow/dialogs/skip_level_dialog.h"
+#include "flow/main_controller.h"
+#include "flow/prefs.h"
+#include "flow/screens/scene_index.h"
+#include "platform/engine/engine.h"
+#include "platform/store/player_prefs.h"
+#include "platform/ui/button.h"
+
+namespace {
+
+class AdsFlowTest : public test_common::AppTest {
+ protected:
+  AdsFlowTest() : AppTest("ads") {}
+  int ActiveScene() { return game_->engine().scenes().activeSceneIndex(); }
+  // The path from the active scene's root to the first object called `name` (a shown dialog's button).
+  std::string PathTo(const std::string& name) {
+    for (tp::Button* b : game_->engine().scenes().activeRoot()->GetComponentsInChildren<tp::Button>())
+      if (b->gameObject()->name() == name) return b->gameObject()->Path();
+    return "<no " + name + ">";
+  }
+};
+
+TEST_F(AdsFlowTest, LaunchShowsTheLoadingScreenThenTheHomeScreenAsSoonAsItHasLoaded) {
+  EXPECT_EQ(ActiveScene(), screens::kStartup);
+  ASSERT_TRUE(AdManager::instance);
+  EXPECT_TRUE(AdManager::instance->Loading->activeInHierarchy());
+  int frames = 0;
+  while (ActiveScene() != screens::kHome && frames < 60) {
+    game_->engine().StepFrames(1);
+    ++frames;
+  }
+  EXPECT_LT(frames, 10) << "no fixed hold before the home screen";
+  EXPECT_FALSE(AdManager::instance->Loading->activeInHierarchy());
+  EXPECT_EQ(tp::PlayerPrefs::GetInt("SessionCount"), 1);
+  EXPECT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");
+  harness_->Wait(1.0);
+  EXPECT_EQ(ActiveScene(), screens::kGame);
+  EXPECT_TRUE(AdManager::instance) << "the manager outlives the start-up scene";
+}
+
+TEST_F(AdsFlowTest, SkipByVideoWithNoVideoLoadedSaysSoAndTheDialogStaysUsable) {
+  harness_->Wait(0.5);
+  ASSERT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");
+  harness_->Wait(1.0);
+  ASSERT_EQ(ActiveScene(), screens::kGame);
+  const int world = Prefs::currentWorld(), level = Prefs::currentLevel();
+  ASSERT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
+  harness_->Wait(0.6);
+  const std::string video = PathTo("VideoButton");
+  ASSERT_EQ(harness_->Tap(video), "");
+  harness_->Wait(0.2);
+  ASSERT_TRUE(ToastHandler::Instance);
+  EXPECT_TRUE(ToastHandler::Instance->IsShowing());
+  EXPECT_EQ(ToastHandler::Instance->lastMessage(), AdManager::kNoVideoToast);
+  EXPECT_FALSE(MainController::instance->isComplete) << "nothing was skipped";
+  EXPECT_EQ(Prefs::GetUnlockedLevel(Prefs::currentMode(), world), level);
+  // The dialog is still there and its other buttons still work.
+  EXPECT_EQ(PathTo("VideoButton"), video);
+  const std::string pay = video.substr(0, video.rfind('/')) + "/SkipButton";
+  EXPECT_EQ(harness_->Tap(pay), "");
+  harness_->Wait(0.6);
+  EXPECT_TRUE(MainController::instance->isComplete) << "paid with rubies instead";
+}
+
+}  // namespace
