@@ -131,6 +131,20 @@ class AdManager : public tp::Component {
   void ShowSocialBtns();
   void HideSocialBtns();
 
+  // Entry points pages and buttons call that have nothing to do in this game (no sign-in service, leaderboards,
+  // achievements or particle camera here).
+  void CheckGoogleSignIn() {}
+  void FacebookShare(int /*rewardCoins*/) {}
+  void ShowLeaderBoards() {}
+  void ShowAchievements() {}
+  void SubmitScore(int /*score*/) {}
+  void UnlockAchievements(int /*lvlNo*/) {}
+  void EnableParticlesCamera() {}
+  void DisableParticlesCamera() {}
+  void SetInterstitalAdInpages() {}
+  void SetBannerAdInpages() {}
+  void CheckNDisplayReopenPopups() {}
+
   // ---- rewarded videos ---------------------------------------------------------------------------------------
   virtual void ShowRewardVideoWithCallback(RewardVideoCallback callback);
   void RequestRewardVideo();
