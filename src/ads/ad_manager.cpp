@@ -2,6 +2,7 @@
 // the background load of the first game scene, the session count and the launch-ad schedule.
 #include "ads/ad_manager.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include "ads/ad_controller_link.h"
@@ -16,6 +17,13 @@
 namespace {
 constexpr float kLaunchAdDelay = 3.0f;
 constexpr float kDummyStep = 0.001f;
+
+// A number as the log shows it: "0", "0.25".
+std::string Number(float value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+  return text;
+}
 }  // namespace
 
 AdControllerLink* AdManager::Controller() { return AdControllerLink::Current(); }
@@ -133,7 +141,7 @@ void AdManager::OpenMenuScene(float waitTime) {
 
 tp::Sequence AdManager::OpenMenuSceneSequence(float waitTime) {
   const int routine = openMenuRoutine_;
-  tp::Log::Info("openmenuscene waitTime=" + std::to_string(waitTime));
+  tp::Log::Info("openmenuscene waitTime=" + Number(waitTime));
   co_await tp::Wait(waitTime);
   if (routine != openMenuRoutine_ || IsMenuLoaded) co_return;
   tp::Log::Info("------------- LoadScene call");
@@ -156,7 +164,7 @@ tp::Sequence AdManager::LoadSceneSequence() {
     tp::Log::Error("AdManager: scene " + std::to_string(firstSceneIndex) + " cannot be loaded");
     co_return;
   }
-  tp::Log::Info("Pro :" + std::to_string(load->progress));
+  tp::Log::Info("Pro :" + Number(load->progress));
   loadingScene_ = true;
   while (!load->isDone) {
     FinalLoadingPercentage = load->progress;

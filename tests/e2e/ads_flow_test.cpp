@@ -8,6 +8,7 @@
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 
@@ -65,6 +66,24 @@ TEST_F(AdsFlowTest, SkipByVideoWithNoVideoLoadedSaysSoAndTheDialogStaysUsable) {
   EXPECT_EQ(harness_->Tap(pay), "");
   harness_->Wait(0.6);
   EXPECT_TRUE(MainController::instance->isComplete) << "paid with rubies instead";
+}
+
+TEST_F(AdsFlowTest, AWinAsksForTheFullScreenAdWithTheLevelsNumberAndTheNextWinWaitsForTheDelay) {
+  harness_->Wait(0.5);
+  tp::LogCapture log;
+  // Classic, world 1, level 1: one slide completes the path (see scripts/first_level.txt).
+  ASSERT_EQ(harness_->RunScript("tap Canvas/Home/ClassicButton\nwait 1.0\ntap Canvas/Worlds/World_0\nwait 1.0\n"
+                                "tap Canvas/Levels/Scroll/Viewport/Content/Level_0\nwait 1.0\n"
+                                "drag -82 -100 83 -100 0.2\nwait 4\n"),
+            "");
+  harness_->Wait(2.0);  // the win dialog runs its page actions 1.4 s after it opened
+  EXPECT_TRUE(log.Contains("------- RunActions pageType=InGame Currentlevelnumber1"));
+  EXPECT_TRUE(log.Contains("------- RunActions ActionType=Lvl_Win Currentlevelnumber1::currentActionindex=4"));
+  EXPECT_TRUE(log.Contains("----- Show Admob Interstitial Ad"));
+  EXPECT_FALSE(log.Contains("------- Wait for addelay or Ads Not Activated"));
+  // The same win again at once: the delay holds the next ad back.
+  AdManager::instance->RunActions(AdManager::Actiontype::Lvl_Win, 2, 0);
+  EXPECT_TRUE(log.Contains("------- Wait for addelay or Ads Not Activated"));
 }
 
 }  // namespace
