@@ -64,12 +64,12 @@ bool AdManager::ReadConfigFile() {
 }
 
 void AdManager::Awake() {
-  ReadConfigFile();
-  // A second manager (the start-up scene loaded again) leaves the live one in charge.
+  // A second manager leaves the live one in charge.
   if (instance && instance.get() != this) {
     SetEnabled(false);
     return;
   }
+  ReadConfigFile();
   instance.Publish(this);
   tp::Log::SetEnabled(M_Ad_Configs.IsDebugOn == 1);
   M_Ad_Configs.LastAdShownTime = -static_cast<float>(M_Ad_Configs.AdDelay);
