@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/services/os.h"
 #include "platform/ui/canvas_group.h"
+#include "scenes/framework_wiring.h"
 #include "scenes/game_master_prefab.h"
 #include "scenes/menu_parts.h"
 #include "support/c_utils.h"
@@ -76,6 +77,7 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   manager->firstSceneIndex = screens::kHome;
   MakeLoadingScreen(canvas, *manager);
   // The ad network controller and the analytics bridge join this object too.
+  WireRetentionToFramework();
   auto* callbacks = framework->AddComponent<CallbacksController>();
   callbacks->creditCoins = [](int coins) { CurrencyController::CreditBalance(coins); };
   MakeToast(canvas, *framework->AddComponent<ToastHandler>());

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ads/ad_manager.h"
 #include "common/app_fixture.h"
 #include "flow/screens/scene_index.h"
 #include "platform/store/player_prefs.h"
@@ -82,7 +83,9 @@ TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
   Stamp(DateController::kDailyGiftKey, 3.5);
   OpenHome();
   ASSERT_TRUE(OfflineEarningsPage::Instance && OfflineEarningsPage::Instance->IsOpen());
-  EXPECT_EQ(OfflineEarningsPage::Instance->offlineEarningcount, 600);
+  // Three whole hours at the framework's hourly amount (rubies, from the shipped ad configuration).
+  ASSERT_TRUE(AdManager::instance);
+  EXPECT_EQ(OfflineEarningsPage::Instance->offlineEarningcount, 3 * AdManager::instance->OfflineBonus_Hour);
   Shot("offline-earnings.png");
   ASSERT_EQ(harness_->Tap("Canvas/OfflineEarningsPage/PopUp/Claim"), "");
   harness_->Wait(1.6);
