@@ -7,6 +7,7 @@
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
+#include "puzzle/board.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
@@ -84,6 +85,25 @@ TEST_F(AdsFlowTest, AWinAsksForTheFullScreenAdWithTheLevelsNumberAndTheNextWinWa
   // The same win again at once: the delay holds the next ad back.
   AdManager::instance->RunActions(AdManager::Actiontype::Lvl_Win, 2, 0);
   EXPECT_TRUE(log.Contains("------- Wait for addelay or Ads Not Activated"));
+}
+
+TEST_F(AdsFlowTest, HintByVideoWithNoVideoLoadedSaysSoAndKeepsTheStock) {
+  harness_->Wait(0.5);
+  tp::PlayerPrefs::SetInt(Board::kHintsKey, 0);  // the stock is spent: the hint button asks for a video
+  ASSERT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");
+  harness_->Wait(1.0);
+  ASSERT_EQ(ActiveScene(), screens::kGame);
+  ASSERT_EQ(harness_->Tap("Canvas/Game/HintButton"), "");
+  harness_->Wait(0.2);
+  ASSERT_TRUE(ToastHandler::Instance);
+  EXPECT_TRUE(ToastHandler::Instance->IsShowing());
+  EXPECT_EQ(ToastHandler::Instance->lastMessage(), AdManager::kNoVideoToast);
+  EXPECT_EQ(tp::PlayerPrefs::GetInt(Board::kHintsKey, -1), 0) << "no video, no refill";
+  // The board still plays: the same button asks again.
+  harness_->Wait(ToastHandler::kShowSeconds);
+  ASSERT_EQ(harness_->Tap("Canvas/Game/HintButton"), "");
+  harness_->Wait(0.2);
+  EXPECT_TRUE(ToastHandler::Instance->IsShowing());
 }
 
 }  // namespace

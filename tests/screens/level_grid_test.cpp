@@ -152,7 +152,11 @@ TEST_F(LevelGridTest, ALevelThatCannotBeFoundOpensTheWorldListWithOneLine) {
   {
     tp::LogCapture log;
     ASSERT_EQ(Tap(Square(3)), "");
-    EXPECT_EQ(log.Count(tp::LogLevel::Error), 1u);
+    // One error line besides the ad framework's trace (its lines start with dashes).
+    size_t errors = 0;
+    for (const tp::LogLine& line : log.Lines())
+      if (line.level == tp::LogLevel::Error && line.text.rfind('-', 0) != 0) ++errors;
+    EXPECT_EQ(errors, 1u);
     EXPECT_TRUE(log.Contains("Star/World_1/Level_3.json: missing"));
   }
   AfterFade();
