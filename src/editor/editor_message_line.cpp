@@ -21,11 +21,23 @@ void EditorMessageLine::Report(tp::LogLevel level, const std::string& message) {
   if (EditorMessageLine* line = instance.get()) line->Show(level, message);
 }
 
+void EditorMessageLine::Clear() {
+  if (EditorMessageLine* line = instance.get()) line->Show(tp::LogLevel::Info, "");
+}
+
 void EditorMessageLine::Show(tp::LogLevel level, const std::string& message) {
   shown_ = message;
-  if (tp::Text* t = text.get()) {
-    t->SetText(message);
-    t->SetColor(ColorOf(level));
+  shownLevel_ = level;
+  tp::Text* t = text.get();
+  if (!t) return;
+  t->SetText(message);
+  t->SetColor(ColorOf(level));
+  const float height = t->gameObject()->size().y;
+  float size = fontSize;
+  t->SetFontSize(size);
+  while (size > kMinFontSize && t->preferredHeight() > height) {
+    size -= 1;
+    t->SetFontSize(size);
   }
 }
 

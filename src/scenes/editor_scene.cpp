@@ -55,15 +55,16 @@ layout::ButtonParts Button(tp::GameObject* parent, const std::string& name, cons
   return parts;
 }
 
-// A number field with its caption to the left (a child, so hiding the field hides its caption).
+// A number field with its caption to the left (a child, so hiding the field hides its caption). It takes any
+// text: the controls judge it whole and say what they refuse, where a digit filter would drop characters
+// silently.
 tp::InputField* NumberField(tp::GameObject* parent, const std::string& name, const std::string& caption,
-                            float captionWidth, tp::Vec2 position, float width, int characterLimit) {
+                            float captionWidth, tp::Vec2 position, float width) {
   tp::Image* face = layout::Picture(parent, name, "ui/input_field", {width, kFieldHeight}, position, true);
   face->SetRaycastTarget(true);
   tp::GameObject* o = face->gameObject();
   auto* field = o->AddComponent<tp::InputField>();
-  field->SetContentType(tp::InputField::ContentType::IntegerNumber);
-  field->SetCharacterLimit(characterLimit);
+  field->SetCharacterLimit(LevelEditorController::kFieldCharacters);
   field->SetTextComponent(layout::Label(o, "Text", "", 30, {width - 24, 48}, {0, 0}, true));
   layout::Label(o, "Caption", caption, 24, {captionWidth, 40}, {-(width + captionWidth) / 2 - 10, 0}, false,
                 tp::Text::HAlign::Right, layout::colors::kTextMuted);
@@ -98,11 +99,11 @@ LevelEditorController* BuildControls(tp::GameObject* editor) {
   auto* controller = controls->AddComponent<LevelEditorController>();
 
   const float row1 = 46, row2 = -46;
-  controller->worldInput = NumberField(controls, "WorldInput", "World", 80, {-180, row1}, 130, 3);
-  controller->levelInput = NumberField(controls, "LevelInput", "Level", 80, {60, row1}, 130, 3);
-  controller->boardsizeInput = NumberField(controls, "BoardSizeInput", "Size", 60, {270, row1}, 100, 2);
+  controller->worldInput = NumberField(controls, "WorldInput", "World", 80, {-180, row1}, 130);
+  controller->levelInput = NumberField(controls, "LevelInput", "Level", 80, {60, row1}, 130);
+  controller->boardsizeInput = NumberField(controls, "BoardSizeInput", "Size", 60, {270, row1}, 100);
   controller->modeDropdown = ModeDropdown(controls, {-145, row2}, 200);
-  controller->targetMoveInput = NumberField(controls, "TargetMoveInput", "Target", 80, {120, row2}, 100, 3);
+  controller->targetMoveInput = NumberField(controls, "TargetMoveInput", "Target", 80, {120, row2}, 100);
 
   tp::Handle<LevelEditorController> ref(controller);
   auto load = Button(controls, "LoadButton", "ui/button_primary", {140, kFieldHeight + 4}, {255, row2}, "add", [ref] {
