@@ -8,6 +8,7 @@
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
 #include "editor/save_check.h"
+#include "editor/text_fit.h"
 #include "editor/solve_report.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
@@ -207,6 +208,7 @@ bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPl
 
 void BoardEditor::ShowEditing(bool isNew) {
   SetText(editingText, place_.ResourcePath() + (isNew ? "  (new)" : ""));
+  if (tp::Text* t = editingText.get()) text_fit::OneLine(*t, kStatusFontSize, kStatusMinFontSize);
 }
 
 Tile* BoardEditor::CreateTile(tp::Vec3 cell, const TileP& description) {
@@ -547,6 +549,7 @@ void BoardEditor::ShowSolveResult(const SolveReport& report) {
   tp::Log::Write(report.needsAttention ? tp::LogLevel::Warning : tp::LogLevel::Info, "Solver: " + report.text);
   if (tp::Text* t = solveText.get()) {
     t->SetText(report.text);
+    text_fit::OneLine(*t, kStatusFontSize, kStatusMinFontSize);
     t->SetColor(report.needsAttention ? layout::colors::kGold : tp::Color::Hex(0x6EE7C8));
   }
 }

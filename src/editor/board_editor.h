@@ -57,6 +57,8 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // solver's verdict after a save, and the note shown while there is no board.
   tp::Handle<tp::Text> showHintText, editingText, solveText;
   tp::Handle<tp::GameObject> emptyBoardNote;
+  // The level-path and verdict labels keep to one line above the board, shrinking their font down to this.
+  static constexpr float kStatusFontSize = 22, kStatusMinFontSize = 14;
 
   // ---- adding and loading (called by the controls) --------------------------------------------------------
   // A new level for `place`, `boardSize` cells a side (refused outside kMinSize..kMaxSize).

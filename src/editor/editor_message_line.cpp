@@ -1,6 +1,7 @@
 // EditorMessageLine: the log line and the coloured on-screen line.
 #include "editor/editor_message_line.h"
 
+#include "editor/text_fit.h"
 #include "scenes/layout_kit.h"
 
 namespace {
@@ -28,17 +29,12 @@ void EditorMessageLine::Clear() {
 void EditorMessageLine::Show(tp::LogLevel level, const std::string& message) {
   shown_ = message;
   shownLevel_ = level;
+  if (tp::GameObject* p = panel.get()) p->SetActive(!message.empty());
   tp::Text* t = text.get();
   if (!t) return;
   t->SetText(message);
   t->SetColor(ColorOf(level));
-  const float height = t->gameObject()->size().y;
-  float size = fontSize;
-  t->SetFontSize(size);
-  while (size > kMinFontSize && t->preferredHeight() > height) {
-    size -= 1;
-    t->SetFontSize(size);
-  }
+  text_fit::InRect(*t, fontSize, kMinFontSize);
 }
 
 void EditorMessageLine::OnEnable() { instance.Publish(this); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
@@ -15,6 +16,8 @@ class EditorMessageLine : public tp::Component {
   // The label that shows the latest message, wrapped in its rect; long messages get a smaller font, down to
   // kMinFontSize, so that they stay inside it.
   tp::Handle<tp::Text> text;
+  // Shown behind the text while there is a message.
+  tp::Handle<tp::GameObject> panel;
   float fontSize = 24;
   static constexpr float kMinFontSize = 16;
 

@@ -41,7 +41,7 @@ SolveReport CheckSolvable(const Level& level, std::size_t maxStates) {
   }
   if (result.moves == 0) {
     report.needsAttention = true;
-    report.text += " (already solved: drag tiles to scramble it)";
+    report.text += ", already solved: scramble it";
   }
   return report;
 }

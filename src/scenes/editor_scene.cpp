@@ -7,6 +7,7 @@
 #include <string>
 
 #include "editor/board_editor.h"
+#include "editor/editor_exit.h"
 #include "editor/editor_message_line.h"
 #include "editor/editor_pieces.h"
 #include "editor/grid_tile.h"
@@ -30,7 +31,8 @@ namespace {
 
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
 constexpr float kTitleY = 598, kControlsY = 462, kStatusY = 341;
-constexpr float kRowAY = -414, kRowBY = -502, kMessageY = -570, kKeysY = -612;
+constexpr float kRowAY = -414, kRowBY = -502, kMessageY = -574, kKeysY = -624;
+constexpr tp::Vec2 kMessagePanel{700, 64};
 constexpr float kFieldHeight = 64;
 constexpr float kButtonWidth = 216, kButtonHeight = 76, kButtonStep = 228;
 // Palette pictures come from the 7-cell set: at 92 units they are drawn at their own size.
@@ -225,6 +227,31 @@ tp::GameObject* BuildHintPanel(tp::GameObject* editor, BoardEditor* board) {
   return c;
 }
 
+// ---- the unsaved-edits card ----------------------------------------------------------------------------------------
+
+tp::GameObject* BuildLeaveCard(tp::GameObject* canvas, EditorExit* exit) {
+  tp::GameObject* screen = layout::Node(canvas, "LeaveCard", kCanvas);
+  tp::Handle<EditorExit> ref(exit);
+  auto act = [ref](void (EditorExit::*op)()) {
+    return [ref, op] {
+      if (EditorExit* e = ref.get()) (e->*op)();
+    };
+  };
+  tp::Image* dimmer = layout::Solid(screen, "Dimmer", tp::Color::Hex(0x05101A, 0.72f), kCanvas);
+  dimmer->SetRaycastTarget(true);  // the editor under it takes no presses while it asks
+  tp::Image* card = layout::Picture(screen, "Card", "ui/panel_card", {600, 340}, {0, 0}, true);
+  card->SetRaycastTarget(true);
+  tp::GameObject* c = card->gameObject();
+  layout::Picture(c, "TitleBand", "ui/panel_title", {600, 100}, {0, 120}, true);
+  layout::Label(c, "Title", "Unsaved edits", 36, {520, 60}, {0, 122}, true);
+  layout::Label(c, "Text", "This level has edits that are not saved. Leave the editor anyway?", 28, {520, 100},
+                {0, 10}, false, tp::Text::HAlign::Center);
+  Button(c, "StayButton", "ui/button_secondary", {220, 76}, {-125, -110}, "stay", act(&EditorExit::Stay), 30);
+  Button(c, "LeaveButton", "ui/button_primary", {220, 76}, {125, -110}, "leave", act(&EditorExit::Leave), 30);
+  screen->SetActive(false);
+  return screen;
+}
+
 // ---- the whole scene -----------------------------------------------------------------------------------------------
 
 void BuildEditor(tp::GameObject& root) {
@@ -248,11 +275,20 @@ void BuildEditor(tp::GameObject& root) {
   AddSceneSound(controllers);
 
   layout::Label(editor, "Title", "Level Editor", 40, {600, 56}, {0, kTitleY}, true);
+  auto* exit = controllers->AddComponent<EditorExit>();
+  tp::Handle<EditorExit> exitRef(exit);
+  auto closeButton = Button(editor, "CloseButton", "ui/button_round", {72, 72}, {314, kTitleY}, "", [exitRef] {
+    if (EditorExit* e = exitRef.get()) e->RequestLeave();
+  });
+  layout::Picture(closeButton.object, "Icon", "ui/icon_close", {40, 40}, {0, 2});
   LevelEditorController* controller = BuildControls(editor);
-  tp::Text* editing = layout::Label(editor, "Editing", "", 22, {340, 34}, {-175, kStatusY}, true,
+  // One line each above the board: the board editor shrinks their font for long texts.
+  tp::Text* editing = layout::Label(editor, "Editing", "", 22, {300, 34}, {-195, kStatusY}, true,
                                     tp::Text::HAlign::Left, layout::colors::kTextMuted);
-  tp::Text* solve = layout::Label(editor, "Solve", "", 22, {340, 34}, {175, kStatusY}, true, tp::Text::HAlign::Right,
+  tp::Text* solve = layout::Label(editor, "Solve", "", 22, {390, 34}, {150, kStatusY}, true, tp::Text::HAlign::Right,
                                   kMint);
+  editing->SetWrap(false);
+  solve->SetWrap(false);
 
   // ---- the board: the tray, and on it the board frame (origin at its lower-left corner) ----------------------
   tp::Image* tray = MakeBoardTray(editor);
@@ -288,8 +324,17 @@ void BuildEditor(tp::GameObject& root) {
          act(&BoardEditor::SaveLevel), 30);
   tp::GameObject* hintPanel = BuildHintPanel(editor, board);
 
-  tp::Text* message = layout::Label(editor, "MessageLine", "", 26, {700, 40}, {0, kMessageY}, true);
-  message->gameObject()->AddComponent<EditorMessageLine>()->text = message;
+  // Long messages wrap inside the panel (and take a smaller font when they need to), clear of the key help.
+  tp::Image* messagePanel = layout::Picture(editor, "MessagePanel", "ui/panel_card", kMessagePanel, {0, kMessageY}, true);
+  messagePanel->SetColor({1, 1, 1, 0.55f});
+  tp::Text* message = layout::Label(messagePanel->gameObject(), "MessageLine", "", 24,
+                                    {kMessagePanel.x - 28, kMessagePanel.y - 4}, {0, 0}, true);
+  message->SetAlignment(tp::Text::HAlign::Center, tp::Text::VAlign::Middle);
+  // The line lives on an object that stays active; the panel it shows and hides is its own.
+  auto* messageLine = controllers->AddComponent<EditorMessageLine>();
+  messageLine->text = message;
+  messageLine->panel = messagePanel->gameObject();
+  messageLine->Show(tp::LogLevel::Info, "");
   layout::Label(editor, "KeysHelp", "Space block  \xC2\xB7  D delete  \xC2\xB7  H / R hint cell  \xC2\xB7  right click tiles",
                 20, {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
 
@@ -309,8 +354,9 @@ void BuildEditor(tp::GameObject& root) {
   board->editingText = editing;
   board->solveText = solve;
   board->emptyBoardNote = note->gameObject();
-  // Over everything else, so it comes last.
+  // Over everything else, so they come last.
   board->listTilesScreen = BuildPalette(canvas, board, *catalog);
+  exit->confirmCard = BuildLeaveCard(canvas, exit);
   starButton.object->SetActive(false);
 }
 

@@ -120,7 +120,7 @@ TEST_F(EditorTest, ClassicSaveWithoutTargetSavesWithTheWarningShown) {
   // The warning stays in sight, in warning colour, instead of being covered by a plain success.
   EXPECT_EQ(EditorMessageLine::instance->shown(), "SAVED, but: You need to input the target move");
   EXPECT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Warning);
-  EXPECT_EQ(board().solveText->text(), "optimal 0 / target - (already solved: drag tiles to scramble it)");
+  EXPECT_EQ(board().solveText->text(), "optimal 0 / target -, already solved: scramble it");
 }
 
 TEST_F(EditorTest, AnEmptiedTargetIsNotSavedAsTheOldOne) {

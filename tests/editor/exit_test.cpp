@@ -1,0 +1,83 @@
+// The way out of the editor: the close button and the back key leave at once when nothing is unsaved, and ask
+// first on a card when something is; the back key closes what is open before it asks.
+#include "editor_fixture.h"
+
+#include <algorithm>
+
+#include "editor/editor_exit.h"
+#include "platform/services/os.h"
+
+namespace editor_test {
+namespace {
+
+class EditorExitTest : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    tp::services::Os::Reset();
+  }
+  void TearDown() override {
+    tp::services::Os::Reset();
+    EditorTest::TearDown();
+  }
+  bool Quit() const {
+    const auto calls = tp::services::Os::RecordedCalls();
+    return std::find(calls.begin(), calls.end(), "Quit") != calls.end();
+  }
+  bool Asking() const { return Find("Canvas/LeaveCard")->activeSelf(); }
+};
+
+TEST_F(EditorExitTest, NothingUnsavedLeavesAtOnce) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 3, 3);
+  PlaceLine();
+  board().GenerateHintPath();
+  Field("TargetMoveInput")->SetText("1");
+  DragTile(1, 0, TilePath::Up);
+  board().SaveLevel();
+  ASSERT_EQ(EditorMessageLine::instance->shown(), "SAVED");
+  Tap("Canvas/Editor/CloseButton");
+  EXPECT_TRUE(Quit());
+}
+
+TEST_F(EditorExitTest, UnsavedEditsAskFirst) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 3, 3);
+  Put(0, 0, cat::kStartRight);
+  ASSERT_TRUE(board().HasUnsavedEdits());
+
+  Tap("Canvas/Editor/CloseButton");
+  EXPECT_TRUE(Asking());
+  EXPECT_FALSE(Quit());
+  Tap("Canvas/LeaveCard/Card/StayButton");
+  EXPECT_FALSE(Asking());
+  EXPECT_EQ(At(0, 0)->p->type, TileType::Start) << "staying keeps the edits";
+
+  // The back key asks the same way; pressed again it answers "stay".
+  Key(tp::Key::Back);
+  EXPECT_TRUE(Asking());
+  Key(tp::Key::Back);
+  EXPECT_FALSE(Asking());
+  EXPECT_FALSE(Quit());
+
+  Key(tp::Key::Back);
+  Tap("Canvas/LeaveCard/Card/LeaveButton");
+  EXPECT_TRUE(Quit());
+}
+
+TEST_F(EditorExitTest, BackClosesThePaletteAndTheHintPanelFirst) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 3, 3);
+  board().OpenListTileScreen();
+  Key(tp::Key::Back);
+  EXPECT_FALSE(board().listTilesScreen->activeSelf());
+  board().OpenListHintScreen();
+  Key(tp::Key::Back);
+  EXPECT_FALSE(board().listHintsScreen->activeSelf());
+  EXPECT_FALSE(Quit());
+  Key(tp::Key::Back);
+  EXPECT_TRUE(Quit()) << "an added level with no edits has nothing to lose";
+}
+
+}  // namespace
+}  // namespace editor_test
