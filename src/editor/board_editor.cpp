@@ -138,7 +138,7 @@ void BoardEditor::LoadBaseBoard() {
   }
   SelectCell({0, 0, 0});
 
-  const bool star = level && level->mode == LevelMode::Star;
+  const bool star = model_ && model_->mode() == LevelMode::Star;
   SetShown(buttonAddStar, star);
   if (tp::InputField* field = targetMoveInput.get()) field->gameObject()->SetActive(!star);
   SetShown(emptyBoardNote, false);

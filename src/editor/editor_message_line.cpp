@@ -26,6 +26,10 @@ void EditorMessageLine::Clear() {
   if (EditorMessageLine* line = instance.get()) line->Show(tp::LogLevel::Info, "");
 }
 
+void EditorMessageLine::ClearError() {
+  if (EditorMessageLine* line = instance.get(); line && line->shownLevel_ == tp::LogLevel::Error) line->Show(tp::LogLevel::Info, "");
+}
+
 void EditorMessageLine::Show(tp::LogLevel level, const std::string& message) {
   shown_ = message;
   shownLevel_ = level;

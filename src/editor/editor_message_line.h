@@ -28,6 +28,8 @@ class EditorMessageLine : public tp::Component {
   static void Info(const std::string& message) { Report(tp::LogLevel::Info, message); }
   // Empties the line (an action went well, so an earlier complaint no longer holds); nothing is logged.
   static void Clear();
+  // Empties the line only when it shows an error (a field now holds what it should).
+  static void ClearError();
 
   void Show(tp::LogLevel level, const std::string& message);
   const std::string& shown() const { return shown_; }

@@ -64,6 +64,7 @@ void LevelEditorController::ReadField(tp::InputField* field, const FieldRange& r
   }
   state.accepted = typed;
   value = parsed;
+  EditorMessageLine::ClearError();
 }
 
 void LevelEditorController::OnInputValueChanged() {
@@ -108,6 +109,14 @@ void LevelEditorController::OnLoadClick() {
     return;
   }
   const LevelPlace place = TypedPlace();
+  // Another add or load would drop unsaved edits: the first press says so, a second one goes ahead.
+  if (board->HasUnsavedEdits() && dropConfirmRevision_ != board->model()->revision()) {
+    dropConfirmRevision_ = board->model()->revision();
+    EditorMessageLine::Warning("The edits to " + board->place().ResourcePath() + " are not saved. Press " +
+                               (level ? "load" : "add") + " again to drop them");
+    return;
+  }
+  dropConfirmRevision_ = -1;
   bool done = false;
   if (!level) {
     // A file that exists but does not read is kept: adding would write over it.

@@ -76,5 +76,7 @@ class LevelEditorController : public tp::Component {
   void ReadField(tp::InputField* field, const FieldRange& range, FieldState& state, int& value, bool zeroEmpties);
 
   bool handling_ = false;
+  // The board's revision a press of the load button warned about (its edits are dropped on the next press).
+  int dropConfirmRevision_ = -1;
   FieldState world_, level_, size_, target_;
 };

@@ -99,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"BoardSizeInput", "-5", "3", 3, "Size: \"-5\" refused, type a whole number from 2 to 10"}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return "Case" + std::to_string(info.index); });
 
+TEST_F(EditorTest, ANumberTakenClearsTheRefusalBeforeIt) {
+  Open();
+  Field("WorldInput")->SetText("9");
+  ASSERT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Error);
+  Field("WorldInput")->SetText("2");
+  EXPECT_EQ(EditorMessageLine::instance->shown(), "");
+  EXPECT_EQ(controls().worldIndex, 2);
+}
+
 TEST(ParseNumberTest, WholeDecimalNumbersElseZero) {
   const std::pair<const char*, int> cases[] = {{"12", 12}, {"007", 7}, {"1x", 0}, {"x1", 0}, {" 1", 0},
                                                {"2147483647", 2147483647}, {"2147483648", 0}, {"99999999999", 0}};

@@ -1,5 +1,6 @@
 // The way out of the editor: the close button and the back key leave at once when nothing is unsaved, and ask
-// first on a card when something is; the back key closes what is open before it asks.
+// first on a card when something is; the back key closes what is open before it asks. Adding or loading
+// another level over unsaved edits asks first too.
 #include "editor_fixture.h"
 
 #include <algorithm>
@@ -77,6 +78,20 @@ TEST_F(EditorExitTest, BackClosesThePaletteAndTheHintPanelFirst) {
   EXPECT_FALSE(Quit());
   Key(tp::Key::Back);
   EXPECT_TRUE(Quit()) << "an added level with no edits has nothing to lose";
+}
+
+TEST_F(EditorExitTest, AnotherLevelOverUnsavedEditsAsksFirst) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 3, 3);
+  Put(0, 0, cat::kStartRight);
+  AddOrLoad(LevelMode::Classic, 0, 4, 3);
+  EXPECT_EQ(board().place(), (LevelPlace{LevelMode::Classic, 0, 3})) << "the edited level stays";
+  EXPECT_EQ(EditorMessageLine::instance->shown(),
+            "The edits to Classic/World_0/Level_3 are not saved. Press add again to drop them");
+  EXPECT_NE(At(0, 0), nullptr);
+  Tap("Canvas/Editor/Controls/LoadButton");
+  EXPECT_EQ(board().place(), (LevelPlace{LevelMode::Classic, 0, 4}));
+  EXPECT_EQ(At(0, 0), nullptr);
 }
 
 }  // namespace
