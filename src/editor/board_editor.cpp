@@ -202,7 +202,12 @@ bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPl
   UpdateAddStarText();
   loadLevel = true;
   ShowEditing(false);
-  EditorMessageLine::Info("Loaded " + place.ResourcePath());
+  if (const auto hidden = model_->StarsOnStartOrGoal(); !hidden.empty())
+    EditorMessageLine::Warning("Loaded " + place.ResourcePath() + ", but a star lies on the " +
+                               std::string(ToString(model_->At(hidden.front())->type)) +
+                               " tile, where no player sees it");
+  else
+    EditorMessageLine::Info("Loaded " + place.ResourcePath());
   return true;
 }
 

@@ -14,6 +14,7 @@ EditedLevel::EditedLevel(LevelMode mode, int size) : mode_(mode), board_(size) {
 EditedLevel::EditedLevel(LevelMode mode, rules::BoardState board) : mode_(mode), board_(std::move(board)) {}
 
 LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) {
+  if (level.size < 1) return {std::nullopt, name + ": a board of size " + std::to_string(level.size)};
   rules::BoardState board(level.size);
   int stars = 0;
   for (int y = 0; y < level.size; ++y) {
@@ -57,6 +58,15 @@ std::vector<Cell> EditedLevel::StarsOnStartOrGoal() const {
   for (const auto& found : {StartCell(), GoalCell()})
     if (found && At(*found)->hasStar) cells.push_back(*found);
   return cells;
+}
+
+bool EditedLevel::RouteRunsStartToGoal() const {
+  const std::vector<Cell> route = Route();
+  if (route.size() < 2 || !StartCell() || !GoalCell()) return false;
+  if (route.front() != *StartCell() || route.back() != *GoalCell()) return false;
+  for (std::size_t i = 1; i < route.size(); ++i)
+    if (!rules::DirectionBetween(route[i - 1], route[i])) return false;
+  return true;
 }
 
 bool EditedLevel::HasHint(Cell cell) const {

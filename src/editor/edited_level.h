@@ -61,6 +61,8 @@ class EditedLevel {
   bool HasHint(rules::Cell cell) const;
   // The route as it is saved: the hint cells in order.
   std::vector<rules::Cell> Route() const;
+  // Whether that route goes cell by cell from the Start to the Goal, as the hint shows it to the player.
+  bool RouteRunsStartToGoal() const;
 
   // Rises with every change, so a caller can tell whether anything changed since it last looked.
   int revision() const { return revision_; }

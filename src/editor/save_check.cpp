@@ -31,6 +31,8 @@ SaveCheck CheckForSave(const EditedLevel& level, bool targetTyped, std::size_t m
   for (rules::Cell c : level.StarsOnStartOrGoal())
     check.faults.push_back("a star lies on the " + std::string(ToString(level.At(c)->type)) + " tile");
   if (classic && level.targetMove() == 0) check.warnings.push_back("You need to input the target move");
+  if (level.StartCell() && level.GoalCell() && !level.RouteRunsStartToGoal())
+    check.warnings.push_back("the hint route does not run cell by cell from the Start to the Goal");
 
   if (level.StartCell() && level.GoalCell()) {
     check.solve = CheckSolvable(level.ToLevel(), maxStates);

@@ -153,6 +153,10 @@ TEST(SaveCheckTest, RefusesAsksFirstOrWarns) {
   {
     EditedLevel level = scrambled(LevelMode::Classic);
     EXPECT_EQ(editor::CheckForSave(level, true).warnings, (std::vector<std::string>{"You need to input the target move"}));
+    level.SetTargetMove(1);
+    level.AddHandHint({0, 2});
+    EXPECT_EQ(editor::CheckForSave(level, true).warnings,
+              (std::vector<std::string>{"the hint route does not run cell by cell from the Start to the Goal"}));
     level.RemoveTile({2, 0});
     EXPECT_EQ(editor::CheckForSave(level, true).faults, (std::vector<std::string>{"there is no Goal tile"}));
   }
