@@ -52,7 +52,7 @@ TEST_F(EditorExitTest, UnsavedEditsAskFirst) {
   EXPECT_FALSE(Quit());
   Tap("Canvas/LeaveCard/Card/StayButton");
   EXPECT_FALSE(Asking());
-  EXPECT_EQ(At(0, 0)->p->type, TileType::Start) << "staying keeps the edits";
+  EXPECT_EQ(board().model()->At({0, 0})->type, TileType::Start) << "staying keeps the edits";
 
   // The back key asks the same way; pressed again it answers "stay".
   Key(tp::Key::Back);
