@@ -473,6 +473,13 @@ std::vector<tp::Vec3> BoardEditor::HintRoute() const {
 
 void BoardEditor::OnTileCellChanged(Tile& tile) { tile.gameObject()->SetName(TileName(ToCell(tile.position))); }
 
+bool BoardEditor::CanMove(const Tile& tile, tp::Vec3 direct) const {
+  if (!model_) return false;
+  const rules::Cell from = ToCell(tile.position), to = ToCell(tile.position + direct);
+  const auto direction = rules::DirectionBetween(from, to);
+  return direction && !IsCellReserved(to.ToVec3()) && model_->board().CanMove(from, *direction);
+}
+
 void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   EndSlide(tile);
   // A tile deleted, or a board reset, while the slide ran: the tile is no longer on this board.
