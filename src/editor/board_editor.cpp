@@ -86,6 +86,12 @@ TileHint* BoardEditor::GetHint(tp::Vec3 cell) const {
 
 // ---- adding and loading --------------------------------------------------------------------------------------
 
+bool BoardEditor::HasUnsavedEdits() const {
+  if (!model_) return false;
+  // The target lives in the controls until a save hands it to the level.
+  return model_->dirty() || (model_->mode() == LevelMode::Classic && ControlsTargetMove() != model_->targetMove());
+}
+
 bool BoardEditor::CheckAddorLoadLevel() const {
   if (addLevel || loadLevel) return true;
   EditorMessageLine::Error("You need to add or load level first");

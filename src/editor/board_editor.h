@@ -70,8 +70,8 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   bool CheckAddorLoadLevel() const;
   // The level being edited; nullptr before the first add or load.
   const editor::EditedLevel* model() const { return model_ ? &*model_ : nullptr; }
-  // Edits made since the level was added, loaded or saved.
-  bool HasUnsavedEdits() const { return model_ && model_->dirty(); }
+  // Edits made since the level was added, loaded or saved (a target typed in the controls counts).
+  bool HasUnsavedEdits() const;
 
   // ---- cells, palette and stars -------------------------------------------------------------------------
   // Selects the cell under a press at `canvas` (canvas units).

@@ -66,6 +66,16 @@ TEST_F(EditorExitTest, UnsavedEditsAskFirst) {
   EXPECT_TRUE(Quit());
 }
 
+TEST_F(EditorExitTest, ATypedTargetCountsAsAnEdit) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 3, 3);
+  ASSERT_FALSE(board().HasUnsavedEdits());
+  Field("TargetMoveInput")->SetText("7");
+  EXPECT_TRUE(board().HasUnsavedEdits());
+  Tap("Canvas/Editor/CloseButton");
+  EXPECT_TRUE(Asking());
+}
+
 TEST_F(EditorExitTest, BackClosesThePaletteAndTheHintPanelFirst) {
   Open();
   AddOrLoad(LevelMode::Classic, 0, 3, 3);
