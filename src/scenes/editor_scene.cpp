@@ -13,6 +13,7 @@
 #include "editor/grid_tile.h"
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
+#include "editor/text_fit.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"
@@ -335,8 +336,11 @@ void BuildEditor(tp::GameObject& root) {
   messageLine->text = message;
   messageLine->panel = messagePanel->gameObject();
   messageLine->Show(tp::LogLevel::Info, "");
-  layout::Label(editor, "KeysHelp", "Space block  \xC2\xB7  D delete  \xC2\xB7  H / R hint cell  \xC2\xB7  right click tiles",
-                20, {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  tp::Text* keys = layout::Label(
+      editor, "KeysHelp", "Space block \xC2\xB7 D delete \xC2\xB7 H / R hint cell \xC2\xB7 right click tiles \xC2\xB7 Esc back", 20,
+      {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  keys->SetWrap(false);
+  text_fit::OneLine(*keys, 20, 16);
 
   board->backsRegion = backs;
   board->tilesRegion = tiles;
