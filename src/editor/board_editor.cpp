@@ -390,7 +390,7 @@ bool BoardEditor::CheckConnected() {
   pathTiles.clear();
   if (!model_ || !model_->StartCell() || !model_->GoalCell()) return false;
   const rules::PathResult path = model_->board().CheckPath();
-  for (rules::Cell c : path.cells)
+  for (rules::Cell c : path.Cells())
     if (Tile* t = GetTile(c.ToVec3())) pathTiles.emplace_back(t);
   return path.complete;
 }
@@ -479,11 +479,8 @@ std::vector<tp::Vec3> BoardEditor::HintRoute() const {
 
 void BoardEditor::OnTileCellChanged(Tile& tile) { tile.gameObject()->SetName(TileName(ToCell(tile.position))); }
 
-bool BoardEditor::CanMove(const Tile& tile, tp::Vec3 direct) const {
-  if (!model_) return false;
-  const rules::Cell from = ToCell(tile.position), to = ToCell(tile.position + direct);
-  const auto direction = rules::DirectionBetween(from, to);
-  return direction && !IsCellReserved(to.ToVec3()) && model_->board().CanMove(from, *direction);
+bool BoardEditor::CanSlide(rules::Cell from, TilePath direction) const {
+  return model_ && model_->board().CanMove(from, direction);
 }
 
 void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {

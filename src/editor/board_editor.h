@@ -109,8 +109,6 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   TileHint* GetHint(tp::Vec3 cell) const;
   float cellWidth() const override { return tileWidth; }
   void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) override;
-  // A drag follows the edited level's rule (a Normal tile into a free cell), and no cell a slide is entering.
-  bool CanMove(const Tile& tile, tp::Vec3 direct) const override;
 
   // IPointerDownHandler: a press on the board selects a cell.
   void OnPointerDown(tp::PointerEventData& e) override;
@@ -120,6 +118,8 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   void OnDestroy() override;
 
  protected:
+  // A drag follows the edited level's rule (a Normal tile into a free cell), not the pieces on the board.
+  bool CanSlide(rules::Cell from, TilePath direction) const override;
   // The editor's tiles are named by the cell they stand on.
   void OnTileCellChanged(Tile& tile) override;
 

@@ -147,7 +147,7 @@ EditResult EditedLevel::GenerateRoute() {
   const rules::PathResult path = board_.CheckPath();
   if (!path.complete) return EditResult::Refused("Can not generate hint path because tiles are not connected");
   std::vector<HintCell> generated;
-  for (Cell c : path.cells) generated.push_back({c, false});
+  for (Cell c : path.Cells()) generated.push_back({c, false});
   if (generated != hints_) {
     hints_ = std::move(generated);
     Changed();
