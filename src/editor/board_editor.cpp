@@ -7,7 +7,9 @@
 #include "editor/editor_message_line.h"
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
+#include "editor/save_check.h"
 #include "editor/solve_report.h"
+#include "editor/text_fit.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
@@ -38,6 +40,10 @@ void DestroyChildren(const tp::Handle<tp::GameObject>& region) {
 std::string CellName(const char* prefix, rules::Cell c) {
   return std::string(prefix) + "_" + std::to_string(c.x) + "_" + std::to_string(c.y);
 }
+
+// The two places that know how a tile holds its description.
+TileP Description(const Tile& tile) { return tile.p; }
+void SetDescription(Tile& tile, const TileP& description) { tile.p = description; }
 
 }  // namespace
 
@@ -79,6 +85,12 @@ TileHint* BoardEditor::GetHint(tp::Vec3 cell) const {
 }
 
 // ---- adding and loading --------------------------------------------------------------------------------------
+
+bool BoardEditor::HasUnsavedEdits() const {
+  if (!model_) return false;
+  // The target lives in the controls until a save hands it to the level.
+  return model_->dirty() || (model_->mode() == LevelMode::Classic && ControlsTargetMove() != model_->targetMove());
+}
 
 bool BoardEditor::CheckAddorLoadLevel() const {
   if (addLevel || loadLevel) return true;
@@ -132,7 +144,7 @@ void BoardEditor::LoadBaseBoard() {
   }
   SelectCell({0, 0, 0});
 
-  const bool star = level && level->mode == LevelMode::Star;
+  const bool star = model_ && model_->mode() == LevelMode::Star;
   SetShown(buttonAddStar, star);
   if (tp::InputField* field = targetMoveInput.get()) field->gameObject()->SetActive(!star);
   SetShown(emptyBoardNote, false);
@@ -145,11 +157,10 @@ bool BoardEditor::AddLevel(const LevelPlace& place, int boardSize) {
     return false;
   }
   // A new level takes its mode and place from the controls and the typed size; it is written on saving.
-  auto fresh = std::make_shared<Level>();
-  fresh->mode = place.mode;
-  fresh->size = boardSize;
-  level = std::move(fresh);
+  model_.emplace(place.mode, boardSize);
+  level = std::make_shared<const Level>(model_->ToLevel());
   place_ = place;
+  confirmRevision_ = -1;
   ResetVariables();
   size = boardSize;
   LoadBaseBoard();
@@ -158,10 +169,12 @@ bool BoardEditor::AddLevel(const LevelPlace& place, int boardSize) {
   UpdateAddStarText();
   addLevel = true;
   ShowEditing(true);
+  EditorMessageLine::Info("New level " + place.ResourcePath() + ", " + std::to_string(boardSize) + " by " +
+                          std::to_string(boardSize));
   return true;
 }
 
-bool BoardEditor::LoadLevel(LevelPtr newLevel, const LevelPlace& place) {
+bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPlace& place) {
   if (!newLevel) {
     EditorMessageLine::Error("There is no level to load at " + place.ResourcePath());
     return false;
@@ -170,34 +183,43 @@ bool BoardEditor::LoadLevel(LevelPtr newLevel, const LevelPlace& place) {
     EditorMessageLine::Error(place.ResourcePath() + " has a board size of " + std::to_string(newLevel->size));
     return false;
   }
+  editor::LoadedLevel loaded = editor::EditedLevel::FromLevel(*newLevel, place.ResourcePath());
+  if (!loaded.level) {
+    EditorMessageLine::Error(loaded.error);
+    return false;
+  }
+  model_ = std::move(loaded.level);
   level = std::move(newLevel);
   place_ = place;
+  confirmRevision_ = -1;
   ResetVariables();
-  size = level->size;
-  SetTargetText(level->targetMove);
+  size = model_->size();
+  SetTargetText(model_->targetMove());
   LoadBaseBoard();
 
-  ForEachTileEntry(*level, [&](tp::Vec3 cell, const TileP& loaded) {
-    TileP entry = loaded;
-    LimitStars(entry);
-    // The tile keeps its own copy: saving rebuilds the level's maps from the tiles.
-    Tile* tile = CreateTile(cell, entry);
-    if (!tile) return;
-    if (entry.type == TileType::Start) startTile = tile;
-    if (entry.type == TileType::Goal) goalTile = tile;
-    LoadStar(tile);
-  });
-  BuildRouteHints(level->hintPath);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) ShowCell({x, y});
+  numStarLoaded = model_->StarCount();
+  std::vector<tp::Vec3> route;
+  for (rules::Cell c : model_->Route()) route.push_back(c.ToVec3());
+  BuildRouteHints(route);
   ShowHint();
   UpdateAddTileText();
   UpdateAddStarText();
   loadLevel = true;
   ShowEditing(false);
+  if (const auto hidden = model_->StarsOnStartOrGoal(); !hidden.empty())
+    EditorMessageLine::Warning("Loaded " + place.ResourcePath() + ", but a star lies on the " +
+                               std::string(ToString(model_->At(hidden.front())->type)) +
+                               " tile, where no player sees it");
+  else
+    EditorMessageLine::Info("Loaded " + place.ResourcePath());
   return true;
 }
 
 void BoardEditor::ShowEditing(bool isNew) {
   SetText(editingText, place_.ResourcePath() + (isNew ? "  (new)" : ""));
+  if (tp::Text* t = editingText.get()) text_fit::OneLine(*t, kStatusFontSize, kStatusMinFontSize);
 }
 
 Tile* BoardEditor::CreateTile(tp::Vec3 cell, const TileP& description) {
@@ -208,9 +230,63 @@ Tile* BoardEditor::CreateTile(tp::Vec3 cell, const TileP& description) {
     EditorMessageLine::Error("The editor's tile template has no Tile");
     return nullptr;
   }
-  tile->p = description;
+  SetDescription(*tile, description);
   PlaceTile(*tile, cell);
   return tile;
+}
+
+void BoardEditor::ShowCell(rules::Cell cell) {
+  const TileP* wanted = model_ ? model_->At(cell) : nullptr;
+  Tile* shown = GetTile(cell.ToVec3());
+  if (!wanted) {
+    if (shown) {
+      tiles.erase(cell);
+      tp::Destroy(shown->gameObject());  // the star lies on the tile and goes with it
+    }
+    ShowStartAndGoal();
+    return;
+  }
+  if (!shown) {
+    shown = CreateTile(cell.ToVec3(), *wanted);
+    if (!shown) return;
+    shown->UpdateUI();
+  } else if (!(Description(*shown) == *wanted)) {
+    SetDescription(*shown, *wanted);
+    shown->UpdateUI();
+  }
+  tp::GameObject* star = shown->star.get();
+  if (wanted->hasStar && !star) {
+    CreateStar(shown);
+  } else if (!wanted->hasStar && star) {
+    tp::Destroy(star);
+    shown->star.reset();
+  } else if (star) {
+    // The star follows the shape (a corner holds it toward its bend, a straight piece at the centre).
+    SetStarPosition(shown, star);
+  }
+  ShowStartAndGoal();
+}
+
+void BoardEditor::ShowStartAndGoal() {
+  const auto start = model_ ? model_->StartCell() : std::nullopt;
+  const auto goal = model_ ? model_->GoalCell() : std::nullopt;
+  startTile.reset();
+  goalTile.reset();
+  if (Tile* t = start ? GetTile(start->ToVec3()) : nullptr) startTile = t;
+  if (Tile* t = goal ? GetTile(goal->ToVec3()) : nullptr) goalTile = t;
+}
+
+void BoardEditor::Tell(const editor::EditResult& result) {
+  if (result.message.empty()) {
+    // A silent success: an earlier complaint no longer holds.
+    if (result.done) EditorMessageLine::Clear();
+    return;
+  }
+  switch (result.severity) {
+    case editor::EditResult::Severity::Info: EditorMessageLine::Info(result.message); break;
+    case editor::EditResult::Severity::Warning: EditorMessageLine::Warning(result.message); break;
+    case editor::EditResult::Severity::Error: EditorMessageLine::Error(result.message); break;
+  }
 }
 
 // ---- selection -------------------------------------------------------------------------------------------------
@@ -240,11 +316,13 @@ void BoardEditor::SelectCell(tp::Vec3 cell) {
   UpdateAddStarText();
 }
 
-void BoardEditor::UpdateAddTileText() { SetText(addTileText, GetTile(selectedPosition) ? "edit tile" : "add tile"); }
+void BoardEditor::UpdateAddTileText() {
+  SetText(addTileText, model_ && model_->At(ToCell(selectedPosition)) ? "edit tile" : "add tile");
+}
 
 void BoardEditor::UpdateAddStarText() {
-  const Tile* t = GetTile(selectedPosition);
-  SetText(addStarText, t && t->p.hasStar ? "del star" : "add star");
+  const TileP* t = model_ ? model_->At(ToCell(selectedPosition)) : nullptr;
+  SetText(addStarText, t && t->hasStar ? "del star" : "add star");
 }
 
 // ---- palette ---------------------------------------------------------------------------------------------------
@@ -276,82 +354,33 @@ void BoardEditor::OnTileSelected(int i) {
     return;
   }
   const rules::Cell cell = ToCell(selectedPosition);
-  Tile* existing = GetTile(selectedPosition);
-
+  editor::EditResult result;
   if (entry->isDelete()) {
-    if (!existing) return;
-    tiles.erase(cell);
-    if (startTile.get() == existing) startTile.reset();
-    if (goalTile.get() == existing) goalTile.reset();
-    tp::Destroy(existing->gameObject());  // the star lies on the tile and goes with it
-    SetText(addTileText, "add tile");
-    UpdateAddStarText();
-    return;
-  }
-
-  const int k = entry->catalogIndex;
-  if (k < 0 || k >= static_cast<int>(catalog->tilePs.size())) {
-    EditorMessageLine::Error("Palette entry " + std::to_string(i) + " has no catalog tile");
-    return;
-  }
-  const TileP& pick = catalog->tilePs[static_cast<size_t>(k)];
-  TileP description{pick.type, pick.paths, pick.hasStar};
-
-  // One Start and one Goal; replacing either in its own cell is fine.
-  if (description.type == TileType::Start && startTile && startTile.get() != existing) {
-    EditorMessageLine::Error("Start tile already exists");
-    return;
-  }
-  if (description.type == TileType::Goal && goalTile && goalTile.get() != existing) {
-    EditorMessageLine::Error("Goal tile already exists");
-    return;
-  }
-
-  Tile* tile = existing;
-  if (existing) {
-    if (startTile.get() == existing) startTile.reset();
-    else if (goalTile.get() == existing) goalTile.reset();
-    description.hasStar = existing->p.hasStar;
-    existing->p = description;
-    existing->UpdateUI();
-    // The star follows the new shape (a corner holds it toward its bend, a straight piece at the centre).
-    if (tp::GameObject* star = existing->star.get()) SetStarPosition(existing, star);
+    result = model_->RemoveTile(cell);
   } else {
-    tile = CreateTile(selectedPosition, description);
-    if (!tile) return;
+    const int k = entry->catalogIndex;
+    if (k < 0 || k >= static_cast<int>(catalog->tilePs.size())) {
+      EditorMessageLine::Error("Palette entry " + std::to_string(i) + " has no catalog tile");
+      return;
+    }
+    result = model_->PlaceTile(cell, catalog->tilePs[static_cast<size_t>(k)]);
   }
-  if (description.type == TileType::Goal) goalTile = tile;
-  if (description.type == TileType::Start) startTile = tile;
-  SetText(addTileText, "edit tile");
+  Tell(result);
+  ShowCell(cell);
+  UpdateAddTileText();
   UpdateAddStarText();
 }
 
 // ---- stars -----------------------------------------------------------------------------------------------------
 
-int BoardEditor::GetNumStarAdded() const {
-  return static_cast<int>(std::count_if(tiles.begin(), tiles.end(), [](const auto& entry) {
-    const Tile* t = entry.second.get();
-    return t && t->p.hasStar;
-  }));
-}
+int BoardEditor::GetNumStarAdded() const { return model_ ? model_->StarCount() : 0; }
 
 void BoardEditor::AddStar() {
   if (!CheckAddorLoadLevel()) return;
   HideHint();
-  if (Tile* tile = GetTile(selectedPosition); tile) {
-    if (tile->p.hasStar) {
-      tile->p.hasStar = false;
-      if (tp::GameObject* star = tile->star.get()) tp::Destroy(star);
-      tile->star.reset();
-    } else if (tile->p.paths.empty()) {
-      // A star lies on the route, and a tile without openings is never on it.
-    } else if (GetNumStarAdded() >= kMaxStars) {
-      EditorMessageLine::Error("The maximum number of star is 3");
-    } else {
-      tile->p.hasStar = true;
-      CreateStar(tile);
-    }
-  }
+  const rules::Cell cell = ToCell(selectedPosition);
+  Tell(model_->ToggleStar(cell));
+  ShowCell(cell);
   UpdateAddStarText();
 }
 
@@ -359,7 +388,11 @@ void BoardEditor::AddStar() {
 
 bool BoardEditor::CheckConnected() {
   pathTiles.clear();
-  return startTile && goalTile && TracePath();
+  if (!model_ || !model_->StartCell() || !model_->GoalCell()) return false;
+  const rules::PathResult path = model_->board().CheckPath();
+  for (rules::Cell c : path.Cells())
+    if (Tile* t = GetTile(c.ToVec3())) pathTiles.emplace_back(t);
+  return path.complete;
 }
 
 void BoardEditor::BuildRouteHints(const std::vector<tp::Vec3>& route) {
@@ -368,45 +401,51 @@ void BoardEditor::BuildRouteHints(const std::vector<tp::Vec3>& route) {
 
 void BoardEditor::GenerateHintPath() {
   if (!CheckAddorLoadLevel()) return;
-  pathTiles.clear();
-  if (CheckConnected()) {
-    DestroyChildren(hintRegion);
-    hints.clear();
-    std::vector<tp::Vec3> route;
-    for (const auto& t : pathTiles)
-      if (const Tile* tile = t.get()) route.push_back(tile->position);
-    BuildRouteHints(route);
-    ShowHint();
-    hintGenerated = true;
-    EditorMessageLine::Info("Hint path generated: " + std::to_string(route.size()) + " cells");
-    return;
-  }
-  if (!startTile) EditorMessageLine::Error("Can not generate hint path because there is no start tile");
-  else if (!goalTile) EditorMessageLine::Error("Can not generate hint path because there is no goal tile");
-  else EditorMessageLine::Error("Can not generate hint path because tiles are not connected");
+  CheckConnected();
+  const editor::EditResult result = model_->GenerateRoute();
+  Tell(result);
+  if (!result.done) return;
+  DestroyChildren(hintRegion);
+  hints.clear();
+  std::vector<tp::Vec3> route;
+  for (rules::Cell c : model_->Route()) route.push_back(c.ToVec3());
+  BuildRouteHints(route);
+  ShowHint();
+  hintGenerated = true;
+}
+
+TileHint* BoardEditor::MakeHandHint(rules::Cell cell) {
+  MonoUtils* catalog = MonoUtils::instance.get();
+  tp::GameObject* region = hintRegion.get();
+  if (!catalog || !catalog->tileHintPrefab2 || !region) return nullptr;
+  tp::GameObject* object = tp::Instantiate(catalog->tileHintPrefab2, region);
+  TileHint* hint = object ? object->GetComponent<TileHint>() : nullptr;
+  if (!hint) return nullptr;
+  object->SetName(CellName("HandHint", cell));
+  object->SetLocalScale({1, 1, 1});
+  hint->width = tileWidth;
+  hint->position = cell.ToVec3();
+  object->SetLocalPosition(hint->localPosition());
+  hints[cell] = tp::Handle<TileHint>(hint);
+  return hint;
 }
 
 void BoardEditor::AddHint() {
   if (!CheckAddorLoadLevel()) return;
-  MonoUtils* catalog = MonoUtils::instance.get();
-  tp::GameObject* region = hintRegion.get();
-  if (!GetHint(selectedPosition) && catalog && catalog->tileHintPrefab2 && region) {
-    tp::GameObject* object = tp::Instantiate(catalog->tileHintPrefab2, region);
-    if (TileHint* hint = object ? object->GetComponent<TileHint>() : nullptr) {
-      object->SetName(CellName("HandHint", ToCell(selectedPosition)));
-      object->SetLocalScale({1, 1, 1});
-      hint->width = tileWidth;
-      hint->position = selectedPosition;
-      object->SetLocalPosition(hint->localPosition());
-      hints[ToCell(selectedPosition)] = tp::Handle<TileHint>(hint);
-    }
-  }
+  const rules::Cell cell = ToCell(selectedPosition);
+  const editor::EditResult result = model_->AddHandHint(cell);
+  Tell(result);
+  if (result.done) MakeHandHint(cell);
   ShowHint();
 }
 
 void BoardEditor::RemoveHint() {
   if (!CheckAddorLoadLevel()) return;
-  auto it = hints.find(ToCell(selectedPosition));
+  const rules::Cell cell = ToCell(selectedPosition);
+  const editor::EditResult result = model_->RemoveHint(cell);
+  Tell(result);
+  if (!result.done) return;
+  auto it = hints.find(cell);
   if (it == hints.end()) return;
   if (TileHint* hint = it->second.get()) tp::Destroy(hint->gameObject());
   hints.erase(it);
@@ -431,11 +470,8 @@ void BoardEditor::ToggleHint() {
 
 std::vector<tp::Vec3> BoardEditor::HintRoute() const {
   std::vector<tp::Vec3> route;
-  if (const tp::GameObject* region = hintRegion.get())
-    for (const auto& child : region->children()) {
-      if (child->pendingDestroy()) continue;  // removed this frame
-      if (const TileHint* hint = child->GetComponent<TileHint>()) route.push_back(hint->position);
-    }
+  if (model_)
+    for (rules::Cell c : model_->Route()) route.push_back(c.ToVec3());
   return route;
 }
 
@@ -443,21 +479,34 @@ std::vector<tp::Vec3> BoardEditor::HintRoute() const {
 
 void BoardEditor::OnTileCellChanged(Tile& tile) { tile.gameObject()->SetName(TileName(ToCell(tile.position))); }
 
+bool BoardEditor::CanSlide(rules::Cell from, TilePath direction) const {
+  return model_ && model_->board().CanMove(from, direction);
+}
+
 void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   EndSlide(tile);
   // A tile deleted, or a board reset, while the slide ran: the tile is no longer on this board.
-  if (!tile || GetTile(tile->position) != tile) return;
-  ChangeTilePosition(tile, newPosition);
+  if (!tile || !model_ || GetTile(tile->position) != tile) return;
+  const rules::Cell from = ToCell(tile->position), to = ToCell(newPosition);
+  const editor::EditResult result = model_->MoveTile({from, to});
+  Tell(result);
+  if (result.done) {
+    ChangeTilePosition(tile, newPosition);
+  } else {
+    // The pieces disagree with the level: show the level again.
+    ShowCell(from);
+    ShowCell(to);
+  }
   UpdateAddTileText();
   UpdateAddStarText();
-  if (hintGenerated) SetTargetText(ControlsTargetMove() + 1);
+  if (result.done && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
 }
 
 // ---- target and saving -----------------------------------------------------------------------------------------
 
 int BoardEditor::ControlsTargetMove() const {
   if (LevelEditorController* controls = LevelEditorController::instance.get()) return controls->targetMove;
-  return level ? level->targetMove : 0;
+  return model_ ? model_->targetMove() : 0;
 }
 
 void BoardEditor::SetTargetText(int value) {
@@ -468,56 +517,54 @@ void BoardEditor::SetTargetText(int value) {
 
 void BoardEditor::SaveLevel() {
   if (!CheckAddorLoadLevel()) return;
-  const std::vector<tp::Vec3> route = HintRoute();
-  if (route.empty()) {
-    EditorMessageLine::Error("You need to generate hints");
+  if (model_->mode() == LevelMode::Classic) model_->SetTargetMove(ControlsTargetMove());
+  const tp::InputField* targetField = targetMoveInput.get();
+  const bool targetTyped = !targetField || !targetField->text().empty();
+  const editor::SaveCheck check = editor::CheckForSave(*model_, targetTyped);
+  if (!check.refusal.empty()) {
+    EditorMessageLine::Error(check.refusal);
     return;
   }
-  if (route.size() == 1) {
-    EditorMessageLine::Error("Something wrong with hint path");
+  if (check.solved) ShowSolveResult(check.solve);
+  const std::string faults = editor::JoinNotes(check.faults);
+  if (!check.faults.empty() && !saveAwaitsConfirm()) {
+    confirmRevision_ = model_->revision();
+    EditorMessageLine::Warning("Not saved: " + faults + ". Press save again to save it anyway");
     return;
   }
+  confirmRevision_ = -1;
+  for (const std::string& warning : check.warnings) tp::Log::Write(tp::LogLevel::Warning, warning);
 
-  // Built aside and written first: the level in memory changes only once its file holds the same.
-  Level saved = *level;
-  saved.size = size;
-  if (saved.mode == LevelMode::Classic) {
-    const int target = ControlsTargetMove();
-    if (target == 0) EditorMessageLine::Warning("You need to input the target move");
-    saved.targetMove = target;
-  }
-  saved.hintPath = route;
-  saved.maps.clear();
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const Tile* t = GetTile(CellVec(x, y));
-      saved.maps.push_back(t ? t->p : TileP{TileType::None, {}, false});
-    }
-  }
+  const Level saved = model_->ToLevel();
   if (const std::string error = level_store::Save(saved, place_); !error.empty()) {
     EditorMessageLine::Error("Level not saved: " + error);
     return;
   }
+  model_->MarkSaved();
   level = std::make_shared<const Level>(saved);
   if (LevelEditorController* controls = LevelEditorController::instance.get()) controls->UpdateLoadLevelText();
   ShowEditing(false);
 
-  const int stars = GetNumStarAdded();
-  if (level->mode == LevelMode::Classic && stars >= 1) {
+  // The star check comes after the level was written; it names what the designer should still change.
+  const int stars = model_->StarCount();
+  if (saved.mode == LevelMode::Classic && stars >= 1) {
     EditorMessageLine::Error("No need star in Classic mode");
-  } else if (level->mode == LevelMode::Star && stars != kMaxStars) {
+  } else if (saved.mode == LevelMode::Star && stars != kMaxStars) {
     EditorMessageLine::Error("We need 3 stars in Star mode");
+  } else if (!check.faults.empty()) {
+    EditorMessageLine::Warning("SAVED anyway: " + faults);
+  } else if (!check.warnings.empty()) {
+    EditorMessageLine::Warning("SAVED, but: " + editor::JoinNotes(check.warnings));
   } else {
     EditorMessageLine::Info("SAVED");
-    ShowSolveResult();
   }
 }
 
-void BoardEditor::ShowSolveResult() {
-  const SolveReport report = CheckSolvable(*level);
+void BoardEditor::ShowSolveResult(const SolveReport& report) {
   tp::Log::Write(report.needsAttention ? tp::LogLevel::Warning : tp::LogLevel::Info, "Solver: " + report.text);
   if (tp::Text* t = solveText.get()) {
     t->SetText(report.text);
+    text_fit::OneLine(*t, kStatusFontSize, kStatusMinFontSize);
     t->SetColor(report.needsAttention ? layout::colors::kGold : tp::Color::Hex(0x6EE7C8));
   }
 }

@@ -1,6 +1,7 @@
 // EditorMessageLine: the log line and the coloured on-screen line.
 #include "editor/editor_message_line.h"
 
+#include "editor/text_fit.h"
 #include "scenes/layout_kit.h"
 
 namespace {
@@ -21,12 +22,23 @@ void EditorMessageLine::Report(tp::LogLevel level, const std::string& message) {
   if (EditorMessageLine* line = instance.get()) line->Show(level, message);
 }
 
+void EditorMessageLine::Clear() {
+  if (EditorMessageLine* line = instance.get()) line->Show(tp::LogLevel::Info, "");
+}
+
+void EditorMessageLine::ClearError() {
+  if (EditorMessageLine* line = instance.get(); line && line->shownLevel_ == tp::LogLevel::Error) line->Show(tp::LogLevel::Info, "");
+}
+
 void EditorMessageLine::Show(tp::LogLevel level, const std::string& message) {
   shown_ = message;
-  if (tp::Text* t = text.get()) {
-    t->SetText(message);
-    t->SetColor(ColorOf(level));
-  }
+  shownLevel_ = level;
+  if (tp::GameObject* p = panel.get()) p->SetActive(!message.empty());
+  tp::Text* t = text.get();
+  if (!t) return;
+  t->SetText(message);
+  t->SetColor(ColorOf(level));
+  text_fit::InRect(*t, fontSize, kMinFontSize);
 }
 
 void EditorMessageLine::OnEnable() { instance.Publish(this); }

@@ -39,32 +39,49 @@ int LevelEditorController::ParseNumber(const std::string& text) {
   return value;
 }
 
-bool LevelEditorController::EmptyRefused(tp::InputField* field, bool alsoZero) {
-  if (!field) return false;
-  const std::string& t = field->text();
-  const bool refused = t == "-" || (alsoZero && t == "0") || (t.size() > 1 && t[0] == '-');
-  if (refused) field->SetText("");
-  return refused;
-}
-
-void LevelEditorController::ReadInto(const tp::InputField* field, int& value) {
-  if (field && !field->text().empty()) value = ParseNumber(field->text());
+void LevelEditorController::ReadField(tp::InputField* field, const FieldRange& range, FieldState& state, int& value,
+                                      bool zeroEmpties) {
+  if (!field || field->text() == state.accepted) return;
+  const std::string typed = field->text();
+  const std::string wanted = "type a whole number from " + std::to_string(range.min) + " to " + std::to_string(range.max);
+  if (typed.empty()) {
+    // An empty field keeps the value it had; saving a Classic level asks for a target again.
+    state.accepted.clear();
+    return;
+  }
+  if (typed == "-" || (zeroEmpties && typed == "0")) {
+    field->SetText("");
+    state.accepted.clear();
+    EditorMessageLine::Error(std::string(range.name) + " takes no \"" + typed + "\": " + wanted);
+    return;
+  }
+  const int parsed = ParseNumber(typed);
+  const bool whole = parsed != 0 || typed.find_first_not_of('0') == std::string::npos;
+  if (!whole || parsed < range.min || parsed > range.max) {
+    field->SetText(state.accepted);
+    EditorMessageLine::Error(std::string(range.name) + ": \"" + typed + "\" refused, " + wanted);
+    return;
+  }
+  state.accepted = typed;
+  value = parsed;
+  EditorMessageLine::ClearError();
 }
 
 void LevelEditorController::OnInputValueChanged() {
-  // Emptying a field raises this handler again; the outer run reads every field anyway.
+  // Putting a field's text back raises this handler again; the outer run reads every field anyway.
   if (handling_) return;
   handling_ = true;
-  EmptyRefused(worldInput.get(), false);
-  EmptyRefused(levelInput.get(), false);
-  EmptyRefused(targetMoveInput.get(), false);
-  EmptyRefused(boardsizeInput.get(), true);
-  ReadInto(worldInput.get(), worldIndex);
-  ReadInto(levelInput.get(), levelIndex);
-  ReadInto(boardsizeInput.get(), boardSize);
-  ReadInto(targetMoveInput.get(), targetMove);
+  ReadField(worldInput.get(), kWorldRange, world_, worldIndex, false);
+  ReadField(levelInput.get(), kLevelRange, level_, levelIndex, false);
+  ReadField(boardsizeInput.get(), kSizeRange, size_, boardSize, true);
+  ReadField(targetMoveInput.get(), kTargetRange, target_, targetMove, false);
   handling_ = false;
   UpdateLoadLevelText();
+}
+
+void LevelEditorController::ShowBoardSize(int size) {
+  if (tp::InputField* f = boardsizeInput.get()) f->SetText(std::to_string(size));
+  else boardSize = size;
 }
 
 void LevelEditorController::OnModeValueChanged() {
@@ -92,6 +109,14 @@ void LevelEditorController::OnLoadClick() {
     return;
   }
   const LevelPlace place = TypedPlace();
+  // Another add or load would drop unsaved edits: the first press says so, a second one goes ahead.
+  if (board->HasUnsavedEdits() && dropConfirmRevision_ != board->model()->revision()) {
+    dropConfirmRevision_ = board->model()->revision();
+    EditorMessageLine::Warning("The edits to " + board->place().ResourcePath() + " are not saved. Press " +
+                               (level ? "load" : "add") + " again to drop them");
+    return;
+  }
+  dropConfirmRevision_ = -1;
   bool done = false;
   if (!level) {
     // A file that exists but does not read is kept: adding would write over it.
@@ -105,6 +130,7 @@ void LevelEditorController::OnLoadClick() {
     done = board->AddLevel(place, boardSize);
   } else {
     done = board->LoadLevel(level, place);
+    if (done) ShowBoardSize(level->size);
   }
   if (!done) return;
   tp::PlayerPrefs::SetInt(kWorldIndexKey, worldIndex);

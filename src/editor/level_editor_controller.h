@@ -47,15 +47,36 @@ class LevelEditorController : public tp::Component {
   // A field's text as a value: a whole decimal number, else 0 ("12" 12, "1x" 0, "99999999999" 0).
   static int ParseNumber(const std::string& text);
 
+  // What each field takes: World and Level the places the game reaches, Size the boards the editor draws,
+  // Target what the board's counter shows.
+  struct FieldRange {
+    const char* name;
+    int min, max;
+  };
+  static constexpr FieldRange kWorldRange{"World", 0, Const::NUMWORLD - 1};
+  static constexpr FieldRange kLevelRange{"Level", 0, Const::NUMLEVEL - 1};
+  static constexpr FieldRange kSizeRange{"Size", 2, 10};
+  static constexpr FieldRange kTargetRange{"Target", 0, 999};
+  // The text a field takes in at most (longer pastes are cut, and then refused whole).
+  static constexpr int kFieldCharacters = 12;
+
+  // Shows a loaded level's size in the size field (its handler then keeps it as the typed size).
+  void ShowBoardSize(int size);
+
   void OnEnable() override;
   void Start() override;
   void OnDestroy() override;
 
  private:
-  // Empties a field showing only "-" (or `alsoZero` and "0"), and also one holding a negative number, which the
-  // fields can be handed by a paste. Answers whether it emptied it.
-  static bool EmptyRefused(tp::InputField* field, bool alsoZero);
-  static void ReadInto(const tp::InputField* field, int& value);
+  struct FieldState {
+    std::string accepted;  // the field's last text that was taken
+  };
+  // Takes a field's new text into `value`, or refuses it: a lone "-" (and for the size a "0") empties the field;
+  // anything that is not a whole number in `range` puts the last accepted text back. Refusals are said.
+  void ReadField(tp::InputField* field, const FieldRange& range, FieldState& state, int& value, bool zeroEmpties);
 
   bool handling_ = false;
+  // The board's revision a press of the load button warned about (its edits are dropped on the next press).
+  int dropConfirmRevision_ = -1;
+  FieldState world_, level_, size_, target_;
 };

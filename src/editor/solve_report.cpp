@@ -14,10 +14,12 @@ SolveReport CheckSolvable(const Level& level, std::size_t maxStates) {
     case rules::SolveStatus::Solved: break;
     case rules::SolveStatus::Unsolvable:
       report.needsAttention = true;
+      report.unsolvable = true;
       report.text = "not solvable";
       return report;
     case rules::SolveStatus::Invalid:
       report.needsAttention = true;
+      report.unsolvable = true;
       report.text = "not solvable: " + result.error;
       return report;
     case rules::SolveStatus::BeyondLimit:
@@ -39,7 +41,7 @@ SolveReport CheckSolvable(const Level& level, std::size_t maxStates) {
   }
   if (result.moves == 0) {
     report.needsAttention = true;
-    report.text += " (already solved: drag tiles to scramble it)";
+    report.text += ", already solved: scramble it";
   }
   return report;
 }

@@ -12,6 +12,8 @@ struct SolveReport {
   // True when the level as saved needs attention: not solvable, already finished, or a Classic target that
   // the best play cannot reach.
   bool needsAttention = false;
+  // The search ran to its end (or the level is malformed) and no arrangement finishes it.
+  bool unsolvable = false;
   std::string text;
 };
 

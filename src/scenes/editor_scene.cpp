@@ -7,11 +7,13 @@
 #include <string>
 
 #include "editor/board_editor.h"
+#include "editor/editor_exit.h"
 #include "editor/editor_message_line.h"
 #include "editor/editor_pieces.h"
 #include "editor/grid_tile.h"
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
+#include "editor/text_fit.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"
@@ -30,7 +32,8 @@ namespace {
 
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
 constexpr float kTitleY = 598, kControlsY = 462, kStatusY = 341;
-constexpr float kRowAY = -414, kRowBY = -502, kMessageY = -570, kKeysY = -612;
+constexpr float kRowAY = -414, kRowBY = -502, kMessageY = -574, kKeysY = -624;
+constexpr tp::Vec2 kMessagePanel{700, 64};
 constexpr float kFieldHeight = 64;
 constexpr float kButtonWidth = 216, kButtonHeight = 76, kButtonStep = 228;
 // Palette pictures come from the 7-cell set: at 92 units they are drawn at their own size.
@@ -55,15 +58,16 @@ layout::ButtonParts Button(tp::GameObject* parent, const std::string& name, cons
   return parts;
 }
 
-// A number field with its caption to the left (a child, so hiding the field hides its caption).
+// A number field with its caption to the left (a child, so hiding the field hides its caption). It takes any
+// text: the controls judge it whole and say what they refuse, where a digit filter would drop characters
+// silently.
 tp::InputField* NumberField(tp::GameObject* parent, const std::string& name, const std::string& caption,
-                            float captionWidth, tp::Vec2 position, float width, int characterLimit) {
+                            float captionWidth, tp::Vec2 position, float width) {
   tp::Image* face = layout::Picture(parent, name, "ui/input_field", {width, kFieldHeight}, position, true);
   face->SetRaycastTarget(true);
   tp::GameObject* o = face->gameObject();
   auto* field = o->AddComponent<tp::InputField>();
-  field->SetContentType(tp::InputField::ContentType::IntegerNumber);
-  field->SetCharacterLimit(characterLimit);
+  field->SetCharacterLimit(LevelEditorController::kFieldCharacters);
   field->SetTextComponent(layout::Label(o, "Text", "", 30, {width - 24, 48}, {0, 0}, true));
   layout::Label(o, "Caption", caption, 24, {captionWidth, 40}, {-(width + captionWidth) / 2 - 10, 0}, false,
                 tp::Text::HAlign::Right, layout::colors::kTextMuted);
@@ -98,11 +102,11 @@ LevelEditorController* BuildControls(tp::GameObject* editor) {
   auto* controller = controls->AddComponent<LevelEditorController>();
 
   const float row1 = 46, row2 = -46;
-  controller->worldInput = NumberField(controls, "WorldInput", "World", 80, {-180, row1}, 130, 3);
-  controller->levelInput = NumberField(controls, "LevelInput", "Level", 80, {60, row1}, 130, 3);
-  controller->boardsizeInput = NumberField(controls, "BoardSizeInput", "Size", 60, {270, row1}, 100, 2);
+  controller->worldInput = NumberField(controls, "WorldInput", "World", 80, {-180, row1}, 130);
+  controller->levelInput = NumberField(controls, "LevelInput", "Level", 80, {60, row1}, 130);
+  controller->boardsizeInput = NumberField(controls, "BoardSizeInput", "Size", 60, {270, row1}, 100);
   controller->modeDropdown = ModeDropdown(controls, {-145, row2}, 200);
-  controller->targetMoveInput = NumberField(controls, "TargetMoveInput", "Target", 80, {120, row2}, 100, 3);
+  controller->targetMoveInput = NumberField(controls, "TargetMoveInput", "Target", 80, {120, row2}, 100);
 
   tp::Handle<LevelEditorController> ref(controller);
   auto load = Button(controls, "LoadButton", "ui/button_primary", {140, kFieldHeight + 4}, {255, row2}, "add", [ref] {
@@ -224,6 +228,31 @@ tp::GameObject* BuildHintPanel(tp::GameObject* editor, BoardEditor* board) {
   return c;
 }
 
+// ---- the unsaved-edits card ----------------------------------------------------------------------------------------
+
+tp::GameObject* BuildLeaveCard(tp::GameObject* canvas, EditorExit* exit) {
+  tp::GameObject* screen = layout::Node(canvas, "LeaveCard", kCanvas);
+  tp::Handle<EditorExit> ref(exit);
+  auto act = [ref](void (EditorExit::*op)()) {
+    return [ref, op] {
+      if (EditorExit* e = ref.get()) (e->*op)();
+    };
+  };
+  tp::Image* dimmer = layout::Solid(screen, "Dimmer", tp::Color::Hex(0x05101A, 0.72f), kCanvas);
+  dimmer->SetRaycastTarget(true);  // the editor under it takes no presses while it asks
+  tp::Image* card = layout::Picture(screen, "Card", "ui/panel_card", {600, 340}, {0, 0}, true);
+  card->SetRaycastTarget(true);
+  tp::GameObject* c = card->gameObject();
+  layout::Picture(c, "TitleBand", "ui/panel_title", {600, 100}, {0, 120}, true);
+  layout::Label(c, "Title", "Unsaved edits", 36, {520, 60}, {0, 122}, true);
+  layout::Label(c, "Text", "This level has edits that are not saved. Leave the editor anyway?", 28, {520, 100},
+                {0, 10}, false, tp::Text::HAlign::Center);
+  Button(c, "StayButton", "ui/button_secondary", {220, 76}, {-125, -110}, "stay", act(&EditorExit::Stay), 30);
+  Button(c, "LeaveButton", "ui/button_primary", {220, 76}, {125, -110}, "leave", act(&EditorExit::Leave), 30);
+  screen->SetActive(false);
+  return screen;
+}
+
 // ---- the whole scene -----------------------------------------------------------------------------------------------
 
 void BuildEditor(tp::GameObject& root) {
@@ -247,11 +276,20 @@ void BuildEditor(tp::GameObject& root) {
   AddSceneSound(controllers);
 
   layout::Label(editor, "Title", "Level Editor", 40, {600, 56}, {0, kTitleY}, true);
+  auto* exit = controllers->AddComponent<EditorExit>();
+  tp::Handle<EditorExit> exitRef(exit);
+  auto closeButton = Button(editor, "CloseButton", "ui/button_round", {72, 72}, {314, kTitleY}, "", [exitRef] {
+    if (EditorExit* e = exitRef.get()) e->RequestLeave();
+  });
+  layout::Picture(closeButton.object, "Icon", "ui/icon_close", {40, 40}, {0, 2});
   LevelEditorController* controller = BuildControls(editor);
-  tp::Text* editing = layout::Label(editor, "Editing", "", 22, {340, 34}, {-175, kStatusY}, true,
+  // One line each above the board: the board editor shrinks their font for long texts.
+  tp::Text* editing = layout::Label(editor, "Editing", "", 22, {300, 34}, {-195, kStatusY}, true,
                                     tp::Text::HAlign::Left, layout::colors::kTextMuted);
-  tp::Text* solve = layout::Label(editor, "Solve", "", 22, {340, 34}, {175, kStatusY}, true, tp::Text::HAlign::Right,
+  tp::Text* solve = layout::Label(editor, "Solve", "", 22, {390, 34}, {150, kStatusY}, true, tp::Text::HAlign::Right,
                                   kMint);
+  editing->SetWrap(false);
+  solve->SetWrap(false);
 
   // ---- the board: the tray, and on it the board frame (origin at its lower-left corner) ----------------------
   tp::Image* tray = MakeBoardTray(editor);
@@ -287,10 +325,22 @@ void BuildEditor(tp::GameObject& root) {
          act(&BoardEditor::SaveLevel), 30);
   tp::GameObject* hintPanel = BuildHintPanel(editor, board);
 
-  tp::Text* message = layout::Label(editor, "MessageLine", "", 26, {700, 40}, {0, kMessageY}, true);
-  message->gameObject()->AddComponent<EditorMessageLine>()->text = message;
-  layout::Label(editor, "KeysHelp", "Space block  \xC2\xB7  D delete  \xC2\xB7  H / R hint cell  \xC2\xB7  right click tiles",
-                20, {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  // Long messages wrap inside the panel (and take a smaller font when they need to), clear of the key help.
+  tp::Image* messagePanel = layout::Picture(editor, "MessagePanel", "ui/panel_card", kMessagePanel, {0, kMessageY}, true);
+  messagePanel->SetColor({1, 1, 1, 0.55f});
+  tp::Text* message = layout::Label(messagePanel->gameObject(), "MessageLine", "", 24,
+                                    {kMessagePanel.x - 28, kMessagePanel.y - 4}, {0, 0}, true);
+  message->SetAlignment(tp::Text::HAlign::Center, tp::Text::VAlign::Middle);
+  // The line lives on an object that stays active; the panel it shows and hides is its own.
+  auto* messageLine = controllers->AddComponent<EditorMessageLine>();
+  messageLine->text = message;
+  messageLine->panel = messagePanel->gameObject();
+  messageLine->Show(tp::LogLevel::Info, "");
+  tp::Text* keys = layout::Label(
+      editor, "KeysHelp", "Space block \xC2\xB7 D delete \xC2\xB7 H / R hint cell \xC2\xB7 right click tiles \xC2\xB7 Esc back", 20,
+      {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  keys->SetWrap(false);
+  text_fit::OneLine(*keys, 20, 16);
 
   board->backsRegion = backs;
   board->tilesRegion = tiles;
@@ -308,8 +358,9 @@ void BuildEditor(tp::GameObject& root) {
   board->editingText = editing;
   board->solveText = solve;
   board->emptyBoardNote = note->gameObject();
-  // Over everything else, so it comes last.
+  // Over everything else, so they come last.
   board->listTilesScreen = BuildPalette(canvas, board, *catalog);
+  exit->confirmCard = BuildLeaveCard(canvas, exit);
   starButton.object->SetActive(false);
 }
 

@@ -55,6 +55,7 @@ struct FieldCase {
   const char* typed;
   const char* shown;   // the field's text afterwards
   int value;           // the parsed value afterwards (it was 3 before)
+  const char* said;    // the message line afterwards (empty: nothing refused)
 };
 
 class FieldRuleTest : public EditorTest, public ::testing::WithParamInterface<FieldCase> {};
@@ -69,19 +70,43 @@ TEST_P(FieldRuleTest, DashAndZeroRules) {
                                                                  : &LevelEditorController::targetMove;
   Field(name)->SetText("3");
   ASSERT_EQ(controls().*value, 3);
+  EditorMessageLine::Clear();
   Field(name)->SetText(c.typed);
   EXPECT_EQ(FieldText(name), c.shown);
   EXPECT_EQ(controls().*value, c.value);
+  EXPECT_EQ(EditorMessageLine::instance->shown(), c.said);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, FieldRuleTest,
-    ::testing::Values(FieldCase{"WorldInput", "-", "", 3}, FieldCase{"LevelInput", "-", "", 3},
-                      FieldCase{"TargetMoveInput", "-", "", 3}, FieldCase{"BoardSizeInput", "-", "", 3},
-                      FieldCase{"BoardSizeInput", "0", "", 3}, FieldCase{"WorldInput", "0", "0", 0},
-                      FieldCase{"TargetMoveInput", "0", "0", 0}, FieldCase{"LevelInput", "12", "12", 12},
-                      // A pasted negative number is refused like the lone dash.
-                      FieldCase{"WorldInput", "-7", "", 3}, FieldCase{"BoardSizeInput", "-5", "", 3}));
+    ::testing::Values(
+        FieldCase{"WorldInput", "-", "", 3, "World takes no \"-\": type a whole number from 0 to 3"},
+        FieldCase{"LevelInput", "-", "", 3, "Level takes no \"-\": type a whole number from 0 to 59"},
+        FieldCase{"TargetMoveInput", "-", "", 3, "Target takes no \"-\": type a whole number from 0 to 999"},
+        FieldCase{"BoardSizeInput", "-", "", 3, "Size takes no \"-\": type a whole number from 2 to 10"},
+        FieldCase{"BoardSizeInput", "0", "", 3, "Size takes no \"0\": type a whole number from 2 to 10"},
+        FieldCase{"WorldInput", "0", "0", 0, ""}, FieldCase{"TargetMoveInput", "0", "0", 0, ""},
+        FieldCase{"LevelInput", "12", "12", 12, ""}, FieldCase{"TargetMoveInput", "999", "999", 999, ""},
+        // Anything else is refused whole: the field keeps what it had and says what it did not take.
+        FieldCase{"WorldInput", "-7", "3", 3, "World: \"-7\" refused, type a whole number from 0 to 3"},
+        FieldCase{"TargetMoveInput", "-7x9999999", "3", 3,
+                  "Target: \"-7x9999999\" refused, type a whole number from 0 to 999"},
+        FieldCase{"TargetMoveInput", "1000", "3", 3, "Target: \"1000\" refused, type a whole number from 0 to 999"},
+        // The game reaches worlds 0..3 and levels 0..59 only; a file elsewhere would never be played.
+        FieldCase{"WorldInput", "4", "3", 3, "World: \"4\" refused, type a whole number from 0 to 3"},
+        FieldCase{"LevelInput", "60", "3", 3, "Level: \"60\" refused, type a whole number from 0 to 59"},
+        FieldCase{"BoardSizeInput", "11", "3", 3, "Size: \"11\" refused, type a whole number from 2 to 10"},
+        FieldCase{"BoardSizeInput", "-5", "3", 3, "Size: \"-5\" refused, type a whole number from 2 to 10"}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST_F(EditorTest, ANumberTakenClearsTheRefusalBeforeIt) {
+  Open();
+  Field("WorldInput")->SetText("9");
+  ASSERT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Error);
+  Field("WorldInput")->SetText("2");
+  EXPECT_EQ(EditorMessageLine::instance->shown(), "");
+  EXPECT_EQ(controls().worldIndex, 2);
+}
 
 TEST(ParseNumberTest, WholeDecimalNumbersElseZero) {
   const std::pair<const char*, int> cases[] = {{"12", 12}, {"007", 7}, {"1x", 0}, {"x1", 0}, {" 1", 0},
@@ -128,10 +153,22 @@ TEST_F(EditorTest, TypingStoresNothingTheButtonStoresThePlace) {
   EXPECT_EQ(tp::PlayerPrefs::GetInt(LevelEditorController::kBoardSizeKey), 5);
 }
 
+TEST_F(EditorTest, LoadingShowsTheLoadedSize) {
+  assets_.WriteLevel(SmallLevel(), LevelMode::Classic, 0, 1);
+  Open();
+  ASSERT_EQ(FieldText("BoardSizeInput"), "4");
+  AddOrLoad(LevelMode::Classic, 0, 1, 6);
+  ASSERT_TRUE(board().loadLevel);
+  EXPECT_EQ(FieldText("BoardSizeInput"), "3");
+  EXPECT_EQ(controls().boardSize, 3);
+  EXPECT_EQ(tp::PlayerPrefs::GetInt(LevelEditorController::kBoardSizeKey), 3);
+}
+
 TEST_F(EditorTest, AddIsRefusedForABadSizeOrOverAnUnreadableFile) {
   Open();
   tp::LogCapture log;
-  Field("BoardSizeInput")->SetText("11");
+  // A size the board cannot have never reaches the board.
+  controls().boardSize = 11;
   Tap("Canvas/Editor/Controls/LoadButton");
   EXPECT_FALSE(board().addLevel);
   EXPECT_TRUE(log.Contains("Board size must be from 2 to 10, not 11"));
@@ -139,7 +176,7 @@ TEST_F(EditorTest, AddIsRefusedForABadSizeOrOverAnUnreadableFile) {
 
   // A broken file at the place: the label says "add", but adding would overwrite the designer's file.
   assets_.WriteText("levels/Classic/World_0/Level_4.json", "{ broken");
-  Field("BoardSizeInput")->SetText("4");
+  controls().boardSize = 4;
   Field("LevelInput")->SetText("4");
   EXPECT_EQ(LoadLabel(), "add");
   Tap("Canvas/Editor/Controls/LoadButton");

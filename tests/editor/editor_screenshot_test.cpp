@@ -1,5 +1,5 @@
 // Screenshots of the editor for docs/screenshots: a Star level being built (route shown, stars placed, saved and
-// checked by the solver), the tile palette, and the hint-cell panel.
+// checked by the solver), the tile palette, the hint-cell panel, a save that asks first, and the leave card.
 #include "editor_fixture.h"
 
 #include "platform/ui/renderer.h"
@@ -72,6 +72,17 @@ TEST_F(EditorScreenshotTest, Editor) {
   board().SelectCell({1, 3, 0});
   board().AddHint();
   Shot("editor-hint-panel.png");
+  board().CloseListHintScreen();
+
+  // A warning long enough to wrap, then the card that asks before unsaved edits are left behind.
+  StarAt(1, 4);
+  StarAt(0, 4);
+  board().SaveLevel();
+  EXPECT_EQ(EditorMessageLine::instance->shown(),
+            "Not saved: a star lies on the Start tile. Press save again to save it anyway");
+  Shot("editor-warning.png");
+  Tap("Canvas/Editor/CloseButton");
+  Shot("editor-leave.png");
 }
 
 }  // namespace

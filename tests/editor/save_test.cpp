@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "puzzle/rules/level_file.h"
@@ -15,6 +16,12 @@ std::string ReadFile(const std::string& path) {
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+// The plain success line, which only a clean save writes.
+bool CleanSaveLogged(const tp::LogCapture& log) {
+  const auto& lines = log.Lines();
+  return std::any_of(lines.begin(), lines.end(), [](const tp::LogLine& l) { return l.text == "SAVED"; });
 }
 
 // A 3x3 Classic level with its Start, Goal and one piece, and no route.
@@ -70,10 +77,14 @@ class SaveStarsTest : public EditorTest, public ::testing::WithParamInterface<St
 TEST_P(SaveStarsTest, SavesThenJudgesTheStars) {
   const StarCase& c = GetParam();
   Open();
-  AddOrLoad(c.mode, 1, 7);
-  PlaceLine();
-  for (int x = 0; x < c.stars; ++x) StarAt(x, 0);
+  AddOrLoad(c.mode, 1, 7, 5);
+  // Start (0,0), three straights, Goal (4,0): the stars go on the straights, between Start and Goal.
+  Put(0, 0, cat::kStartRight);
+  for (int x = 1; x <= 3; ++x) Put(x, 0, cat::kLeftRight);
+  Put(4, 0, cat::kGoalLeft);
+  for (int x = 1; x <= c.stars; ++x) StarAt(x, 0);
   board().GenerateHintPath();
+  Field("TargetMoveInput")->SetText("1");
   tp::LogCapture log;
   board().SaveLevel();
   ASSERT_TRUE(std::filesystem::exists(FileOf(c.mode, 1, 7))) << "written before the star check";
@@ -83,10 +94,10 @@ TEST_P(SaveStarsTest, SavesThenJudgesTheStars) {
   ASSERT_NE(it, lines.end()) << c.message;
   EXPECT_EQ(it->level, c.level);
   EXPECT_EQ(EditorMessageLine::instance->shown(), c.message);
-  const bool clean = std::string(c.message) == "SAVED";
-  EXPECT_EQ(board().solveText->text().empty(), !clean) << "the solver runs after a clean save only";
+  EXPECT_FALSE(board().solveText->text().empty()) << "the solver's verdict is shown";
   EXPECT_EQ(LoadLabel(), "load");
-  EXPECT_EQ(Marlune::Utils::GetLevel(std::string(ToString(c.mode)), 1, 7)->maps.size(), 16u);
+  EXPECT_EQ(Marlune::Utils::GetLevel(std::string(ToString(c.mode)), 1, 7)->maps.size(), 25u);
+  EXPECT_FALSE(board().HasUnsavedEdits());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,17 +107,100 @@ INSTANTIATE_TEST_SUITE_P(
                       StarCase{LevelMode::Star, 3, "SAVED", tp::LogLevel::Info},
                       StarCase{LevelMode::Classic, 0, "SAVED", tp::LogLevel::Info}));
 
-TEST_F(EditorTest, ClassicSaveWithoutTargetWarnsAndStillSaves) {
+TEST_F(EditorTest, ClassicSaveWithoutTargetSavesWithTheWarningShown) {
   Open();
   AddOrLoad(LevelMode::Classic, 0, 9);
   PlaceLine();
   board().GenerateHintPath();
   tp::LogCapture log;
   board().SaveLevel();
+  EXPECT_TRUE(std::filesystem::exists(FileOf(LevelMode::Classic, 0, 9)));
   EXPECT_TRUE(log.Contains("You need to input the target move"));
-  EXPECT_EQ(log.Count(tp::LogLevel::Warning), 2u) << "the warning, and the solver's: the board is solved already";
-  EXPECT_TRUE(log.Contains("SAVED"));
-  EXPECT_EQ(board().solveText->text(), "optimal 0 / target - (already solved: drag tiles to scramble it)");
+  EXPECT_FALSE(CleanSaveLogged(log)) << "not a clean save";
+  // The warning stays in sight, in warning colour, instead of being covered by a plain success.
+  EXPECT_EQ(EditorMessageLine::instance->shown(), "SAVED, but: You need to input the target move");
+  EXPECT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Warning);
+  EXPECT_EQ(board().solveText->text(), "optimal 0 / target -, already solved: scramble it");
+}
+
+TEST_F(EditorTest, AnEmptiedTargetIsNotSavedAsTheOldOne) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 9);
+  PlaceLine();
+  board().GenerateHintPath();
+  Field("TargetMoveInput")->SetText("5");
+  Field("TargetMoveInput")->SetText("");
+  ASSERT_EQ(controls().targetMove, 5) << "an empty field keeps the value";
+  board().SaveLevel();
+  EXPECT_FALSE(std::filesystem::exists(FileOf(LevelMode::Classic, 0, 9)));
+  EXPECT_EQ(EditorMessageLine::instance->shown(), "The Target field is empty: type the target move (0 for none)");
+}
+
+struct UnwinnableCase {
+  const char* what;
+  std::function<void(EditorTest&)> spoil;
+  const char* fault;
+};
+
+class UnwinnableSaveTest : public EditorTest, public ::testing::WithParamInterface<UnwinnableCase> {};
+
+// A level the game cannot be won on is saved only on a second press with no edit between, and never with a
+// plain "SAVED".
+TEST_P(UnwinnableSaveTest, AsksFirstThenSavesInWarningColour) {
+  const UnwinnableCase& c = GetParam();
+  Open();
+  AddOrLoad(LevelMode::Classic, 2, 4, 3);
+  PlaceLine();
+  board().GenerateHintPath();
+  Field("TargetMoveInput")->SetText("1");
+  c.spoil(*this);
+  const std::string file = FileOf(LevelMode::Classic, 2, 4);
+
+  board().SaveLevel();
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(EditorMessageLine::instance->shown(),
+            std::string("Not saved: ") + c.fault + ". Press save again to save it anyway");
+  EXPECT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Warning);
+  EXPECT_TRUE(board().saveAwaitsConfirm());
+
+  // An edit in between asks again.
+  board().SelectCell({2, 2, 0});
+  board().OnTileSelected(EntryOf(cat::kBlank));
+  EXPECT_FALSE(board().saveAwaitsConfirm());
+  board().SaveLevel();
+  EXPECT_FALSE(std::filesystem::exists(file));
+
+  tp::LogCapture log;
+  board().SaveLevel();
+  EXPECT_TRUE(std::filesystem::exists(file));
+  EXPECT_FALSE(CleanSaveLogged(log));
+  EXPECT_EQ(EditorMessageLine::instance->shown(), std::string("SAVED anyway: ") + c.fault);
+  EXPECT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnwinnableSaveTest,
+    ::testing::Values(
+        UnwinnableCase{"NoGoal", [](EditorTest& t) { t.Put(2, 0, palette::kDelete); }, "there is no Goal tile"},
+        UnwinnableCase{"Unsolvable",
+                       [](EditorTest& t) {
+                         // The straight piece leaves, and a block takes its cell for good.
+                         t.DragTile(1, 0, TilePath::Up);
+                         t.Put(1, 0, cat::kBlank);
+                       },
+                       "the solver finds no way to finish it"}),
+    [](const ::testing::TestParamInfo<UnwinnableCase>& info) { return std::string(info.param.what); });
+
+TEST_F(EditorTest, ALaterSuccessClearsAnEarlierError) {
+  Open();
+  AddOrLoad(LevelMode::Classic, 0, 9);
+  board().GenerateHintPath();
+  ASSERT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Error);
+  PlaceLine();
+  EXPECT_EQ(EditorMessageLine::instance->shown(), "") << "a tile placed cleanly";
+  board().GenerateHintPath();
+  EXPECT_EQ(EditorMessageLine::instance->shown(), "Hint path generated: 3 cells");
+  EXPECT_EQ(EditorMessageLine::instance->shownLevel(), tp::LogLevel::Info);
 }
 
 TEST_F(EditorTest, AFailedWriteIsReportedAndChangesNothing) {

@@ -72,6 +72,8 @@ Verdict CheckLevel(const Level& level, LevelMode expectedMode) {
     goals += t.type == TileType::Goal;
     stars += t.hasStar;
     if (!Drawable(t)) faults.push_back("maps[" + std::to_string(i) + "] is not a tile the art set draws");
+    // The ball covers the Start from the first frame and drops into the Goal: a star there is never seen.
+    if (t.hasStar && t.type == TileType::Start) faults.push_back("a star lies on the Start");
     if (t.hasStar && t.type == TileType::Goal) faults.push_back("a star lies on the Goal");
   }
   if (starts != 1 || goals != 1) faults.push_back("needs exactly one Start and one Goal");

@@ -79,9 +79,10 @@ std::vector<LevelPlan> Curve() {
           p.routeMin = 4;
           p.routeMax = p.lesson == Lesson::Slide ? 4 : 6;
         }
-        // Star levels want three stars past the Start: routes of at least five cells, except the
-        // straight slide of the first lesson, which a 4x4 board cannot make longer.
-        if (mode == LevelMode::Star && p.lesson != Lesson::Slide) {
+        // Star levels want three stars between the Start and the Goal: routes of at least five cells. A
+        // straight route on a 4x4 board has four, so the first Star lesson is a single slide on a bent route.
+        if (mode == LevelMode::Star) {
+          if (p.lesson == Lesson::Slide) p.lesson = Lesson::None;
           p.routeMin = std::max(p.routeMin, 5);
           p.routeMax = std::max(p.routeMax, p.routeMin);
         }

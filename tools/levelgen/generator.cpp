@@ -105,12 +105,11 @@ std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
     board.Place((*route)[static_cast<std::size_t>(inner[static_cast<std::size_t>(k)])], t);
   }
   if (plan.mode == LevelMode::Star) {
-    // Three stars on tiles the ball crosses after the Start, never on the Goal; only a route too short
-    // for that puts one on the Start.
+    // Three stars on tiles the ball crosses between the Start and the Goal (the ball hides a star on the
+    // Start and never shows one on the Goal); a route too short for that is laid again.
     std::vector<int> spots;
     for (int i = 1; i + 1 < length; ++i) spots.push_back(i);
     Shuffle(spots, rng);
-    if (spots.size() < 3) spots.push_back(0);
     if (spots.size() < 3) return std::nullopt;
     for (int k = 0; k < 3; ++k) {
       const Cell c = (*route)[static_cast<std::size_t>(spots[static_cast<std::size_t>(k)])];
