@@ -10,6 +10,7 @@
 #include "flow/prefs.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/temp_assets.h"
+#include "common/param_names.h"
 
 namespace dialogs_test {
 namespace {
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, WorldEndTest,
                                            EndCase{0, 59, 59, 60, true, 1, 0, 1, 0},      // frontier 59
                                            EndCase{2, 59, 60, 60, false, 3, 0, 3, 0},     // 59 replayed
                                            EndCase{3, 59, 59, 60, true, 4, 0, 3, 59},     // the very last
-                                           EndCase{3, 59, 60, 60, false, 4, 0, 3, 59}));  // ... replayed
+                                           EndCase{3, 59, 60, 60, false, 4, 0, 3, 59}),  // ... replayed
+    test_common::ByPrinted());
 
 class ContinueStartTest : public puzzle_test::BoardTest {
  protected:
@@ -187,7 +189,8 @@ TEST_P(StarSequenceTest, StarsOneByOneWithRisingNotes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, StarSequenceTest, ::testing::Values(0, 1, 3));
+INSTANTIATE_TEST_SUITE_P(Stars, StarSequenceTest, ::testing::Values(0, 1, 3),
+    [](const auto& info) { return std::to_string(info.param) + "_stars"; });
 
 TEST_F(GameFlowTest, BallAtGoalOpensTheWinDialogHalfASecondLaterInPlaceOfAnyDialog) {
   Show(DialogType::SkipLevel);
@@ -232,7 +235,8 @@ TEST_P(NextTest, NextLevelOrHome) {
 INSTANTIATE_TEST_SUITE_P(Levels, NextTest,
                          ::testing::Values(NextCase{0, WinDialog::kGameScene, 1},
                                            NextCase{58, WinDialog::kGameScene, 59},
-                                           NextCase{59, WinDialog::kHomeScene, 59}));
+                                           NextCase{59, WinDialog::kHomeScene, 59}),
+    [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 // ---- skipping --------------------------------------------------------------------------------------------------
 

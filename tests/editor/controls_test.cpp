@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "puzzle/rules/level_file.h"
+#include "common/param_names.h"
 
 namespace editor_test {
 namespace {
@@ -81,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"BoardSizeInput", "0", "", 3}, FieldCase{"WorldInput", "0", "0", 0},
                       FieldCase{"TargetMoveInput", "0", "0", 0}, FieldCase{"LevelInput", "12", "12", 12},
                       // A pasted negative number is refused like the lone dash.
-                      FieldCase{"WorldInput", "-7", "", 3}, FieldCase{"BoardSizeInput", "-5", "", 3}));
+                      FieldCase{"WorldInput", "-7", "", 3}, FieldCase{"BoardSizeInput", "-5", "", 3}),
+    [](const auto& info) {
+      return test_common::PlainName(std::string(info.param.field) + " " + info.param.typed + " " +
+                                    std::to_string(info.index));
+    });
 
 TEST(ParseNumberTest, WholeDecimalNumbersElseZero) {
   const std::pair<const char*, int> cases[] = {{"12", 12}, {"007", 7}, {"1x", 0}, {"x1", 0}, {" 1", 0},
