@@ -150,7 +150,6 @@ void Window::SetFullScreen(bool on) {
 
 void Window::Minimize() { SDL_MinimizeWindow(renderer_.sdlWindow()); }
 
-void Window::Raise() { SDL_RaiseWindow(renderer_.sdlWindow()); }
 
 void Window::KeepAwake(bool on) {
   if (on) SDL_DisableScreenSaver();
