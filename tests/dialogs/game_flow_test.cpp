@@ -281,6 +281,48 @@ INSTANTIATE_TEST_SUITE_P(
                       SkipCase{"LevelAlreadyWon", 12, true, false, 12, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WinCaptionCase {
+  const char* name;
+  bool bySkip;
+  int storedStars;
+  const char* caption;
+  bool starRow, skippedMark;
+};
+
+class WinCaptionTest : public GameFlowTest, public ::testing::WithParamInterface<WinCaptionCase> {};
+
+TEST_P(WinCaptionTest, SaysWhetherTheLevelWasSolvedOrSkipped) {
+  const WinCaptionCase& c = GetParam();
+  CurrencyController::SetBalance(20);
+  Prefs::SetCurrentLevel(6);
+  if (c.storedStars > 0) Prefs::SetNumStar(0, 6, c.storedStars);
+  if (c.bySkip) {
+    tp::Handle<Dialog> skip = Show(DialogType::SkipLevel, DialogShow::REPLACE_CURRENT);
+    Settle();
+    dynamic_cast<SkipLevelDialog*>(skip.get())->OnYes();
+  } else {
+    game_->OnComplete();
+    game_->OnBallToGoal();
+  }
+  engine_->StepSeconds(1.0);
+  auto* win = dynamic_cast<WinDialog*>(controller_->current.get());
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->caption->text(), c.caption);
+  EXPECT_EQ(win->starRow->activeSelf(), c.starRow);
+  EXPECT_EQ(win->skippedMark->activeSelf(), c.skippedMark);
+  engine_->StepSeconds(1.5);
+  int shown = 0;
+  for (const auto& star : win->stars) shown += star->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, c.storedStars) << "a skip earns none, and keeps those stored before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, WinCaptionTest,
+    ::testing::Values(WinCaptionCase{"Solved", false, 3, WinDialog::kCompleteCaption, true, false},
+                      WinCaptionCase{"SkippedNeverSolved", true, 0, WinDialog::kSkippedCaption, false, true},
+                      WinCaptionCase{"SkippedAfterTwoStars", true, 2, WinDialog::kSkippedCaption, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   tp::Handle<Dialog> d = Show(DialogType::SkipLevel);
   Settle();
@@ -302,6 +344,7 @@ TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   ads->videoAnswer = true;
   skip->OnWatchVideo();
   EXPECT_TRUE(game_->isComplete);
+  EXPECT_TRUE(game_->skipped) << "the win dialog will say so";
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY) << "a video costs no rubies";
   engine_->StepSeconds(0.5);
   EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Win));
