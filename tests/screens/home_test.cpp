@@ -96,6 +96,18 @@ TEST_F(HomeTest, SettingsPanelShowsAndStoresTheSwitches) {
   EXPECT_EQ(Find("Canvas/Home/Settings/Card")->localPosition().y, 40) << "the card has slid into its place";
 }
 
+TEST_F(HomeTest, BackClosesTheSettingsPanelAsItClosesADialog) {
+  Open(screens::kHome);
+  ASSERT_EQ(Tap("Canvas/Home/SettingsButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_TRUE(Active("Canvas/Home/Settings"));
+  ASSERT_EQ(Key("back"), "");
+  EXPECT_FALSE(Active("Canvas/Home/Settings"));
+  EXPECT_EQ(activeScene(), screens::kHome) << "and stays on the home screen";
+  ASSERT_EQ(Key("back"), "");
+  EXPECT_FALSE(Active("Canvas/Home/Settings")) << "a second press does not open it again";
+}
+
 TEST_F(HomeTest, BackLeavesEachScreenThroughItsOwnJump) {
   struct Case {
     int screen, after;

@@ -7,6 +7,7 @@
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
+#include "platform/engine/input.h"
 #include "platform/tween/tween.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
@@ -75,6 +76,10 @@ void HomeController::OnPlayClick() {
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   PlayClick();
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::Menu_Play, 1, 0);
+}
+
+void HomeController::Update() {
+  if (SettingsShowing() && tp::Input::GetKeyDown(tp::Key::Back)) OnSettingsCLick(false);
 }
 
 void HomeController::OnSettingsCLick(bool _status) {

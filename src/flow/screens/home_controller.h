@@ -32,12 +32,15 @@ class HomeController : public BaseController {
   tp::Handle<tp::GameObject> settingsCard;
 
   void Start() override;
+  // The back key closes the settings panel, as it closes a dialog.
+  void Update() override;
 
   // CLASSIC or STAR: that mode becomes current and the world list opens; every index clicks.
   void OnClick(int index);
   // Resumes the continue point on the game screen.
   void OnPlayClick();
   void OnSettingsCLick(bool _status);
+  bool SettingsShowing() const { return _gSeetingsObj && _gSeetingsObj->activeSelf(); }
   void OnPrivacyClick();
 
   // "Star · World 1 · Level 3" for the continue point.
