@@ -1,9 +1,12 @@
 // The home screen: the play button resumes the continue point, the mode buttons choose a mode, the settings
-// panel opens with the stored switches, and the back key leaves each screen through its own jump.
+// panel opens with the stored switches and closes on the back key, and the back key leaves each screen through
+// its own jump.
 #include "flow/c_player_prefs.h"
 #include "flow/music.h"
+#include "flow/screens/home_controller.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
+#include "platform/engine/input.h"
 #include "platform/ui/toggle.h"
 #include "screens_fixture.h"
 
@@ -101,8 +104,17 @@ TEST_F(HomeTest, BackClosesTheSettingsPanelAsItClosesADialog) {
   ASSERT_EQ(Tap("Canvas/Home/SettingsButton"), "");
   harness_->Wait(0.5);
   ASSERT_TRUE(Active("Canvas/Home/Settings"));
-  ASSERT_EQ(Key("back"), "");
+  tp::InputEvent press;
+  press.type = tp::InputEvent::Type::KeyDown;
+  press.key = tp::Key::Back;
+  tp::Input::Feed(press);
+  game_->Step();
   EXPECT_FALSE(Active("Canvas/Home/Settings"));
+  EXPECT_TRUE(Find("Canvas/Home")->GetComponent<HomeController>()->TookBackKeyThisFrame())
+      << "so nothing else on home answers the same press";
+  press.type = tp::InputEvent::Type::KeyUp;
+  tp::Input::Feed(press);
+  game_->Step();
   EXPECT_EQ(activeScene(), screens::kHome) << "and stays on the home screen";
   ASSERT_EQ(Key("back"), "");
   EXPECT_FALSE(Active("Canvas/Home/Settings")) << "a second press does not open it again";

@@ -79,7 +79,9 @@ void HomeController::OnPlayClick() {
 }
 
 void HomeController::Update() {
-  if (SettingsShowing() && tp::Input::GetKeyDown(tp::Key::Back)) OnSettingsCLick(false);
+  if (!SettingsShowing() || !tp::Input::GetKeyDown(tp::Key::Back)) return;
+  backKeyFrame_ = tp::Time::frameCount();
+  OnSettingsCLick(false);
 }
 
 void HomeController::OnSettingsCLick(bool _status) {
