@@ -1,3 +1,4 @@
+// Toast: the message queue, the panel that follows the text, and where the panel sits among the buttons.
 #include "support/toast.h"
 
 #include <algorithm>
