@@ -12,6 +12,8 @@
 #include "platform/services/notifications.h"
 #include "platform/store/player_prefs.h"
 #include "retention/reward_clock.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/text.h"
 
 namespace app {
 namespace {
@@ -49,6 +51,7 @@ std::string Harness::Run(const ScriptStep& step) {
     case ScriptStep::Verb::TapPath: return Tap(step.text);
     case ScriptStep::Verb::TapPoint: TapPoint({n[0], n[1]}); return "";
     case ScriptStep::Verb::Drag: Drag({n[0], n[1]}, {n[2], n[3]}, n[4]); return "";
+    case ScriptStep::Verb::Wheel: Wheel({n[0], n[1]}, n[2]); return "";
     case ScriptStep::Verb::Key: return Key(step.text);
     case ScriptStep::Verb::Text: Type(step.text); return "";
     case ScriptStep::Verb::Shot: return Shot(step.text);
@@ -63,6 +66,12 @@ std::string Harness::Run(const ScriptStep& step) {
     case ScriptStep::Verb::Log: return WriteLog(step.text);
     case ScriptStep::Verb::Background: Background(n[0]); return "";
     case ScriptStep::Verb::ClockShift: ShiftClock(n[0]); return "";
+    case ScriptStep::Verb::ExpectText: return ExpectText(step.text, step.value);
+    case ScriptStep::Verb::ExpectActive: return ExpectActive(step.text);
+    case ScriptStep::Verb::ExpectInactive: return ExpectInactive(step.text);
+    case ScriptStep::Verb::ExpectInteractable: return ExpectInteractable(step.text);
+    case ScriptStep::Verb::ExpectLog: return ExpectLog(step.text);
+    case ScriptStep::Verb::WaitUntilActive: return WaitUntilActive(step.text, n[0]);
   }
   return "unknown step";
 }
@@ -133,6 +142,15 @@ void Harness::Drag(tp::Vec2 from, tp::Vec2 to, float seconds) {
   Frame();
 }
 
+void Harness::Wheel(tp::Vec2 canvas, float notches) {
+  tp::InputEvent e;
+  e.type = tp::InputEvent::Type::Scroll;
+  e.screen = tp::Camera::main().CanvasToScreen(canvas);
+  e.scroll = {0, notches};
+  tp::Input::Feed(e);
+  Frame();
+}
+
 std::string Harness::Key(std::string_view name) {
   tp::Key key = tp::KeyFromName(std::string(name));
   if (key == tp::Key::Unknown) return "unknown key \"" + std::string(name) + "\"";
@@ -196,6 +214,66 @@ std::string Harness::WriteLog(const std::string& file) {
   std::string error;
   WriteFile(file, text, error);
   return error;
+}
+
+namespace {
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+// The first text inside `o` that shows, depth first.
+const tp::Text* ShownText(const tp::GameObject& o) {
+  if (auto* t = o.GetComponent<tp::Text>(); t && t->enabled()) return t;
+  for (const auto& child : o.children())
+    if (child->activeSelf())
+      if (const tp::Text* t = ShownText(*child)) return t;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string Harness::ExpectText(std::string_view path, const std::string& text) {
+  if (std::string error = ExpectActive(path); !error.empty()) return error;
+  const tp::Text* shown = ShownText(*Find(path));
+  if (!shown) return Quoted(path) + " shows no text";
+  if (shown->text() != text) return Quoted(path) + " shows " + Quoted(shown->text()) + ", not " + Quoted(text);
+  return "";
+}
+
+std::string Harness::ExpectActive(std::string_view path) {
+  tp::GameObject* o = Find(path);
+  if (!o) return "no object at " + Quoted(path);
+  if (!o->activeInHierarchy()) return Quoted(path) + " is not showing";
+  return "";
+}
+
+std::string Harness::ExpectInactive(std::string_view path) {
+  tp::GameObject* o = Find(path);
+  if (o && o->activeInHierarchy()) return Quoted(path) + " is showing";
+  return "";
+}
+
+std::string Harness::ExpectInteractable(std::string_view path) {
+  if (std::string error = ExpectActive(path); !error.empty()) return error;
+  auto* control = Find(path)->GetComponent<tp::Selectable>();
+  if (!control) return Quoted(path) + " is no button or switch";
+  if (!control->IsInteractable()) return Quoted(path) + " does not take taps";
+  return "";
+}
+
+std::string Harness::ExpectLog(const std::string& text) {
+  for (const tp::LogLine& line : tp::Log::Recent())
+    if (line.text.find(text) != std::string::npos) return "";
+  return "the log has no line with " + Quoted(text);
+}
+
+std::string Harness::WaitUntilActive(std::string_view path, double seconds) {
+  const double end = tp::Time::unscaledTime() + seconds - 1e-9;
+  for (;;) {
+    if (tp::GameObject* o = Find(path); o && o->activeInHierarchy()) return "";
+    if (tp::Time::unscaledTime() >= end || app_.quitRequested()) break;
+    Frame();
+  }
+  return Quoted(path) + " did not show within " + std::to_string(seconds).substr(0, 4) + " seconds";
 }
 
 }  // namespace app

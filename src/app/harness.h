@@ -23,6 +23,8 @@ class Harness {
   std::string Tap(std::string_view path);
   void TapPoint(tp::Vec2 canvas);
   void Drag(tp::Vec2 from, tp::Vec2 to, float seconds);
+  // Turns the mouse wheel over a canvas point (notches > 0: away from the player).
+  void Wheel(tp::Vec2 canvas, float notches);
   std::string Key(std::string_view name);
   void Type(const std::string& text);
   void Wait(double seconds);
@@ -35,6 +37,18 @@ class Harness {
   void Background(double seconds);
   // Moves the wall clock the rewards and notifications read by `hours` (negative: back).
   static void ShiftClock(double hours);
+
+  // What a player sees. A text is the one on the object, else the first showing text inside it.
+  std::string ExpectText(std::string_view path, const std::string& text);
+  std::string ExpectActive(std::string_view path);
+  // Passes when the object is missing too (a closed dialog is gone).
+  std::string ExpectInactive(std::string_view path);
+  // Showing, and its button or switch takes a tap.
+  std::string ExpectInteractable(std::string_view path);
+  // Some line of the debug log captured so far contains `text`.
+  std::string ExpectLog(const std::string& text);
+  // Runs frames until the object shows; fails after `seconds` of game time.
+  std::string WaitUntilActive(std::string_view path, double seconds);
 
   // An object by its path of names from the active scene's root, else from the persistent objects.
   tp::GameObject* Find(std::string_view path);

@@ -31,6 +31,20 @@ std::string Numbers(const std::vector<std::string>& words, size_t count, std::ve
   return "";
 }
 
+// The rest of the line after its first `words` words, as written (inner spaces kept).
+std::string RestAfter(const std::string& line, size_t words) {
+  size_t at = 0;
+  for (size_t i = 0; i < words; ++i) {
+    at = line.find_first_not_of(" \t", at);
+    at = line.find_first_of(" \t", at);
+    if (at == std::string::npos) return "";
+  }
+  at = line.find_first_not_of(" \t", at);
+  if (at == std::string::npos) return "";
+  size_t end = line.find_last_not_of(" \t");
+  return line.substr(at, end - at + 1);
+}
+
 }  // namespace
 
 ScriptParse ParseScript(std::string_view text) {
@@ -68,6 +82,35 @@ ScriptParse ParseScript(std::string_view text) {
       step.verb = ScriptStep::Verb::Drag;
       error = Numbers(words, 5, step.numbers);
       if (error.empty() && step.numbers[4] < 0) error = "drag needs a time of 0 or more seconds";
+    } else if (verb == "wheel") {
+      step.verb = ScriptStep::Verb::Wheel;
+      error = Numbers(words, 3, step.numbers);
+    } else if (verb == "expect-text") {
+      step.verb = ScriptStep::Verb::ExpectText;
+      if (words.size() < 3) error = "expect-text takes an object path and the text";
+      else {
+        step.text = words[1];
+        step.value = RestAfter(raw, 2);
+      }
+    } else if (verb == "expect-active") {
+      oneWord(ScriptStep::Verb::ExpectActive);
+    } else if (verb == "expect-inactive") {
+      oneWord(ScriptStep::Verb::ExpectInactive);
+    } else if (verb == "expect-interactable") {
+      oneWord(ScriptStep::Verb::ExpectInteractable);
+    } else if (verb == "expect-log") {
+      step.verb = ScriptStep::Verb::ExpectLog;
+      step.text = RestAfter(raw, 1);
+      if (step.text.empty()) error = "expect-log takes the text to look for";
+    } else if (verb == "wait-until-active") {
+      step.verb = ScriptStep::Verb::WaitUntilActive;
+      if (words.size() != 3) error = "wait-until-active takes an object path and a time in seconds";
+      else {
+        step.text = words[1];
+        std::vector<std::string> seconds{verb, words[2]};
+        error = Numbers(seconds, 1, step.numbers);
+        if (error.empty() && step.numbers[0] < 0) error = "wait-until-active needs a time of 0 or more seconds";
+      }
     } else if (verb == "key") {
       oneWord(ScriptStep::Verb::Key);
     } else if (verb == "type") {

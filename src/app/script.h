@@ -1,5 +1,5 @@
-// Harness scripts: one command a line ("wait 0.5", "tap Canvas/Home/PlayButton", "shot home.png"), parsed up
-// front so a typo is reported before anything runs.
+// Harness scripts: one command a line ("wait 0.5", "tap Canvas/Home/PlayButton", "expect-text PATH Level 3"), parsed
+// up front so a typo is reported before anything runs.
 #pragma once
 
 #include <string>
@@ -9,13 +9,17 @@
 namespace app {
 
 struct ScriptStep {
-  enum class Verb { Wait, TapPath, TapPoint, Drag, Key, Text, Shot, ExpectScene, ExpectSetting, DumpSettings, Log,
-                    Background, ClockShift };
+  enum class Verb {
+    Wait, TapPath, TapPoint, Drag, Wheel, Key, Text, Shot, ExpectScene, ExpectSetting, DumpSettings, Log,
+    Background, ClockShift,
+    // What a player sees: texts, objects showing or not, buttons that take a tap, and the debug log.
+    ExpectText, ExpectActive, ExpectInactive, ExpectInteractable, ExpectLog, WaitUntilActive,
+  };
   int line = 0;
   Verb verb = Verb::Wait;
-  std::string text;          // object path, key name, typed text, settings key or file name
-  std::string value;         // the expected value of a settings entry
-  std::vector<float> numbers;  // seconds, coordinates or a scene index
+  std::string text;          // object path, key name, typed text, settings key, file name or log text
+  std::string value;         // the expected value of a settings entry, or the expected text of an object
+  std::vector<float> numbers;  // seconds, coordinates, wheel notches or a scene index
 };
 
 struct ScriptParse {

@@ -190,7 +190,12 @@ void MainController::SkipLevel() {
   AdManager::instance->ShowRewardVideoWithCallback([self](bool rewarded) {
     MainController* c = self.get();
     if (!rewarded || !c || c->isComplete) return;
-    c->OnComplete();
-    c->OnBallToGoal();
+    c->CompleteBySkip();
   });
+}
+
+void MainController::CompleteBySkip() {
+  skipped = true;
+  OnComplete();
+  OnBallToGoal();
 }

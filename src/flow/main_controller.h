@@ -38,6 +38,8 @@ class MainController : public BaseController {
   // Set when the level is completed (or skipped); the board is locked then: it refuses drags, undo, redo and
   // hints.
   bool isComplete = false;
+  // Set when the level was skipped (for rubies or a video) rather than solved; the win dialog says so.
+  bool skipped = false;
   tp::Handle<tp::GameObject> skipLevelTr;
   tp::Handle<tp::GameObject> hintTr;
 
@@ -48,6 +50,8 @@ class MainController : public BaseController {
   void OnBallToGoal();
   // The skip button's rewarded-video path: a watched video completes the level as a win would.
   void SkipLevel();
+  // Both skip paths end here: the level counts as skipped, then completes as a win would.
+  void CompleteBySkip();
   // The screen's level was found; without one there is nothing to skip (and the board shows no hints).
   bool HasLevel() const { return hasLevel_; }
   // Holds the board and this screen's timers (the win dialog's delay) while the pause dialog shows; counted.

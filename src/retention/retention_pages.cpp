@@ -33,7 +33,8 @@ bool SettingsPanelOpen(const tp::GameObject* anyObject) {
   while (root && root->parent()) root = root->parent();
   HomeController* home = root ? root->GetComponentInChildren<HomeController>() : nullptr;
   tp::GameObject* panel = home ? home->_gSeetingsObj.get() : nullptr;
-  return panel && panel->activeInHierarchy();
+  // A back key that has just closed the panel still counts: that press was the panel's.
+  return (panel && panel->activeInHierarchy()) || (home && home->TookBackKeyThisFrame());
 }
 
 }  // namespace retention

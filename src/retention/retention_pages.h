@@ -10,7 +10,8 @@ namespace retention {
 // True while any reward or retention pop-up of the current scene shows.
 bool AnyPageOpen();
 
-// True while the home screen's settings panel, which is not a dialog, is open in the scene of `anyObject`.
+// True while the home screen's settings panel, which is not a dialog, is open in the scene of `anyObject`, and
+// in the frame whose back key closed it.
 bool SettingsPanelOpen(const tp::GameObject* anyObject);
 
 }  // namespace retention

@@ -245,8 +245,12 @@ std::unique_ptr<tp::GameObject> MakeWinDialog() {
     star->gameObject()->SetActive(false);
     c.dialog->stars.emplace_back(star->gameObject());
   }
-  layout::Label(c.card, "Caption", "Level complete", 30, {kCardWidth - 80, 44}, {0, c.Row(330)}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+  c.dialog->starRow = tp::Handle<tp::GameObject>(row);
+  tp::Image* mark = layout::Picture(c.card, "SkippedMark", "ui/icon_skip", {112, 112}, {0, c.Row(210)});
+  mark->gameObject()->SetActive(false);
+  c.dialog->skippedMark = tp::Handle<tp::GameObject>(mark->gameObject());
+  c.dialog->caption = layout::Label(c.card, "Caption", WinDialog::kCompleteCaption, 30, {kCardWidth - 80, 44},
+                                    {0, c.Row(330)}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
 
   const float buttons = c.Row(448);
   ConfigureButtonGotoHome(RoundIcon<ButtonGotoScene>(c.card, "HomeButton", "ui/icon_home", {-182, buttons}));

@@ -1,4 +1,5 @@
-// Toast: short messages shown one after another in a panel whose width follows the text.
+// Toast: short messages shown one after another in a panel whose width follows the text, placed clear of the
+// buttons on screen.
 #pragma once
 
 #include <deque>
@@ -21,6 +22,8 @@ class Toast : public tp::Component {
   static constexpr double kMaxWait = 2.0;
   static constexpr float kHideTime = 0.75f;
   static constexpr float kPanelPadding = 30;
+  // Room kept between the panel and any button it is moved away from.
+  static constexpr float kButtonMargin = 12;
 
   // Set by the layout.
   tp::GameObject* backgroundTransform = nullptr;
@@ -41,4 +44,10 @@ class Toast : public tp::Component {
   void ShowOldest();
   void SetMessage(const std::string& msg);
   void SetChildrenActive(bool active);
+  // From the layout's place, the nearest height at which the panel covers no showing button (the layout's
+  // place itself when nothing is free).
+  void PlaceClearOfButtons();
+
+  bool homeKnown_ = false;
+  tp::Vec3 home_{};  // the layout's place, in the parent's frame
 };

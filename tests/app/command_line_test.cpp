@@ -58,6 +58,25 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(p.steps[9].text, "l.txt");
 }
 
+TEST(ScriptTest, ReadsTheLookingCommandsWithTheirTextsAsWritten) {
+  ScriptParse p = ParseScript(
+      "expect-text Canvas/Dialogs/WinDialog/Card/Title  Level   skipped \nexpect-active Canvas/A\nexpect-inactive B\n"
+      "expect-interactable Canvas/Game/SkipButton\nexpect-log ---- Moves = 3\nwait-until-active Canvas/W 2.5\n"
+      "wheel 0 -100 -2\n");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.steps.size(), 7u);
+  EXPECT_EQ(p.steps[0].verb, ScriptStep::Verb::ExpectText);
+  EXPECT_EQ(p.steps[0].text, "Canvas/Dialogs/WinDialog/Card/Title");
+  EXPECT_EQ(p.steps[0].value, "Level   skipped") << "inner spaces kept, the ends trimmed";
+  EXPECT_EQ(p.steps[2].verb, ScriptStep::Verb::ExpectInactive);
+  EXPECT_EQ(p.steps[3].verb, ScriptStep::Verb::ExpectInteractable);
+  EXPECT_EQ(p.steps[4].text, "---- Moves = 3");
+  EXPECT_EQ(p.steps[5].text, "Canvas/W");
+  EXPECT_EQ(p.steps[5].numbers, std::vector<float>{2.5f});
+  EXPECT_EQ(p.steps[6].verb, ScriptStep::Verb::Wheel);
+  EXPECT_EQ(p.steps[6].numbers, (std::vector<float>{0, -100, -2}));
+}
+
 TEST(ScriptTest, NamesTheFirstBadLine) {
   struct Case { const char* text; const char* error; };
   for (Case c : {Case{"wait 1\nwiat 2\n", "line 2: unknown command \"wiat\""},
@@ -66,7 +85,14 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
                  Case{"drag 1 2 3", "line 1: drag takes 5 numbers"},
                  Case{"tap", "line 1: tap takes an object path or two canvas coordinates"},
                  Case{"\n\nshot", "line 3: shot takes one argument"},
-                 Case{"wait nan", "line 1: \"nan\" is not a number"}}) {
+                 Case{"wait nan", "line 1: \"nan\" is not a number"},
+                 Case{"expect-text Canvas/Title", "line 1: expect-text takes an object path and the text"},
+                 Case{"expect-log   ", "line 1: expect-log takes the text to look for"},
+                 Case{"expect-active", "line 1: expect-active takes one argument"},
+                 Case{"wait-until-active Canvas/Win",
+                      "line 1: wait-until-active takes an object path and a time in seconds"},
+                 Case{"wait-until-active Canvas/Win -2", "line 1: wait-until-active needs a time of 0 or more seconds"},
+                 Case{"wheel 0 0", "line 1: wheel takes 3 numbers"}}) {
     ScriptParse p = ParseScript(c.text);
     EXPECT_EQ(p.error, c.error);
     EXPECT_TRUE(p.steps.empty());

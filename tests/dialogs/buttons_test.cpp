@@ -1,9 +1,11 @@
 // The button family: the back key leaves a screen only while no dialog shows (and closes the dialog that does),
-// replay asks first, rating opens the store page, the two-state button flips, pause replaces a dialog.
+// replay asks first, rating opens the store page, the two-state button flips, pause replaces a dialog, play loads
+// its scene.
 #include "dialog_fixture.h"
 
 #include "flow/buttons/button_goto_scene.h"
 #include "flow/buttons/button_pause.h"
+#include "flow/buttons/button_play.h"
 #include "flow/buttons/button_rate.h"
 #include "flow/buttons/goto_scene.h"
 #include "flow/buttons/t_button.h"
@@ -90,6 +92,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BackCase{"ButtonNoDialog", Open::Nothing, Jumper::ButtonGotoScene, true, false},
                       BackCase{"ButtonInstantDialog", Open::Instant, Jumper::ButtonGotoScene, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, PlayButtonLoadsItsSceneAtOnceOrBehindTheFade) {
+  canvas_->AddChild(prefabs::MakeScreenFader());
+  int loads = 0;
+  engine_->scenes().Register(kGrid, "Grid", [](tp::GameObject& root) { root.CreateChild("Grid"); });
+  engine_->scenes().AddSceneLoadedListener([&](int) { ++loads; });
+  tp::GameObject* o = canvas_->CreateChild("Play");
+  auto* button = o->AddComponent<tp::Button>();
+  auto* play = o->AddComponent<ButtonPlay>();
+  EXPECT_EQ(play->gotoIndex, 1) << "the home screen unless told otherwise";
+  play->gotoIndex = kGrid;
+  engine_->StepFrames(1);
+  plays_.clear();
+
+  button->onClick.Invoke();
+  engine_->StepFrames(1);
+  EXPECT_EQ(Clips(), std::vector<std::string>{"button_default"});
+  EXPECT_EQ(engine_->scenes().activeSceneIndex(), kGrid) << "loaded at once";
+  EXPECT_EQ(loads, 1);
+
+  play->useScreenFader = true;
+  button->onClick.Invoke();
+  engine_->StepSeconds(0.2);
+  EXPECT_EQ(loads, 1) << "still fading out";
+  engine_->StepSeconds(0.3);
+  EXPECT_EQ(loads, 2) << "loaded behind the fade";
+}
 
 tp::Button* ButtonAt(const tp::Handle<Dialog>& d, const std::string& path) {
   tp::GameObject* o = d ? d->gameObject()->Find(path) : nullptr;

@@ -10,6 +10,7 @@
 #include "flow/prefs.h"
 #include "puzzle/board_fixture.h"
 #include "puzzle/temp_assets.h"
+#include "common/param_names.h"
 
 namespace dialogs_test {
 namespace {
@@ -83,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Ends, WorldEndTest,
                                            EndCase{0, 59, 59, 60, true, 1, 0, 1, 0},      // frontier 59
                                            EndCase{2, 59, 60, 60, false, 3, 0, 3, 0},     // 59 replayed
                                            EndCase{3, 59, 59, 60, true, 4, 0, 3, 59},     // the very last
-                                           EndCase{3, 59, 60, 60, false, 4, 0, 3, 59}));  // ... replayed
+                                           EndCase{3, 59, 60, 60, false, 4, 0, 3, 59}),  // ... replayed
+    test_common::ByPrinted());
 
 class ContinueStartTest : public puzzle_test::BoardTest {
  protected:
@@ -187,7 +189,8 @@ TEST_P(StarSequenceTest, StarsOneByOneWithRisingNotes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, StarSequenceTest, ::testing::Values(0, 1, 3));
+INSTANTIATE_TEST_SUITE_P(Stars, StarSequenceTest, ::testing::Values(0, 1, 3),
+    [](const auto& info) { return std::to_string(info.param) + "_stars"; });
 
 TEST_F(GameFlowTest, BallAtGoalOpensTheWinDialogHalfASecondLaterInPlaceOfAnyDialog) {
   Show(DialogType::SkipLevel);
@@ -232,7 +235,8 @@ TEST_P(NextTest, NextLevelOrHome) {
 INSTANTIATE_TEST_SUITE_P(Levels, NextTest,
                          ::testing::Values(NextCase{0, WinDialog::kGameScene, 1},
                                            NextCase{58, WinDialog::kGameScene, 59},
-                                           NextCase{59, WinDialog::kHomeScene, 59}));
+                                           NextCase{59, WinDialog::kHomeScene, 59}),
+    [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 // ---- skipping --------------------------------------------------------------------------------------------------
 
@@ -277,6 +281,48 @@ INSTANTIATE_TEST_SUITE_P(
                       SkipCase{"LevelAlreadyWon", 12, true, false, 12, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct WinCaptionCase {
+  const char* name;
+  bool bySkip;
+  int storedStars;
+  const char* caption;
+  bool starRow, skippedMark;
+};
+
+class WinCaptionTest : public GameFlowTest, public ::testing::WithParamInterface<WinCaptionCase> {};
+
+TEST_P(WinCaptionTest, SaysWhetherTheLevelWasSolvedOrSkipped) {
+  const WinCaptionCase& c = GetParam();
+  CurrencyController::SetBalance(20);
+  Prefs::SetCurrentLevel(6);
+  if (c.storedStars > 0) Prefs::SetNumStar(0, 6, c.storedStars);
+  if (c.bySkip) {
+    tp::Handle<Dialog> skip = Show(DialogType::SkipLevel, DialogShow::REPLACE_CURRENT);
+    Settle();
+    dynamic_cast<SkipLevelDialog*>(skip.get())->OnYes();
+  } else {
+    game_->OnComplete();
+    game_->OnBallToGoal();
+  }
+  engine_->StepSeconds(1.0);
+  auto* win = dynamic_cast<WinDialog*>(controller_->current.get());
+  ASSERT_NE(win, nullptr);
+  EXPECT_EQ(win->caption->text(), c.caption);
+  EXPECT_EQ(win->starRow->activeSelf(), c.starRow);
+  EXPECT_EQ(win->skippedMark->activeSelf(), c.skippedMark);
+  engine_->StepSeconds(1.5);
+  int shown = 0;
+  for (const auto& star : win->stars) shown += star->activeSelf() ? 1 : 0;
+  EXPECT_EQ(shown, c.storedStars) << "a skip earns none, and keeps those stored before";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Endings, WinCaptionTest,
+    ::testing::Values(WinCaptionCase{"Solved", false, 3, WinDialog::kCompleteCaption, true, false},
+                      WinCaptionCase{"SkippedNeverSolved", true, 0, WinDialog::kSkippedCaption, false, true},
+                      WinCaptionCase{"SkippedAfterTwoStars", true, 2, WinDialog::kSkippedCaption, true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   tp::Handle<Dialog> d = Show(DialogType::SkipLevel);
   Settle();
@@ -298,6 +344,7 @@ TEST_F(GameFlowTest, VideoSkipCompletesOnlyWhenTheRewardWasEarned) {
   ads->videoAnswer = true;
   skip->OnWatchVideo();
   EXPECT_TRUE(game_->isComplete);
+  EXPECT_TRUE(game_->skipped) << "the win dialog will say so";
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY) << "a video costs no rubies";
   engine_->StepSeconds(0.5);
   EXPECT_TRUE(controller_->IsDialogShowing(DialogType::Win));

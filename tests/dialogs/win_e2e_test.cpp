@@ -1,6 +1,6 @@
 // One real win through the whole game: a shipped level solved by the solver and played by dragging its tiles
 // through the harness, the win dialog with its stars, the next level, the pause dialog and the back key, and a
-// skip paid in rubies. Screenshots of the three dialogs go to docs/screenshots.
+// skip paid in rubies. Under the docs label the same run saves the three dialogs into docs/screenshots.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -58,11 +58,14 @@ class WinEndToEndTest : public test_common::AppTest {
   }
   bool Showing(DialogType type) { return DialogController::instance && DialogController::instance->IsDialogShowing(type); }
   std::string Shot(const char* name) {
-    return harness_->Shot(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name);
+    return harness_->Shot(std::string(shotDir_) + "/" + name);
   }
+  void PlayWinPauseBackAndSkip();
+
+  std::string shotDir_ = std::string(TILEPATH_BINARY_DIR) + "/test-screens";
 };
 
-TEST_F(WinEndToEndTest, SolvedLevelWinsThenPauseBackAndSkip) {
+void WinEndToEndTest::PlayWinPauseBackAndSkip() {
   ASSERT_TRUE(WaitFor([&] { return game_->engine().scenes().activeSceneIndex() == 1; }, 6)) << "no home screen";
   Prefs::SetCurrentMode("Classic");
   Prefs::SetCurrentWorld(0);
@@ -116,6 +119,16 @@ TEST_F(WinEndToEndTest, SolvedLevelWinsThenPauseBackAndSkip) {
   EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY - 5);
   EXPECT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 1));
   EXPECT_EQ(Prefs::GetUnlockedLevel("Classic", 0), 2);
+}
+
+TEST_F(WinEndToEndTest, SolvedLevelWinsThenPauseBackAndSkip) { PlayWinPauseBackAndSkip(); }
+
+// Writes into docs/screenshots, so it runs with the docs label only.
+class DialogScreenshots : public WinEndToEndTest {};
+
+TEST_F(DialogScreenshots, WinPauseAndSkip) {
+  shotDir_ = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots";
+  PlayWinPauseBackAndSkip();
 }
 
 TEST_F(WinEndToEndTest, PauseRightAfterTheWinningMoveHoldsTheBallUntilResume) {

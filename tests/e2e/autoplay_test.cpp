@@ -1,4 +1,5 @@
-// Autoplay: the first levels of each mode played through the real input path, from the home screen's play button.
+// Autoplay in-process: the first Classic levels played through the real input path, from the home screen's play
+// button. (The command-line autoplay test in tests/CMakeLists.txt plays the first Star levels.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,10 +13,8 @@
 namespace app {
 namespace {
 
-class AutoplayTest : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(AutoplayTest, PlaysTheFirstLevelsOfTheContinueModeAndUnlocksTheNext) {
-  const std::string mode = GetParam();
+TEST(AutoplayTest, PlaysTheFirstClassicLevelsAndUnlocksTheNext) {
+  const std::string mode = "Classic";
   auto dir = std::filesystem::temp_directory_path() / ("tilepath-autoplay-" + mode);
   std::filesystem::remove_all(dir);
   Options o;
@@ -44,8 +43,6 @@ TEST_P(AutoplayTest, PlaysTheFirstLevelsOfTheContinueModeAndUnlocksTheNext) {
   game.reset();
   std::filesystem::remove_all(dir);
 }
-
-INSTANTIATE_TEST_SUITE_P(BothModes, AutoplayTest, ::testing::Values("Classic", "Star"));
 
 }  // namespace
 }  // namespace app

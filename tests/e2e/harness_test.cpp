@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/app_fixture.h"
+#include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 
 namespace app {
@@ -28,6 +29,31 @@ TEST_F(HarnessTest, FailingLinesAreNamed) {
   EXPECT_EQ(harness_->RunScript("wait 0.1\nexpect-scene 3\n"), "line 2: expected scene 3, but scene 1 is showing");
   EXPECT_EQ(harness_->RunScript("tap Canvas/Nowhere"), "line 1: no object at \"Canvas/Nowhere\"");
   EXPECT_EQ(harness_->RunScript("key hyperspace"), "line 1: unknown key \"hyperspace\"");
+}
+
+TEST_F(HarnessTest, LooksAtWhatThePlayerSees) {
+  tp::Log::Error("-- the line to find, among others");
+  EXPECT_EQ(harness_->RunScript("wait-until-active Canvas/Home/PlayButton 3\n"
+                                "expect-active Canvas/Home/PlayButton\n"
+                                "expect-interactable Canvas/Home/PlayButton\n"
+                                "expect-inactive Canvas/Home/Settings\n"
+                                "expect-inactive Canvas/Nowhere\n"
+                                "wait 1\ntap Canvas/Home/SettingsButton\nwait 0.5\n"
+                                "expect-active Canvas/Home/Settings/Card/DoneButton\n"
+                                "expect-text Canvas/Home/Settings/Card/DoneButton Done\n"
+                                "expect-log the line to find\n"),
+            "");
+  struct Case { const char* line; const char* error; };
+  for (Case c : {Case{"expect-active Canvas/Nowhere", "line 1: no object at \"Canvas/Nowhere\""},
+                 Case{"expect-inactive Canvas/Home/PlayButton", "line 1: \"Canvas/Home/PlayButton\" is showing"},
+                 Case{"expect-text Canvas/Home/Settings/Card/DoneButton NOT DONE",
+                      "line 1: \"Canvas/Home/Settings/Card/DoneButton\" shows \"Done\", not \"NOT DONE\""},
+                 Case{"expect-interactable Canvas/Home/Settings/Card",
+                      "line 1: \"Canvas/Home/Settings/Card\" is no button or switch"},
+                 Case{"expect-log no such line", "line 1: the log has no line with \"no such line\""},
+                 Case{"wait-until-active Canvas/Nowhere 0.5",
+                      "line 1: \"Canvas/Nowhere\" did not show within 0.50 seconds"}})
+    EXPECT_EQ(harness_->RunScript(c.line), c.error);
 }
 
 TEST_F(HarnessTest, DumpSettingsWritesEveryEntryWithItsKind) {

@@ -3,6 +3,7 @@
 #include "editor_fixture.h"
 
 #include <functional>
+#include "common/param_names.h"
 
 namespace editor_test {
 namespace {
@@ -95,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, StartGoalTest,
                          ::testing::Values(UniqueCase{cat::kStartUp, cat::kStartRight, cat::kStartLeft,
                                                       "Start tile already exists", &BoardEditor::startTile},
                                            UniqueCase{cat::kGoalUp, cat::kGoalDown, cat::kGoalRight,
-                                                      "Goal tile already exists", &BoardEditor::goalTile}));
+                                                      "Goal tile already exists", &BoardEditor::goalTile}),
+    [](const auto& info) { return test_common::PlainName(info.param.message); });
 
 TEST_F(EditorTest, DeleteEntryRemovesTheTileAndForgetsTheStart) {
   Open();
@@ -190,7 +192,8 @@ TEST_P(CellPressTest, SelectsTheCellUnderThePress) {
 
 INSTANTIATE_TEST_SUITE_P(Presses, CellPressTest,
                          ::testing::Values(PressCase{2.7f, 0.2f, 2, 0}, PressCase{0.05f, 3.95f, 0, 3},
-                                           PressCase{1.0f, 1.99f, 1, 1}, PressCase{3.999f, 2.5f, 3, 2}));
+                                           PressCase{1.0f, 1.99f, 1, 1}, PressCase{3.999f, 2.5f, 3, 2}),
+    [](const auto& info) { return "cell_" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y); });
 
 TEST_F(EditorTest, APressOnATileSelectsItAndTheLabelsFollow) {
   Open();

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "puzzle/rules/level_file.h"
+#include "common/param_names.h"
 
 namespace editor_test {
 namespace {
@@ -97,7 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"LevelInput", "60", "3", 3, "Level: \"60\" refused, type a whole number from 0 to 59"},
         FieldCase{"BoardSizeInput", "11", "3", 3, "Size: \"11\" refused, type a whole number from 2 to 10"},
         FieldCase{"BoardSizeInput", "-5", "3", 3, "Size: \"-5\" refused, type a whole number from 2 to 10"}),
-    [](const ::testing::TestParamInfo<FieldCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const auto& info) {
+      return test_common::PlainName(std::string(info.param.field) + " " + info.param.typed + " " +
+                                    std::to_string(info.index));
+    });
 
 TEST_F(EditorTest, ANumberTakenClearsTheRefusalBeforeIt) {
   Open();

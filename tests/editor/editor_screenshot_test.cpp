@@ -7,7 +7,7 @@
 namespace editor_test {
 namespace {
 
-class EditorScreenshotTest : public EditorTest {
+class EditorScreenshots : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
@@ -59,7 +59,7 @@ class EditorScreenshotTest : public EditorTest {
   std::unique_ptr<tp::Renderer> renderer_;
 };
 
-TEST_F(EditorScreenshotTest, Editor) {
+TEST_F(EditorScreenshots, Editor) {
   Shot("editor-start.png");
   BuildShowcase();
   EXPECT_EQ(EditorMessageLine::instance->shown(), "SAVED");

@@ -13,6 +13,7 @@
 #include "platform/engine/engine.h"
 #include "platform/ui/image.h"
 #include "puzzle/mono_utils.h"
+#include "common/param_names.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VerdictCase{Line(LevelMode::Classic, 0, 1), "optimal 1 / target -", false},
                       VerdictCase{Line(LevelMode::Classic, 2, 1, TileType::Fixed), "not solvable", true},
                       // The third star lies off every route through the middle row.
-                      VerdictCase{Line(LevelMode::Star, 0, 1), "not solvable", true}));
+                      VerdictCase{Line(LevelMode::Star, 0, 1), "not solvable", true}),
+    [](const auto& info) { return test_common::PlainName(std::to_string(info.index) + " " + info.param.text); });
 
 }  // namespace

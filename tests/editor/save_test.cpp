@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "puzzle/rules/level_file.h"
+#include "common/param_names.h"
 
 namespace editor_test {
 namespace {
@@ -63,7 +64,8 @@ TEST_P(SaveRefusalTest, LeavesLevelAndFileAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Routes, SaveRefusalTest,
                          ::testing::Values(RefusalCase{0, "You need to generate hints"},
-                                           RefusalCase{1, "Something wrong with hint path"}));
+                                           RefusalCase{1, "Something wrong with hint path"}),
+    [](const auto& info) { return test_common::PlainName(info.param.message); });
 
 struct StarCase {
   LevelMode mode;
@@ -105,7 +107,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StarCase{LevelMode::Classic, 2, "No need star in Classic mode", tp::LogLevel::Error},
                       StarCase{LevelMode::Star, 2, "We need 3 stars in Star mode", tp::LogLevel::Error},
                       StarCase{LevelMode::Star, 3, "SAVED", tp::LogLevel::Info},
-                      StarCase{LevelMode::Classic, 0, "SAVED", tp::LogLevel::Info}));
+                      StarCase{LevelMode::Classic, 0, "SAVED", tp::LogLevel::Info}),
+    [](const auto& info) {
+      return test_common::PlainName(std::string(ToString(info.param.mode)) + " " + std::to_string(info.param.stars) +
+                                    " stars");
+    });
 
 TEST_F(EditorTest, ClassicSaveWithoutTargetSavesWithTheWarningShown) {
   Open();

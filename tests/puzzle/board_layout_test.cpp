@@ -3,6 +3,7 @@
 
 #include "puzzle/tile_hint.h"
 #include "temp_assets.h"
+#include "common/param_names.h"
 
 namespace puzzle_test {
 namespace {
@@ -66,7 +67,10 @@ TEST_P(BoardCounterTest, CountersShowDashForNoTargetAndNoBest) {
 
 INSTANTIATE_TEST_SUITE_P(Counters, BoardCounterTest,
                          ::testing::Values(CounterCase{0, -1, "-", "-"}, CounterCase{7, 5, "7", "5"},
-                                           CounterCase{18, 0, "18", "0"}));
+                                           CounterCase{18, 0, "18", "0"}),
+    [](const auto& info) {
+      return "target_" + std::to_string(info.param.targetMove) + "_best_" + test_common::PlainName(info.param.bestText);
+    });
 
 TEST_F(BoardTest, StartStepWaitsForTheLevel) {
   // The board starts before the controller hands it the level: the counters follow the late load.
@@ -145,7 +149,13 @@ INSTANTIATE_TEST_SUITE_P(Stars, StarPositionTest,
                                            StarSpot{T(Normal, {D, L}), {-0.13f, -0.13f}},
                                            StarSpot{T(Fixed, {L, U}), {-0.13f, 0.13f}},
                                            StarSpot{T(Normal, {L, R}), {0, 0}},
-                                           StarSpot{T(Start, {R}), {0, 0}}));
+                                           StarSpot{T(Start, {R}), {0, 0}}),
+    [](const auto& info) {
+      const tp::Vec2 o = info.param.offsetInCells;
+      std::string lean = o.x == 0 && o.y == 0 ? "centre"
+                                              : std::string(o.y > 0 ? "up" : "down") + (o.x > 0 ? "_right" : "_left");
+      return lean + "_" + std::to_string(info.index);
+    });
 
 TEST_F(BoardTest, HintCellsFollowTheRouteAndStartHidden) {
   auto level = LineLevel();

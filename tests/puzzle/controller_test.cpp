@@ -4,6 +4,7 @@
 
 #include "flow/main_controller.h"
 #include "temp_assets.h"
+#include "common/param_names.h"
 
 namespace puzzle_test {
 namespace {
@@ -83,7 +84,12 @@ INSTANTIATE_TEST_SUITE_P(Rules, CompletionRuleTest,
                          ::testing::Values(CompleteCase{0, 5, 5, 6, false, 0, 6},     // the frontier
                                            CompleteCase{1, 3, 10, 10, false, 1, 4},   // a passed level
                                            CompleteCase{2, 59, 59, 60, true, 3, 0},   // the world's last
-                                           CompleteCase{2, 59, 60, 60, false, 3, 0}));  // replayed
+                                           CompleteCase{2, 59, 60, 60, false, 3, 0}),  // replayed
+    [](const auto& info) {
+      const CompleteCase& c = info.param;
+      return "world_" + std::to_string(c.world) + "_level_" + std::to_string(c.level) + "_unlocked_" +
+             std::to_string(c.unlocked);
+    });
 
 TEST_F(ControllerTest, BallAtGoalLogsTheWinAndTheDialogMoment) {
   MainController* controller = AddController();

@@ -4,6 +4,7 @@
 
 #include "platform/engine/input.h"
 #include "platform/ui/event_system.h"
+#include "common/param_names.h"
 
 namespace puzzle_test {
 namespace {
@@ -35,7 +36,12 @@ INSTANTIATE_TEST_SUITE_P(Directions, DragDirectionTest,
                                            DirectionCase{{0.1f, 0.2f}, {0, 1, 0}}, DirectionCase{{0.1f, -0.2f}, {0, -1, 0}},
                                            DirectionCase{{0.15f, 0.15f}, {0, 1, 0}},
                                            DirectionCase{{-0.15f, -0.15f}, {0, -1, 0}},
-                                           DirectionCase{{0.15f, -0.15f}, {0, -1, 0}}));
+                                           DirectionCase{{0.15f, -0.15f}, {0, -1, 0}}),
+    [](const auto& info) {
+      const tp::Vec3 e = info.param.expected;
+      const char* way = e.x > 0 ? "right" : e.x < 0 ? "left" : e.y > 0 ? "up" : "down";
+      return std::string(way) + "_" + std::to_string(info.index);
+    });
 
 TEST_F(BoardTest, FollowsBelowTheThresholdAndSlidesPastIt) {
   Load(MiddleLevel());
@@ -121,7 +127,11 @@ TEST_P(ReleaseSpeedTest, SlowReleaseSpringsBackFastReleaseSlides) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, ReleaseSpeedTest,
                          ::testing::Values(ReleaseCase{40, 30, false}, ReleaseCase{90, 15, false},
-                                           ReleaseCase{110, 15, true}, ReleaseCase{250, 6, true}));
+                                           ReleaseCase{110, 15, true}, ReleaseCase{250, 6, true}),
+    [](const auto& info) {
+      return "speed_" + std::to_string(static_cast<int>(info.param.speed)) +
+             (info.param.slides ? "_slides" : "_springs_back");
+    });
 
 TEST_F(BoardTest, FastReleaseTowardABlockedCellSpringsBack) {
   Load(MakeLevel(3, {{T(Goal, {D}), T(Normal, {U, D}), Empty()},

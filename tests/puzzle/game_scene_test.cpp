@@ -1,5 +1,6 @@
 // The game scene: the objects the harness taps exist under their paths, a level starts through the real
-// controller, a tap on the hint button reveals the route, and the screen renders to game-board.png.
+// controller, a tap on the hint button reveals the route, and the screen renders
+// (to docs/screenshots/game-board.png under the docs label).
 #include "board_fixture.h"
 
 #include "flow/main_controller.h"
@@ -72,6 +73,7 @@ class GameSceneTest : public ::testing::Test {
     tp::Input::Feed(e);
     engine_->StepFrames(1);
   }
+  void PlayAMoveAndAHint(const std::string& out);
   static std::string TextAt(tp::GameObject* o) { return o ? o->GetComponent<tp::Text>()->text() : "<missing>"; }
 
   TempAssets assets_;
@@ -120,7 +122,8 @@ TEST_F(GameSceneTest, ReloadForTheNextLevelKeepsOnePlayerAndBoard) {
   EXPECT_EQ(Find("Canvas/Game/Controllers/Sound")->GetComponent<Sound>(), Sound::instance.get());
 }
 
-TEST_F(GameSceneTest, ButtonsReachTheBoardAndTheScreenRenders) {
+// One move by drag, undo, redo and a hint through the screen's buttons, then a picture of the screen in `out`.
+void GameSceneTest::PlayAMoveAndAHint(const std::string& out) {
   Board* board = Board::instance.get();
   ASSERT_NE(board, nullptr);
   // One move: the corner piece below the gap slides up into it.
@@ -154,10 +157,20 @@ TEST_F(GameSceneTest, ButtonsReachTheBoardAndTheScreenRenders) {
   engine_->StepSeconds(1.0);
   EXPECT_TRUE(board->hintShowing);
 
-  const std::string out = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/game-board.png";
   auto error = renderer_->SaveScreenshot(out);
   ASSERT_FALSE(error.has_value()) << *error;
   EXPECT_TRUE(std::filesystem::exists(out));
+}
+
+TEST_F(GameSceneTest, ButtonsReachTheBoardAndTheScreenRenders) {
+  PlayAMoveAndAHint(std::string(TILEPATH_BINARY_DIR) + "/test-screens/game-board.png");
+}
+
+// Writes into docs/screenshots, so it runs with the docs label only.
+class GameBoardScreenshots : public GameSceneTest {};
+
+TEST_F(GameBoardScreenshots, BoardWithAHint) {
+  PlayAMoveAndAHint(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/game-board.png");
 }
 
 }  // namespace

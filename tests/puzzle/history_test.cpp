@@ -1,6 +1,7 @@
 // The board over its session's history: undo and redo move the pieces and set the counters and buttons, the
 // dropped redo branch, only a drag completes, and the best move shown at completion.
 #include "board_fixture.h"
+#include "common/param_names.h"
 
 namespace puzzle_test {
 namespace {
@@ -111,7 +112,12 @@ TEST_P(BestMoveTest, OnlyImprovementsAreShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Best, BestMoveTest,
-                         ::testing::Values(BestCase{15, 12, 12}, BestCase{15, 18, 15}, BestCase{-1, 18, 18}));
+                         ::testing::Values(BestCase{15, 12, 12}, BestCase{15, 18, 15}, BestCase{-1, 18, 18}),
+    [](const auto& info) {
+      const BestCase& c = info.param;
+      return (c.storedBest < 0 ? std::string("never_won") : "best_" + std::to_string(c.storedBest)) + "_moves_" +
+             std::to_string(c.moves);
+    });
 
 }  // namespace
 }  // namespace puzzle_test

@@ -1,5 +1,5 @@
-// Pictures of the reward pop-ups as a player meets them on the home screen, for docs/screenshots, and the
-// tap paths the harness uses on them.
+// Pictures of the reward pop-ups as a player meets them on the home screen (for docs/screenshots under the docs
+// label), and the tap paths the harness uses on them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,13 +57,29 @@ class PagesScreenshotTest : public test_common::AppTest {
     harness_->Wait(3.5);  // the check after the fade, then every button of the page
   }
   void Shot(const std::string& name) {
-    const std::string file = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name;
+    const std::string file = (docs_ ? std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/"
+                                    : std::string(TILEPATH_BINARY_DIR) + "/test-screens/") + name;
     ASSERT_EQ(harness_->Shot(file), "");
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
   }
+
+  // Each runs with the tests (pictures kept in the build folder) and again under the docs label.
+  void DailyGiftOnHomeAfterADay();
+  void OfflineEarningsOnHomeAfterThreeHours();
+  void FrameworkPages();
+  void TheBackKeyTogglesTheExitPopUpOnHomeOnly();
+  void PromotionPages();
+
+  bool docs_ = false;
 };
 
-TEST_F(PagesScreenshotTest, DailyGiftOnHomeAfterADay) {
+// Writes into docs/screenshots, so it runs with the docs label only.
+class RetentionPagesScreenshots : public PagesScreenshotTest {
+ protected:
+  RetentionPagesScreenshots() { docs_ = true; }
+};
+
+void PagesScreenshotTest::DailyGiftOnHomeAfterADay() {
   Stamp(DateController::kOfflineEarningsKey, 30);
   Stamp(DateController::kDailyGiftKey, 25);
   OpenHome();
@@ -78,7 +94,7 @@ TEST_F(PagesScreenshotTest, DailyGiftOnHomeAfterADay) {
   EXPECT_FALSE(DailyGiftPage::Instance->IsOpen());
 }
 
-TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
+void PagesScreenshotTest::OfflineEarningsOnHomeAfterThreeHours() {
   Stamp(DateController::kOfflineEarningsKey, 3.5);
   Stamp(DateController::kDailyGiftKey, 3.5);
   OpenHome();
@@ -92,7 +108,7 @@ TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) {
   EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen());
 }
 
-TEST_F(PagesScreenshotTest, FrameworkPages) {
+void PagesScreenshotTest::FrameworkPages() {
   Stamp(DateController::kOfflineEarningsKey, 0);
   Stamp(DateController::kDailyGiftKey, 0);
   OpenHome();
@@ -135,7 +151,7 @@ TEST_F(PagesScreenshotTest, FrameworkPages) {
   EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
 }
 
-TEST_F(PagesScreenshotTest, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
+void PagesScreenshotTest::TheBackKeyTogglesTheExitPopUpOnHomeOnly() {
   Stamp(DateController::kOfflineEarningsKey, 0);
   Stamp(DateController::kDailyGiftKey, 0);
   OpenHome();
@@ -176,7 +192,7 @@ TEST_F(PagesScreenshotTest, NeitherTheRewardNorTheExitPopUpOpensOverTheSettingsP
   EXPECT_FALSE(ExitPopUp::instance->isNativeExtiOpened);
 }
 
-TEST_F(PagesScreenshotTest, PromotionPages) {
+void PagesScreenshotTest::PromotionPages() {
   Stamp(DateController::kOfflineEarningsKey, 0);
   Stamp(DateController::kDailyGiftKey, 0);
   OpenHome();
@@ -197,6 +213,22 @@ TEST_F(PagesScreenshotTest, PromotionPages) {
   ASSERT_EQ(harness_->Tap("Canvas/MoreGames/OtherGameImage"), "");
   EXPECT_FALSE(panel->activeSelf());
 }
+
+TEST_F(PagesScreenshotTest, DailyGiftOnHomeAfterADay) { DailyGiftOnHomeAfterADay(); }
+TEST_F(PagesScreenshotTest, OfflineEarningsOnHomeAfterThreeHours) { OfflineEarningsOnHomeAfterThreeHours(); }
+TEST_F(PagesScreenshotTest, FrameworkPages) { FrameworkPages(); }
+TEST_F(PagesScreenshotTest, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
+  TheBackKeyTogglesTheExitPopUpOnHomeOnly();
+}
+TEST_F(PagesScreenshotTest, PromotionPages) { PromotionPages(); }
+
+TEST_F(RetentionPagesScreenshots, DailyGiftOnHomeAfterADay) { DailyGiftOnHomeAfterADay(); }
+TEST_F(RetentionPagesScreenshots, OfflineEarningsOnHomeAfterThreeHours) { OfflineEarningsOnHomeAfterThreeHours(); }
+TEST_F(RetentionPagesScreenshots, FrameworkPages) { FrameworkPages(); }
+TEST_F(RetentionPagesScreenshots, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
+  TheBackKeyTogglesTheExitPopUpOnHomeOnly();
+}
+TEST_F(RetentionPagesScreenshots, PromotionPages) { PromotionPages(); }
 
 }  // namespace
 }  // namespace retention_test

@@ -1,9 +1,12 @@
 // The home screen: the play button resumes the continue point, the mode buttons choose a mode, the settings
-// panel opens with the stored switches, and the back key leaves each screen through its own jump.
+// panel opens with the stored switches and closes on the back key, and the back key leaves each screen through
+// its own jump.
 #include "flow/c_player_prefs.h"
 #include "flow/music.h"
+#include "flow/screens/home_controller.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
+#include "platform/engine/input.h"
 #include "platform/ui/toggle.h"
 #include "screens_fixture.h"
 
@@ -94,6 +97,27 @@ TEST_F(HomeTest, SettingsPanelShowsAndStoresTheSwitches) {
   harness_->Wait(0.5);
   EXPECT_FALSE(isOn("MusicSwitch")) << "the panel shows what was stored";
   EXPECT_EQ(Find("Canvas/Home/Settings/Card")->localPosition().y, 40) << "the card has slid into its place";
+}
+
+TEST_F(HomeTest, BackClosesTheSettingsPanelAsItClosesADialog) {
+  Open(screens::kHome);
+  ASSERT_EQ(Tap("Canvas/Home/SettingsButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_TRUE(Active("Canvas/Home/Settings"));
+  tp::InputEvent press;
+  press.type = tp::InputEvent::Type::KeyDown;
+  press.key = tp::Key::Back;
+  tp::Input::Feed(press);
+  game_->Step();
+  EXPECT_FALSE(Active("Canvas/Home/Settings"));
+  EXPECT_TRUE(Find("Canvas/Home")->GetComponent<HomeController>()->TookBackKeyThisFrame())
+      << "so nothing else on home answers the same press";
+  press.type = tp::InputEvent::Type::KeyUp;
+  tp::Input::Feed(press);
+  game_->Step();
+  EXPECT_EQ(activeScene(), screens::kHome) << "and stays on the home screen";
+  ASSERT_EQ(Key("back"), "");
+  EXPECT_FALSE(Active("Canvas/Home/Settings")) << "a second press does not open it again";
 }
 
 TEST_F(HomeTest, BackLeavesEachScreenThroughItsOwnJump) {

@@ -1,4 +1,5 @@
-// The level grid: each square's state against the frontier, its star row, the first scroll, and the taps.
+// The level grid: each square's state against the frontier, its star row, the first scroll, the mouse wheel, and
+// the taps.
 #include <filesystem>
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/engine/log.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/scroll_rect.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
 #include "screens_fixture.h"
@@ -114,6 +116,25 @@ TEST_F(LevelGridTest, OpensScrolledToTheFrontier) {
   tp::GameObject* view = Find("Canvas/Levels/Scroll/Viewport");
   EXPECT_FLOAT_EQ(ContentY(), content->size().y - view->size().y);
   EXPECT_TRUE(InView(55));
+}
+
+TEST_F(LevelGridTest, TheMouseWheelScrollsTheGridWithinItsEnds) {
+  OpenGrid(0);
+  AfterFade();
+  ASSERT_FLOAT_EQ(ContentY(), 0);
+  const tp::Vec2 overSquare = harness_->CentreOf(*Find(Square(1)));
+  harness_->Wheel(overSquare, -2);  // towards the player: the later levels come up
+  EXPECT_FLOAT_EQ(ContentY(), 2 * tp::ScrollRect::kWheelStep);
+  EXPECT_FALSE(InView(0));
+  harness_->Wheel(overSquare, 1);
+  EXPECT_FLOAT_EQ(ContentY(), tp::ScrollRect::kWheelStep);
+  for (int i = 0; i < 30; ++i) harness_->Wheel(overSquare, -1);
+  tp::GameObject* content = Find(kContent.substr(0, kContent.size() - 1));
+  tp::GameObject* view = Find("Canvas/Levels/Scroll/Viewport");
+  EXPECT_FLOAT_EQ(ContentY(), content->size().y - view->size().y) << "the last row, and no further";
+  EXPECT_TRUE(InView(59));
+  EXPECT_EQ(harness_->RunScript("wheel 0 -300 40"), "");
+  EXPECT_FLOAT_EQ(ContentY(), 0) << "back at the top";
 }
 
 TEST_F(LevelGridTest, APassedOrCurrentSquareStartsItsLevelAndALockedOneDoesNothing) {

@@ -7,7 +7,10 @@
 namespace screens_test {
 namespace {
 
-TEST_F(ScreensTest, ScreenshotsOfTheMenus) {
+// Writes into docs/screenshots, so it runs with the docs label only.
+class MenuScreenshots : public ScreensTest {};
+
+TEST_F(MenuScreenshots, HomeSettingsWorldsAndLevels) {
   // Star: world 1 finished, world 2 at level 24 with a mix of stars; Classic untouched.
   Prefs::SetCurrentMode("Star");
   Prefs::SetUnlockedLevel("Star", 0, Const::NUMLEVEL);

@@ -1,5 +1,8 @@
-// Scene loading behind the fade, timed tasks and the toast queue, on the fixed-step clock.
+// Scene loading behind the fade, timed tasks, the toast queue and where the toast sits, on the fixed-step clock.
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -134,5 +137,64 @@ TEST_F(ToastTest, MessageThatWaitedLessThanTwoSecondsIsShownNext) {
   EXPECT_TRUE(toast->isShowing);
   EXPECT_EQ(toast->messageTransform->GetComponent<tp::Text>()->text(), "second");
 }
+
+// Buttons near the toast's place (0, -420), as rects centred at `centre` (canvas units).
+struct ButtonSpot {
+  tp::Vec2 centre, size;
+  bool active = true;
+};
+struct PlacementCase {
+  const char* name;
+  std::vector<ButtonSpot> buttons;
+  float panelY;  // where the panel's centre ends up
+};
+
+class ToastPlacementTest : public ToastTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(ToastPlacementTest, PanelSitsClearOfEveryShowingButtonNearestItsPlace) {
+  const PlacementCase& c = GetParam();
+  for (const ButtonSpot& b : c.buttons) {
+    tp::GameObject* o = engine.persistentRoot().CreateChild("Button");
+    o->SetSize(b.size);
+    o->SetLocalPosition({b.centre.x, b.centre.y, 0});
+    o->AddComponent<tp::Image>();
+    o->AddComponent<tp::Button>();
+    o->SetActive(b.active);
+  }
+  engine.Step();
+  toast->ShowMessage("You don't have enough rubies", 2);
+  engine.StepSeconds(0.5);  // sized, placed and fully grown
+  const tp::GameObject* panel = toast->backgroundTransform;
+  const float half = panel->size().y / 2;
+  EXPECT_NEAR(panel->position().y, c.panelY, 1e-3);
+  EXPECT_NEAR(panel->position().x, 0, 1e-3);
+  for (const ButtonSpot& b : c.buttons) {
+    if (!b.active) continue;
+    const bool apartInY = panel->position().y - half >= b.centre.y + b.size.y / 2 + Toast::kButtonMargin - 0.02f ||
+                          panel->position().y + half <= b.centre.y - b.size.y / 2 - Toast::kButtonMargin + 0.02f;
+    const bool apartInX = std::abs(b.centre.x) - b.size.x / 2 >= panel->size().x / 2 + Toast::kButtonMargin - 0.02f;
+    EXPECT_TRUE(apartInY || apartInX) << "a button at " << b.centre.x << ", " << b.centre.y;
+  }
+
+  // Shown again once the buttons are gone, it returns to its own place.
+  for (const auto& child : engine.persistentRoot().children())
+    if (child->name() == "Button") child->SetActive(false);
+  engine.StepSeconds(2 + Toast::kHideTime + 0.1);
+  toast->ShowMessage("again", 1);
+  engine.StepSeconds(0.1);
+  EXPECT_NEAR(panel->position().y, -420, 1e-3);
+}
+
+// The panel is 72 high, so half is 36; the margin is 12.
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ToastPlacementTest,
+    ::testing::Values(PlacementCase{"NothingNear", {{{0, 300}, {200, 100}}}, -420},
+                      PlacementCase{"BarBelowMovesItUp", {{{-200, -470}, {100, 100}}, {{0, -470}, {100, 100}}},
+                                    -470 + 50 + 12 + 36},
+                      PlacementCase{"BarAndAButtonAboveSendItBelow",
+                                    {{{0, -470}, {100, 100}}, {{0, -330}, {300, 80}}}, -520 - 12 - 36},
+                      PlacementCase{"InactiveButtonDoesNotCount", {{{0, -420}, {300, 100}, false}}, -420},
+                      PlacementCase{"FarToTheSide", {{{340, -420}, {40, 40}}}, -420}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,7 +40,7 @@ Text* Label(GameObject* parent, const std::string& s, Vec2 pos, Vec2 size, float
   return t;
 }
 
-TEST(UiDemo, SampleScreen) {
+TEST(UiDemoScreenshots, SampleScreen) {
   const std::string assets = TILEPATH_ASSETS_DIR;
   if (!std::filesystem::exists(assets + "/sprites/ui/button_primary.png"))
     GTEST_SKIP() << "the generated sprites are not built";

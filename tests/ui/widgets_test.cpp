@@ -215,5 +215,30 @@ TEST_F(ScrollTest, DragScrollsGlidesAndStopsAtTheEnds) {
   EXPECT_NEAR(content->position().y, 200, 1e-3) << "never past the top edge";
 }
 
+TEST_F(ScrollTest, WheelOverTheContentScrollsItWithinItsEnds) {
+  GameObject* row = Box(content, "Row", {0, -100}, {400, 100});  // a child that takes touches, as a level button
+  row->AddComponent<Image>();
+  engine.Step();
+  auto wheel = [&](Vec2 at, float notches) {
+    InputEvent e;
+    e.type = InputEvent::Type::Scroll;
+    e.screen = Camera::main().CanvasToScreen(at);
+    e.scroll = {0, notches};
+    Input::Feed(e);
+    engine.Step();
+  };
+  wheel({0, 150}, -2);  // towards the player: what lies below comes up
+  EXPECT_NEAR(content->position().y, 200 + 2 * ScrollRect::kWheelStep, 1e-3);
+  wheel({0, 150}, 1);
+  EXPECT_NEAR(content->position().y, 200 + ScrollRect::kWheelStep, 1e-3);
+  wheel({0, 0}, 30);
+  EXPECT_NEAR(content->position().y, 200, 1e-3) << "never past the top edge";
+  wheel({0, 0}, -30);
+  EXPECT_NEAR(content->position().y, 1200, 1e-3) << "never past the bottom edge";
+  wheel({0, 600}, 3);  // outside the view
+  EXPECT_NEAR(content->position().y, 1200, 1e-3);
+  EXPECT_EQ(scroll->velocity().y, 0) << "the wheel does not glide";
+}
+
 }  // namespace
 }  // namespace tp

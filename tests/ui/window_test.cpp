@@ -103,6 +103,29 @@ TEST_F(WindowTest, MouseAndTouchMakeOnePointerStream) {
   }
 }
 
+TEST_F(WindowTest, MouseWheelArrivesAsScrollAtThePointer) {
+  auto wheel = [](float y, Uint32 direction, Uint32 which = 0) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.which = which;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    e.wheel.mouseX = 50;
+    e.wheel.mouseY = 60;
+    return e;
+  };
+  for (const SDL_Event& e : {wheel(1, SDL_MOUSEWHEEL_NORMAL), wheel(1.5f, SDL_MOUSEWHEEL_FLIPPED),
+                             wheel(2, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID)})
+    EXPECT_TRUE(window->HandleEvent(e));
+  auto events = Drain();
+  ASSERT_EQ(events.size(), 2u) << "a touch copy is not a wheel";
+  EXPECT_EQ(events[0].type, InputEvent::Type::Scroll);
+  EXPECT_EQ(events[0].scroll, (Vec2{0, 1}));
+  EXPECT_EQ(events[0].screen, (Vec2{50, 60})) << "where the pointer is, as for a press";
+  EXPECT_EQ(events[1].scroll, (Vec2{0, -1.5f})) << "a flipped wheel is turned back";
+}
+
 TEST_F(WindowTest, KeysTextQuitSizeAndBackground) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;

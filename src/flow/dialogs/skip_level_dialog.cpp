@@ -53,7 +53,6 @@ void SkipLevelDialog::OnYes() {
     Toast::Show(kNotEnoughRubies, kToastSeconds);
     return;
   }
-  game->OnComplete();
-  game->OnBallToGoal();
+  game->CompleteBySkip();
   Close();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "flow/main_controller.h"
 #include "flow/prefs.h"
 #include "flow/sound.h"
 #include "platform/engine/log.h"
@@ -16,6 +17,13 @@
 void WinDialog::Start() {
   Dialog::Start();
   if (tp::Text* t = levelName.get()) t->SetText("level " + std::to_string(Prefs::currentLevel() + 1));
+  const bool skipped = MainController::instance && MainController::instance->skipped;
+  if (tp::Text* t = caption.get()) t->SetText(skipped ? kSkippedCaption : kCompleteCaption);
+  // A skip earns no stars: the stars stored earlier still show, but a level never solved shows the skip mark
+  // instead of three empty slots.
+  const bool noStars = Prefs::GetNumStar(Prefs::currentWorld(), Prefs::currentLevel()) <= 0;
+  if (tp::GameObject* row = starRow.get()) row->SetActive(!(skipped && noStars));
+  if (tp::GameObject* mark = skippedMark.get()) mark->SetActive(skipped && noStars);
   StartSequence(StarSequence());
 }
 

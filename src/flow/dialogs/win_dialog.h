@@ -1,5 +1,5 @@
-// WinDialog: the level-complete card; reveals the level's stored stars one after another, and leads on to
-// the next level or home.
+// WinDialog: the level-complete card; reveals the level's stored stars one after another (or says the level was
+// skipped), and leads on to the next level or home.
 #pragma once
 
 #include <vector>
@@ -22,9 +22,17 @@ class WinDialog : public Dialog {
   static constexpr int kHomeScene = 1;
   static constexpr int kGameScene = 4;
 
+  static constexpr const char* kCompleteCaption = "Level complete";
+  static constexpr const char* kSkippedCaption = "Level skipped";
+
   // The star pictures, left to right.
   std::vector<tp::Handle<tp::GameObject>> stars;
   tp::Handle<tp::Text> levelName;
+  // Says whether the level was solved or skipped.
+  tp::Handle<tp::Text> caption;
+  // The row of star slots, and the mark shown in its place for a skipped level that never earned a star.
+  tp::Handle<tp::GameObject> starRow;
+  tp::Handle<tp::GameObject> skippedMark;
 
   void Start() override;
   void OnNextClick();

@@ -8,6 +8,7 @@
 #include "flow/prefs.h"
 #include "flow/screens/scene_index.h"
 #include "flow/sound.h"
+#include "platform/engine/input.h"
 #include "platform/tween/tween.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
@@ -76,6 +77,12 @@ void HomeController::OnPlayClick() {
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   PlayClick();
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::Menu_Play, CurrentLevelNumber(), 0);
+}
+
+void HomeController::Update() {
+  if (!SettingsShowing() || !tp::Input::GetKeyDown(tp::Key::Back)) return;
+  backKeyFrame_ = tp::Time::frameCount();
+  OnSettingsCLick(false);
 }
 
 void HomeController::OnSettingsCLick(bool _status) {

@@ -6,6 +6,7 @@
 
 #include "flow/screens/base_controller.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/time.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -32,12 +33,17 @@ class HomeController : public BaseController {
   tp::Handle<tp::GameObject> settingsCard;
 
   void Start() override;
+  // The back key closes the settings panel, as it closes a dialog.
+  void Update() override;
 
   // CLASSIC or STAR: that mode becomes current and the world list opens; every index clicks.
   void OnClick(int index);
   // Resumes the continue point on the game screen.
   void OnPlayClick();
   void OnSettingsCLick(bool _status);
+  bool SettingsShowing() const { return _gSeetingsObj && _gSeetingsObj->activeSelf(); }
+  // The back key of this frame closed the settings panel (so nothing else on home answers it too).
+  bool TookBackKeyThisFrame() const { return backKeyFrame_ == tp::Time::frameCount(); }
   void OnPrivacyClick();
 
   // "Star · World 1 · Level 3" for the continue point.
@@ -47,4 +53,5 @@ class HomeController : public BaseController {
 
  private:
   tp::Vec3 settingsCardHome_{};
+  long long backKeyFrame_ = -1;
 };

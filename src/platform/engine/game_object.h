@@ -68,8 +68,6 @@ class GameObject : public Lifetime {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
   template <class T>
-  T* GetComponentInParent() const;
-  template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -155,13 +153,6 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !child->activeSelf()) continue;
     if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
   }
-  return nullptr;
-}
-
-template <class T>
-T* GameObject::GetComponentInParent() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (T* t = o->GetComponent<T>()) return t;
   return nullptr;
 }
 

@@ -45,7 +45,8 @@ void Input::BeginFrame(const std::function<void(const InputEvent&)>& deliver) {
         mouse_ = e.screen;
         if (e.button >= 0 && e.button < 2) buttonDown_[e.button] = buttonHeld_[e.button] = true;
         break;
-      case InputEvent::Type::PointerMove: mouse_ = e.screen; break;
+      case InputEvent::Type::PointerMove:
+      case InputEvent::Type::Scroll: mouse_ = e.screen; break;
       case InputEvent::Type::PointerUp:
         mouse_ = e.screen;
         if (e.button >= 0 && e.button < 2) buttonHeld_[e.button] = false;

@@ -19,9 +19,10 @@ enum class Key {
 Key KeyFromName(const std::string& name);
 
 struct InputEvent {
-  enum class Type { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text };
+  enum class Type { PointerDown, PointerMove, PointerUp, Scroll, KeyDown, KeyUp, Text };
   Type type = Type::PointerMove;
-  Vec2 screen{};      // pixels, y down, for pointer events
+  Vec2 screen{};      // pixels, y down, for pointer and wheel events
+  Vec2 scroll{};      // wheel notches: x to the right, y away from the player
   int button = 0;     // 0 primary (finger, left mouse), 1 secondary (right mouse)
   Key key = Key::Unknown;
   std::string text;   // typed text

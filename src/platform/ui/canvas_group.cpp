@@ -21,11 +21,4 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
   return true;
 }
 
-bool CanvasGroup::AllowsRaycasts(const GameObject* object) {
-  for (const GameObject* o = object; o; o = o->parent())
-    for (const auto& c : o->components())
-      if (auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts_) return false;
-  return true;
-}
-
 }  // namespace tp

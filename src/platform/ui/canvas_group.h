@@ -21,9 +21,8 @@ class CanvasGroup : public Component, public DrawModifier {
 
   float drawAlpha() const override { return alpha_; }
 
-  // Whether every enabled group on `object` and its ancestors allows interaction / raycasts.
+  // Whether every enabled group on `object` and its ancestors allows interaction.
   static bool AllowsInteraction(const GameObject* object);
-  static bool AllowsRaycasts(const GameObject* object);
 
  private:
   float alpha_ = 1;

@@ -15,6 +15,7 @@ struct PointerEventData {
   Vec2 canvasPosition{};
   Vec2 pressCanvasPosition{};  // where the press began
   Vec2 delta{};                // canvas units since the previous pointer event
+  Vec2 scrollDelta{};          // wheel notches (x right, y away from the player), for OnScroll
   int button = 0;              // 0 primary (finger, left mouse), 1 secondary
   GameObject* pointerPress = nullptr;  // the object that took the press
   GameObject* hit = nullptr;           // the object under the pointer now (topmost raycast target)
@@ -64,6 +65,13 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& e) = 0;
+};
+
+// The mouse wheel turned over this object (or one of its children that does not take it).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& e) = 0;
 };
 
 // Keyboard focus (input fields): typed text and editing keys go to the focused handler.

@@ -118,6 +118,7 @@ void EventSystem::Deliver(const InputEvent& e) {
     case InputEvent::Type::PointerDown: PointerDown(e); break;
     case InputEvent::Type::PointerMove: PointerMove(e); break;
     case InputEvent::Type::PointerUp: PointerUp(e); break;
+    case InputEvent::Type::Scroll: Scroll(e); break;
     case InputEvent::Type::Text:
       if (IKeyboardFocusHandler* f = focused()) f->OnTextInput(e.text);
       break;
@@ -173,6 +174,21 @@ void EventSystem::PointerMove(const InputEvent& e) {
     Send<IDragHandler>(dragHandler_, [&](IDragHandler& h) { h.OnDrag(d); });
   }
   lastCanvas_ = canvas;
+}
+
+// The wheel goes to the nearest scroll handler under the pointer, pressed or not; a drag in progress keeps it.
+void EventSystem::Scroll(const InputEvent& e) {
+  if (dragging_) return;
+  const Vec2 canvas = Camera::main().ScreenToCanvas(e.screen);
+  Graphic* g = Raycast(canvas);
+  GameObject* hit = g ? g->gameObject() : nullptr;
+  Handle<Component> handler(FindHandler<IScrollHandler>(hit));
+  PointerEventData d;
+  d.position = e.screen;
+  d.canvasPosition = canvas;
+  d.hit = hit;
+  d.scrollDelta = e.scroll;
+  Send<IScrollHandler>(handler, [&](IScrollHandler& h) { h.OnScroll(d); });
 }
 
 void EventSystem::PointerUp(const InputEvent& e) {

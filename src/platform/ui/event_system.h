@@ -46,6 +46,7 @@ class EventSystem {
   void PointerDown(const InputEvent& e);
   void PointerMove(const InputEvent& e);
   void PointerUp(const InputEvent& e);
+  void Scroll(const InputEvent& e);
   void Fill(PointerEventData& data, const InputEvent& e, GameObject* hit);
 
   static inline EventSystem* current_ = nullptr;

@@ -169,4 +169,16 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& e) {
+  if (dragging_) return;
+  // Turning the wheel away from the player shows what lies above (or, scrolling sideways only, to the left):
+  // the content moves the other way.
+  Vec2 notches = e.scrollDelta;
+  if (horizontal_ && !vertical_ && notches.x == 0) notches.x = -notches.y;
+  const Vec2 delta{-notches.x * kWheelStep, -notches.y * kWheelStep};
+  velocity_ = {};
+  MoveContent(delta);
+  Notify();
+}
+
 }  // namespace tp

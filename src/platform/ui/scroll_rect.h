@@ -1,5 +1,5 @@
-// ScrollRect: a viewport that clips its content and lets it be dragged, with gliding after release and the
-// content kept inside the viewport's bounds.
+// ScrollRect: a viewport that clips its content and lets it be dragged or wheeled, with gliding after release and
+// the content kept inside the viewport's bounds.
 #pragma once
 
 #include "platform/engine/component.h"
@@ -15,7 +15,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   // The viewport defaults to this object; it gets a RectMask so the content is clipped to it.
   void SetViewport(GameObject* viewport);
@@ -34,6 +35,8 @@ class ScrollRect : public Component,
   float decelerationRate() const { return decelerationRate_; }
   void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
   Vec2 velocity() const { return velocity_; }
+  // Canvas units the content moves per wheel notch.
+  static constexpr float kWheelStep = 120;
   void StopMovement() { velocity_ = {}; }
 
   // x: 0 = left edge shown .. 1 = right edge; y: 1 = top shown .. 0 = bottom. Set values are clamped to 0..1.
@@ -53,6 +56,7 @@ class ScrollRect : public Component,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  void OnScroll(PointerEventData& e) override;
 
  private:
   struct Bounds {

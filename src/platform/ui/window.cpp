@@ -86,6 +86,16 @@ bool Window::HandleEvent(const SDL_Event& e) {
       Input::Feed(in);
       break;
 
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      in.type = InputEvent::Type::Scroll;
+      in.scroll = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
+      in.screen = MouseToPixels(e.wheel.mouseX, e.wheel.mouseY);
+      Input::Feed(in);
+      break;
+    }
+
     // Touches, but not the copies SDL makes of mouse presses.
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -150,7 +160,6 @@ void Window::SetFullScreen(bool on) {
 
 void Window::Minimize() { SDL_MinimizeWindow(renderer_.sdlWindow()); }
 
-void Window::Raise() { SDL_RaiseWindow(renderer_.sdlWindow()); }
 
 void Window::KeepAwake(bool on) {
   if (on) SDL_DisableScreenSaver();

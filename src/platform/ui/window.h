@@ -26,7 +26,6 @@ class Window {
   void SetFullScreen(bool on);
   bool isFullScreen() const { return fullScreen_; }
   void Minimize();
-  void Raise();
   // Keeps the screen from dimming or locking while true.
   void KeepAwake(bool on);
 
