@@ -1,7 +1,10 @@
-// levelcheck [DIR]: re-verifies every shipped level file and exits non-zero naming each failing one.
+// levelcheck [--curve FILE.svg] [DIR]: re-verifies every shipped level file and exits non-zero naming each
+// failing one; draws the difficulty curve when asked.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -11,6 +14,8 @@
 #include "puzzle/rules/level_file.h"
 #include "puzzle/rules/level_stats.h"
 #include "tools/levelcheck/check.h"
+#include "tools/levelcheck/curve_picture.h"
+#include "tools/levelcheck/symmetry.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ struct Job {
   // Filled in by the workers.
   std::vector<std::string> faults;
   std::string board;  // signature, empty when the file did not load
+  std::string lookalike;  // the same under the eight turns and mirrors of the board
   int size = 0, optimal = -1;
 };
 
@@ -34,6 +40,7 @@ void Check(Job& job) {
   const auto verdict = levelcheck::CheckLevel(*load.level, job.mode);
   for (const std::string& f : verdict.faults) job.faults.push_back(job.path + ": " + f);
   job.board = BoardSignature(*load.level);
+  job.lookalike = levelcheck::SymmetricSignature(*load.level);
   job.size = load.level->size;
   job.optimal = verdict.optimal;
 }
@@ -41,15 +48,25 @@ void Check(Job& job) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc > 2 || (argc == 2 && std::string(argv[1]).rfind("-", 0) == 0)) {
-    std::fprintf(stderr, "usage: levelcheck [DIR]   (default %s)\n", TILEPATH_SOURCE_DIR "/assets/levels");
-    return 2;
+  std::string root = TILEPATH_SOURCE_DIR "/assets/levels";
+  std::string curveFile;
+  bool rootGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--curve" && i + 1 < argc) {
+      curveFile = argv[++i];
+    } else if (a.rfind("-", 0) != 0 && !rootGiven) {
+      root = a;
+      rootGiven = true;
+    } else {
+      std::fprintf(stderr, "usage: levelcheck [--curve FILE.svg] [DIR]   (default %s)\n", TILEPATH_SOURCE_DIR "/assets/levels");
+      return 2;
+    }
   }
-  const std::string root = argc == 2 ? argv[1] : TILEPATH_SOURCE_DIR "/assets/levels";
   std::vector<Job> jobs;
   for (LevelMode mode : {LevelMode::Classic, LevelMode::Star}) {
     for (int w = 0; w < Const::NUMWORLD; ++w) {
-      for (int l = 0; l < Const::NUMLEVEL; ++l) jobs.push_back({mode, w, l, rules::LevelFilePath(root, mode, w, l), {}, {}, 0, -1});
+      for (int l = 0; l < Const::NUMLEVEL; ++l) jobs.push_back({mode, w, l, rules::LevelFilePath(root, mode, w, l), {}, {}, {}, 0, -1});
     }
   }
 
@@ -74,12 +91,31 @@ int main(int argc, char** argv) {
   rules::LevelStats stats;
   std::vector<std::string> failures;
   std::set<std::string> boards;
+  // Within a world no board may be an earlier one turned or mirrored.
+  std::map<std::pair<int, int>, std::map<std::string, std::string>> lookalikes;
+  std::vector<levelcheck::CurvePoint> curve;
   for (Job& job : jobs) {
-    if (!job.board.empty() && !boards.insert(job.board).second) job.faults.push_back(job.path + ": shares its board with an earlier level");
+    if (!job.board.empty() && !boards.insert(job.board).second) {
+      job.faults.push_back(job.path + ": shares its board with an earlier level");
+    } else if (!job.lookalike.empty()) {
+      auto& seen = lookalikes[{static_cast<int>(job.mode), job.world}];
+      const auto [it, added] = seen.try_emplace(job.lookalike, job.path);
+      if (!added) job.faults.push_back(job.path + ": looks like " + it->second + " turned or mirrored");
+    }
+    curve.push_back({job.mode, job.world, job.level, job.optimal});
     failures.insert(failures.end(), job.faults.begin(), job.faults.end());
     if (job.optimal >= 0) stats.Add(job.mode, job.world, job.size, job.optimal);
   }
   std::fprintf(stderr, "%s", stats.Report().c_str());
+  if (!curveFile.empty()) {
+    std::ofstream out(curveFile, std::ios::binary | std::ios::trunc);
+    out << levelcheck::CurveSvg(curve);
+    if (!out.flush()) {
+      std::fprintf(stderr, "levelcheck: cannot write %s\n", curveFile.c_str());
+      return 1;
+    }
+    std::fprintf(stderr, "levelcheck: curve drawn in %s\n", curveFile.c_str());
+  }
   for (const std::string& f : failures) std::fprintf(stderr, "FAIL %s\n", f.c_str());
   if (!failures.empty()) {
     std::fprintf(stderr, "levelcheck: %zu faults in %s\n", failures.size(), root.c_str());
