@@ -11,10 +11,21 @@ struct WorldShape {
   int low, high;  // first and last level of a climb, before the drift
 };
 
+// The first world: after the lessons each block of ten climbs to its peak on the tenth level, and the
+// level after a peak is a breather at the next block's low.
+int FirstWorldMoves(int level) {
+  static constexpr WorldShape kBlocks[] = {{2, 4}, {3, 5}, {3, 6}, {4, 7}, {5, 8}, {5, 10}};
+  static constexpr int kLessonMoves[] = {1, 1, 2, 2, 2};
+  if (level < 5) return kLessonMoves[level];
+  const WorldShape b = kBlocks[level / 10];
+  const int step = level % 10;
+  return b.low + ((b.high - b.low) * step + 4) / 9;
+}
+
 // Climbs for nine levels, then a breather; each later block of ten starts a little higher.
 int Moves(int world, int level) {
   static constexpr WorldShape kShapes[] = {{1, 3}, {3, 8}, {6, 11}, {7, 16}};
-  if (world == 0 && level < 4) return level < 2 ? 1 : 2;  // the lessons
+  if (world == 0) return FirstWorldMoves(level);
   const WorldShape s = kShapes[world];
   const int block = level / 10, step = level % 10;
   const int drift = block / 2;
@@ -38,12 +49,12 @@ std::vector<LevelPlan> Curve() {
         const int block = l / 10;
         switch (w) {
           case 0:
-            p.size = 4;
+            p.size = l < 40 ? 4 : 5;
             p.fixedOnRoute = block >= 3 ? 1 : 0;
             p.fixedOff = block >= 2 ? 1 : 0;
             p.empties = block >= 4 && l % 2 == 1 ? 2 : 1;
-            p.routeMin = 4;
-            p.routeMax = 8;
+            p.routeMin = p.size;
+            p.routeMax = p.size * 2;
             break;
           case 1:
             p.size = l < 30 ? 4 : 5;
@@ -70,9 +81,13 @@ std::vector<LevelPlan> Curve() {
             p.routeMax = p.size * 3;
             break;
         }
-        if (w == 0 && l < 4) {
-          static constexpr Lesson kLessons[] = {Lesson::Slide, Lesson::Corner, Lesson::FixedTile, Lesson::TwoEmpty};
+        // One new idea per level, on a 4x4 board: a slide, a Fixed tile, two empty cells, a corner to turn,
+        // and in Star mode a star that lies off the shortest route.
+        if (w == 0 && l < 5) {
+          static constexpr Lesson kLessons[] = {Lesson::Slide, Lesson::FixedTile, Lesson::TwoEmpty, Lesson::Corner,
+                                                Lesson::StarOffRoute};
           p.lesson = kLessons[l];
+          if (p.lesson == Lesson::StarOffRoute && mode != LevelMode::Star) p.lesson = Lesson::None;
           p.fixedOnRoute = p.lesson == Lesson::FixedTile ? 1 : 0;
           p.fixedOff = 0;
           p.empties = p.lesson == Lesson::TwoEmpty ? 2 : 1;

@@ -8,7 +8,7 @@
 namespace levelgen {
 
 // The one idea a teaching level of the first world shows.
-enum class Lesson { None, Slide, Corner, FixedTile, TwoEmpty };
+enum class Lesson { None, Slide, FixedTile, TwoEmpty, Corner, StarOffRoute };
 
 struct LevelPlan {
   LevelMode mode = LevelMode::Classic;

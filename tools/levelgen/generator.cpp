@@ -151,7 +151,7 @@ SolveOptions Judge(const LevelPlan& plan) {
 }
 
 // The lesson levels must show their idea in the solution they are won with.
-bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::SolveResult& best) {
+bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::SolveResult& best, int plainOptimal) {
   BoardState end = start;
   for (const Move& m : best.moveList) end = *end.Apply(m);
   auto onRoute = [&](auto pred) {
@@ -172,6 +172,8 @@ bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::
     case Lesson::Corner: return movedCorner();
     case Lesson::FixedTile: return onRoute([](const TileP& t) { return t.type == TileType::Fixed; });
     case Lesson::TwoEmpty: return best.moveList.size() >= 2 && best.moveList[0].from != best.moveList[1].to;
+    // The path can be closed sooner, without every star: the stars ask for a longer way round.
+    case Lesson::StarOffRoute: return plainOptimal < static_cast<int>(best.moveList.size());
   }
   return true;
 }
@@ -245,7 +247,7 @@ std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int
     if (!best.solved() || best.moves != plan.moves) continue;
     const auto plain = rules::Solve(*start);
     if (!plain.solved() || plain.moves < 1) continue;  // never already finished
-    if (!TeachesLesson(plan, *start, best)) continue;
+    if (!TeachesLesson(plan, *start, best, plain.moves)) continue;
 
     Generated g;
     g.level.mode = plan.mode;
