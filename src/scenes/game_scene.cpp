@@ -7,6 +7,7 @@
 #include "flow/buttons/goto_scene.h"
 #include "flow/game_config.h"
 #include "flow/main_controller.h"
+#include "flow/screens/drag_hand.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"
 #include "puzzle/board.h"
@@ -92,6 +93,9 @@ void BuildGame(tp::GameObject& root) {
   tp::GameObject* cells = boardObject->CreateChild("Cells");
   tp::GameObject* hints = boardObject->CreateChild("HintRegion");
   tp::GameObject* balls = boardObject->CreateChild("BallRegion");
+  // The first level's hand, over the tiles once it shows (board frame).
+  tp::GameObject* handNode = boardObject->CreateChild("DragHand");
+  handNode->AddComponent<DragHand>()->hand = layout::Picture(handNode, "Hand", "ui/icon_hand", {88, 88});
 
   // ---- bottom bar ---------------------------------------------------------------------------------------------
   auto undo = RoundButton(game, "UndoButton", "ui/icon_undo", 0);

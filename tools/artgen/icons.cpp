@@ -252,6 +252,35 @@ void Back(cairo_t* cr) {
   Stroke(cr);
 }
 
+// A hand pointing up (the first-level drag demonstration): the index finger raised (its tip at the top centre), three knuckles and the thumb.
+void Hand(cairo_t* cr) {
+  cairo_move_to(cr, 26, 38);
+  cairo_line_to(cr, 26, 11);
+  cairo_arc(cr, 30, 11, 4, Rad(180), Rad(360));
+  cairo_line_to(cr, 34, 30);
+  cairo_arc(cr, 38, 30, 4, Rad(180), Rad(360));
+  cairo_line_to(cr, 42, 32);
+  cairo_arc(cr, 46, 33, 4, Rad(180), Rad(360));
+  cairo_line_to(cr, 50, 45);
+  cairo_curve_to(cr, 50, 53, 45, 58, 38, 58);
+  cairo_line_to(cr, 31, 58);
+  cairo_curve_to(cr, 25, 58, 22, 54, 19, 49);
+  cairo_line_to(cr, 13, 40);
+  cairo_curve_to(cr, 11, 36, 15, 32, 19, 35);
+  cairo_line_to(cr, 26, 42);
+  cairo_move_to(cr, 34, 30);
+  cairo_line_to(cr, 34, 39);
+  cairo_move_to(cr, 42, 32);
+  cairo_line_to(cr, 42, 39);
+  // A dark rim under the ivory line, so the hand reads over the light tiles it points at.
+  cairo_save(cr);
+  SetSource(cr, pal::kShadow);
+  cairo_set_line_width(cr, kIconStroke + 4);
+  cairo_stroke_preserve(cr);
+  cairo_restore(cr);
+  Stroke(cr);
+}
+
 Image Icon(const std::function<void(cairo_t*)>& draw) {
   Image img = Image::Argb(kIconSize, kIconSize);
   ContextPtr cr = img.Draw();
@@ -271,7 +300,7 @@ SpriteList Icons() {
       {"icon_pause", Pause},     {"icon_home", Home},        {"icon_replay", Replay},   {"icon_gear", Gear},
       {"icon_music", Music},     {"icon_speaker", Speaker},  {"icon_padlock", Padlock}, {"icon_star", StarIcon},
       {"icon_close", Close},     {"icon_play", Play},        {"icon_classic", Classic}, {"icon_star_mode", StarMode},
-      {"icon_privacy", Privacy}, {"icon_back", Back},
+      {"icon_privacy", Privacy}, {"icon_back", Back},        {"icon_hand", Hand},
   };
   SpriteList out;
   for (const auto& [name, draw] : table) out.push_back({std::string(name) + ".png", Icon(draw)});

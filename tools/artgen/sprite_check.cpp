@@ -71,7 +71,7 @@ std::vector<Expected> ExpectedSet() {
     out.push_back({"ui/star_anim_" + n + ".png", 96, 96, Rule::Plain, {}});
   }
   for (const char* icon : {"undo", "redo", "bulb", "skip", "pause", "home", "replay", "gear", "music", "speaker",
-                           "padlock", "star", "close", "play", "classic", "star_mode", "privacy", "back"})
+                           "padlock", "star", "close", "play", "classic", "star_mode", "privacy", "back", "hand"})
     out.push_back({std::string("ui/icon_") + icon + ".png", 64, 64, Rule::Plain, {}});
   return out;
 }

@@ -1,0 +1,75 @@
+// The first-level hand: waits for the board, demonstrates the solver's first move in a loop, and goes for good
+// once the player has moved a tile.
+#include "flow/screens/drag_hand.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "flow/prefs.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/store/player_prefs.h"
+#include "puzzle/board.h"
+#include "puzzle/rules/solver.h"
+
+bool DragHand::Wanted(const std::string& mode, int world, int level, int bestMove) {
+  return world == 0 && level == 0 && bestMove == -1 && tp::PlayerPrefs::GetInt(SeenKey(mode), 0) != 1;
+}
+
+void DragHand::Start() {
+  if (hand) hand->gameObject()->SetActive(false);
+  mode_ = Prefs::currentMode();
+  if (!Wanted(mode_, Prefs::currentWorld(), Prefs::currentLevel(), Prefs::bestMove())) {
+    // A first level won before (a player from before the hand) never needs it again.
+    Finish(Prefs::currentWorld() == 0 && Prefs::currentLevel() == 0 && Prefs::bestMove() != -1);
+  }
+}
+
+void DragHand::Update() {
+  if (state_ == State::Done) return;
+  Board* board = Board::instance.get();
+  if (board == nullptr || !board->loaded()) return;
+  if (board->currentMove() > 0 || board->Locked()) {
+    Finish(board->currentMove() > 0);
+    return;
+  }
+  if (state_ == State::Waiting) Begin();
+  if (state_ == State::Showing) Place(std::fmod(tp::Time::time() - began_, kPeriod) / kPeriod);
+}
+
+void DragHand::Begin() {
+  Board* board = Board::instance.get();
+  rules::SolveOptions options;
+  options.allStars = board->level && board->level->mode == LevelMode::Star;
+  const rules::SolveResult best = rules::Solve(board->CurrentState(), options);
+  if (!best.solved() || best.moveList.empty() || !hand) {
+    Finish(false);
+    return;
+  }
+  from_ = board->CellCentre(best.moveList.front().from.ToVec3());
+  to_ = board->CellCentre(best.moveList.front().to.ToVec3());
+  began_ = tp::Time::time();
+  state_ = State::Showing;
+  gameObject()->SetAsLastSibling();  // over the tiles, which the board made after the hand
+  hand->gameObject()->SetActive(true);
+  Place(0);
+}
+
+void DragHand::Finish(bool seen) {
+  if (seen) tp::PlayerPrefs::SetInt(SeenKey(mode_), 1);
+  if (hand) hand->gameObject()->SetActive(false);
+  state_ = State::Done;
+}
+
+// One demonstration: the hand fades in on the tile, drags it to the empty cell, rests, and fades out there.
+void DragHand::Place(double phase) {
+  auto smooth = [](double t) { return t * t * (3 - 2 * t); };
+  const double travel = smooth(std::clamp((phase - 0.2) / 0.45, 0.0, 1.0));
+  const double alpha = phase < 0.15 ? phase / 0.15 : phase > 0.85 ? (1 - phase) / 0.15 : 1.0;
+  const tp::Vec3 at{static_cast<float>(from_.x + (to_.x - from_.x) * travel),
+                    static_cast<float>(from_.y + (to_.y - from_.y) * travel - kTipBelowCentre), 0};
+  hand->gameObject()->SetLocalPosition(at);
+  tp::Color c = hand->color();
+  c.a = static_cast<float>(alpha);
+  hand->SetColor(c);
+}

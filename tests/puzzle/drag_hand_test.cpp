@@ -1,0 +1,93 @@
+// The first level's hand: it shows the solution's first slide on level 1 of a mode until a tile moves, and
+// never again after that in that mode; a level 1 already won skips it.
+#include "board_fixture.h"
+
+#include "flow/prefs.h"
+#include "flow/screens/drag_hand.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/renderer.h"
+#include "scenes/game_scene.h"
+#include "temp_assets.h"
+
+namespace puzzle_test {
+namespace {
+
+class DragHandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tp::PlayerPrefs::Install(nullptr);
+    tp::Camera::main().SetWindowSize(720, 1280);
+    Marlune::Utils::ClearLevelCache();
+    Prefs::SetCurrentMode("Classic");
+    Prefs::SetCurrentWorld(0);
+    assets_.WriteLevel(*LineLevel(1), LevelMode::Classic, 0, 0);
+    assets_.WriteLevel(*LineLevel(1), LevelMode::Classic, 0, 1);
+    tp::Resources::SetAssetsDir(assets_.path());
+  }
+  void TearDown() override {
+    renderer_.reset();
+    engine_.reset();
+    Marlune::Utils::ClearLevelCache();
+    tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
+  }
+
+  // Opens the game scene on `level` of Classic world 1 and lets it settle.
+  void Open(int level) {
+    renderer_.reset();
+    engine_.reset();
+    Prefs::SetCurrentLevel(level);
+    engine_ = std::make_unique<tp::Engine>();
+    renderer_ = tp::Renderer::CreateHeadless(720, 1280);
+    ASSERT_NE(renderer_, nullptr);
+    renderer_->Install(*engine_);
+    tp::EventSystem::Install(*engine_);
+    scenes::RegisterGameScene(engine_->scenes());
+    ASSERT_TRUE(engine_->scenes().LoadScene(scenes::kGame));
+    engine_->StepFrames(3);
+  }
+  tp::GameObject* Hand() const {
+    return engine_->scenes().activeRoot()->Find("Canvas/Game/BoardTray/Board/DragHand/Hand");
+  }
+  bool HandShown() const { return Hand() != nullptr && Hand()->activeInHierarchy(); }
+
+  TempAssets assets_;
+  std::unique_ptr<tp::Engine> engine_;
+  std::unique_ptr<tp::Renderer> renderer_;
+};
+
+TEST_F(DragHandTest, ShowsTheFirstSlideUntilATileMovesThenNeverAgain) {
+  Open(0);
+  ASSERT_TRUE(HandShown());
+  Board* board = Board::instance.get();
+  ASSERT_NE(board, nullptr);
+  // The fingertip starts on the straight piece at (1,1) and carries it down to the gap at (1,0).
+  const tp::Vec3 tile = board->CellCentre({1, 1, 0});
+  const tp::Vec3 gap = board->CellCentre({1, 0, 0});
+  EXPECT_NEAR(Hand()->localPosition().x, tile.x, 0.5f);
+  EXPECT_NEAR(Hand()->localPosition().y + DragHand::kTipBelowCentre, tile.y, 0.5f);
+  engine_->StepSeconds(DragHand::kPeriod * 0.75);
+  EXPECT_NEAR(Hand()->localPosition().y + DragHand::kTipBelowCentre, gap.y, 0.5f);
+
+  board->OnMoveTileComplete(board->GetTile({1, 1, 0}), {1, 0, 0});
+  engine_->StepFrames(1);
+  EXPECT_FALSE(HandShown());
+  EXPECT_EQ(tp::PlayerPrefs::GetInt(DragHand::SeenKey("Classic")), 1);
+
+  Prefs::SetBestMove(-1);  // even with level 1 not won, the hand has been seen
+  Open(0);
+  EXPECT_FALSE(HandShown());
+}
+
+TEST_F(DragHandTest, OnlyOnAFirstLevelNeverWon) {
+  Open(1);
+  EXPECT_FALSE(HandShown()) << "level 2";
+  Prefs::SetCurrentLevel(0);
+  Prefs::SetBestMove(1);
+  Open(0);
+  EXPECT_FALSE(HandShown()) << "level 1 won before";
+  EXPECT_EQ(tp::PlayerPrefs::GetInt(DragHand::SeenKey("Classic")), 1);
+  EXPECT_TRUE(DragHand::Wanted("Star", 0, 0, -1)) << "the other mode still has its hand";
+}
+
+}  // namespace
+}  // namespace puzzle_test
