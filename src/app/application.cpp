@@ -15,7 +15,6 @@
 #include "platform/services/os.h"
 #include "platform/store/data_folder_lock.h"
 #include "platform/store/player_prefs.h"
-#include "platform/store/preference_folder.h"
 #include "platform/store/sqlite_store.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/resources.h"
@@ -49,7 +48,7 @@ bool App::Init(const Options& options, std::string& error) {
   }
 
   // Settings.
-  dataDir_ = options.dataDir.empty() ? tp::PreferenceFolder() : options.dataDir;
+  dataDir_ = options.dataDir.empty() ? tp::services::Os::PreferenceFolder() : options.dataDir;
   if (dataDir_.empty()) {
     error = "cannot find a folder for the settings (pass --data-dir DIR)";
     return false;
