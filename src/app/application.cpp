@@ -1,7 +1,6 @@
 #include "app/application.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "flow/c_player_prefs.h"
@@ -33,10 +32,7 @@ std::unique_ptr<App> App::Create(const Options& options, std::string& error) {
 bool App::Init(const Options& options, std::string& error) {
   options_ = options;
   namespace fs = std::filesystem;
-  if (options.headless) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    tp::services::Os::SetHeadless(true);
-  }
+  if (options.headless) tp::services::Os::SetHeadless(true);
 
   // Assets: the generated pictures, sounds and fonts, and the committed level and configuration files.
   if (!options.assetsDir.empty()) tp::Resources::SetAssetsDir(options.assetsDir);
@@ -69,7 +65,7 @@ bool App::Init(const Options& options, std::string& error) {
 
   if (options.seed) tp::Random::Seed(*options.seed);
 
-  audioOpen_ = tp::Audio::Init();
+  audioOpen_ = tp::Audio::Init(options.headless);
 
   engine_ = std::make_unique<tp::Engine>();
   SaveTroubleNotice::Install(*engine_);
