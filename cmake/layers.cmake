@@ -55,7 +55,6 @@ function(tp_layer_view layer out)
       break()
     endif()
   endforeach()
-  list(APPEND view ${TP_LAYER_EXTRA_VIEW_${layer}})
   set(${out} ${view} PARENT_SCOPE)
 endfunction()
 
