@@ -1,9 +1,6 @@
 #include "app/application.h"
 
-#include <SDL.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
 #include "flow/c_player_prefs.h"
@@ -21,20 +18,10 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window.h"
-#include "scenes/editor_scene.h"
+#include "platform/ui/window_clock.h"
+#include "support/scene_index.h"
 
 namespace app {
-namespace {
-
-std::string PreferenceFolder() {
-  char* path = SDL_GetPrefPath("tilepath", "Tilepath");
-  if (!path) return "";
-  std::string p(path);
-  SDL_free(path);
-  return p;
-}
-
-}  // namespace
 
 std::unique_ptr<App> App::Create(const Options& options, std::string& error) {
   std::unique_ptr<App> app(new App());
@@ -45,10 +32,7 @@ std::unique_ptr<App> App::Create(const Options& options, std::string& error) {
 bool App::Init(const Options& options, std::string& error) {
   options_ = options;
   namespace fs = std::filesystem;
-  if (options.headless) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    tp::services::Os::SetHeadless(true);
-  }
+  if (options.headless) tp::services::Os::SetHeadless(true);
 
   // Assets: the generated pictures, sounds and fonts, and the committed level and configuration files.
   if (!options.assetsDir.empty()) tp::Resources::SetAssetsDir(options.assetsDir);
@@ -60,7 +44,7 @@ bool App::Init(const Options& options, std::string& error) {
   }
 
   // Settings.
-  dataDir_ = options.dataDir.empty() ? PreferenceFolder() : options.dataDir;
+  dataDir_ = options.dataDir.empty() ? tp::services::Os::PreferenceFolder() : options.dataDir;
   if (dataDir_.empty()) {
     error = "cannot find a folder for the settings (pass --data-dir DIR)";
     return false;
@@ -81,13 +65,9 @@ bool App::Init(const Options& options, std::string& error) {
 
   if (options.seed) tp::Random::Seed(*options.seed);
 
-  audioOpen_ = tp::Audio::Init();
+  audioOpen_ = tp::Audio::Init(options.headless);
 
-  // Tests and the harness run on the fixed-step clock; a player gets real time.
-  std::unique_ptr<tp::Clock> clock;
-  if (options.headless) clock = std::make_unique<tp::FixedStepClock>();
-  else clock = std::make_unique<tp::RealClock>();
-  engine_ = std::make_unique<tp::Engine>(std::move(clock));
+  engine_ = std::make_unique<tp::Engine>();
   SaveTroubleNotice::Install(*engine_);
 
   if (options.headless) {
@@ -106,6 +86,9 @@ bool App::Init(const Options& options, std::string& error) {
 
   if (!options.headless) {
     window_ = std::make_unique<tp::Window>(*renderer_);
+    // The same fixed steps the tests and the harness run, paced to real time.
+    wallClock_ = std::make_unique<tp::WindowClock>();
+    frameLoop_ = std::make_unique<tp::FrameLoop>(*engine_, *wallClock_);
     window_->onBackground.AddListener([this](bool bg) { OnBackground(bg); });
     tp::services::Os::SetHandlers({
         .quit = [this] { quit_ = true; },
@@ -114,6 +97,11 @@ bool App::Init(const Options& options, std::string& error) {
         .keepScreenAwake = [this](bool on) { window_->KeepAwake(on); },
     });
     if (options.fullScreen) window_->SetFullScreen(true);
+    // F11 switches a desktop window to full screen and back: the player's choice, never the game's. Looked at in
+    // every step, since one presented frame may run several.
+    engine_->AddSystem(tp::FramePhase::AfterUpdate, [this] {
+      if (tp::Input::GetKeyDown(tp::Key::F11)) window_->SetFullScreen(!window_->isFullScreen());
+    });
   } else {
     tp::services::Os::SetHandlers({.quit = [this] { quit_ = true; }});
   }
@@ -125,7 +113,7 @@ bool App::Init(const Options& options, std::string& error) {
       drawsAtExitScene_ = renderer_->drawCount();
     }
   });
-  engine_->scenes().LoadScene(options.editor ? scenes::kEditor : 0);  // the editor is opened by no screen
+  engine_->scenes().LoadScene(options.editor ? screens::kEditor : screens::kStartup);  // the editor is opened by no screen
   Step();  // the first scene is up before anyone looks
   return true;
 }
@@ -134,6 +122,7 @@ App::~App() {
   tp::services::Os::SetHandlers({});
   tp::Log::SetFile("");
   tp::Log::SetEcho(tp::Log::Echo::All);
+  frameLoop_.reset();
   window_.reset();
   engine_.reset();  // scenes go before the renderer and the audio they use
   renderer_.reset();
@@ -147,31 +136,41 @@ void App::OnBackground(bool inBackground) {
 }
 
 void App::Step() {
-  Uint64 start = SDL_GetTicks64();
   if (window_ && !window_->PollEvents()) quit_ = true;
+  NoticeStopSignal();
+  if (frameLoop_) frameLoop_->StepOnce();
+  else engine_->Step();
+  NoticeExitScene();
+}
+
+void App::NoticeStopSignal() {
   if (int signal = tp::StopSignals::Received()) {
     stopSignal_ = signal;
     quit_ = true;
   }
-  engine_->Step();
-  // F11 switches a desktop window to full screen and back: the player's choice, never the game's.
-  if (window_ && tp::Input::GetKeyDown(tp::Key::F11)) window_->SetFullScreen(!window_->isFullScreen());
+}
+
+void App::NoticeExitScene() {
   if (exitSceneShown_ && renderer_->drawCount() > drawsAtExitScene_ && !quit_) {
     // Said at once, so a benchmark can time the first frame without the shutdown that follows.
     std::printf("presented scene %d\n", options_.exitOnScene);
     std::fflush(stdout);
     quit_ = true;
   }
-  // In a window, no frame is shorter than a 60 Hz frame even where vsync does not hold the present back, and the
-  // rest of the frame is spent asleep (woken early by input): an idle screen costs almost nothing.
-  if (window_) {
-    Uint64 spent = SDL_GetTicks64() - start;
-    if (spent < kFrameMs) SDL_WaitEventTimeout(nullptr, static_cast<int>(kFrameMs - spent));
-  }
 }
 
 int App::RunWindowed() {
-  while (!quit_) Step();
+  if (!frameLoop_) return RunHeadless();
+  // As many fixed steps as real time asks for (a stall is caught up only so far), one draw, then asleep until the
+  // next step is due or input arrives: an idle screen costs almost nothing.
+  while (!quit_) {
+    if (!window_->PollEvents()) break;
+    NoticeStopSignal();
+    if (quit_) break;
+    frameLoop_->RunFrame();
+    NoticeExitScene();
+    if (!quit_) frameLoop_->WaitForNextStep();
+  }
   return stopSignal_ ? 128 + stopSignal_ : 0;
 }
 

@@ -7,11 +7,13 @@
 
 #include "app/command_line.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/frame_loop.h"
 #include "platform/ui/renderer.h"
 
 namespace tp {
 class DataFolderLock;
 class Window;
+class WindowClock;
 }
 
 namespace app {
@@ -29,9 +31,9 @@ class App {
   const Options& options() const { return options_; }
   const std::string& dataDir() const { return dataDir_; }
 
-  // One frame: window events (windowed runs), then the engine's frame.
+  // One engine step: window events first in windowed runs, which also wait for the step to be due.
   void Step();
-  // Windowed: runs until the player quits. Returns the exit code.
+  // Windowed: runs the paced frame loop until the player quits. Returns the exit code.
   int RunWindowed();
   // Headless without a script: runs frames until a quit is asked for or `exitOnScene` shows.
   int RunHeadless();
@@ -42,10 +44,13 @@ class App {
   void RequestQuit() { quit_ = true; }
 
  private:
-  static constexpr unsigned long long kFrameMs = 16;
   App() = default;
   bool Init(const Options& options, std::string& error);
   void OnBackground(bool inBackground);
+  // Asks to quit once SIGTERM or SIGINT has arrived.
+  void NoticeStopSignal();
+  // Asks to quit once the `exitOnScene` scene has been drawn.
+  void NoticeExitScene();
 
   Options options_;
   std::string dataDir_;
@@ -53,6 +58,8 @@ class App {
   std::unique_ptr<tp::Engine> engine_;
   std::unique_ptr<tp::Renderer> renderer_;
   std::unique_ptr<tp::Window> window_;
+  std::unique_ptr<tp::WindowClock> wallClock_;
+  std::unique_ptr<tp::FrameLoop> frameLoop_;  // windowed runs only
   bool quit_ = false;
   int stopSignal_ = 0;
   bool exitSceneShown_ = false;

@@ -14,8 +14,8 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/theme.h"
 #include "puzzle/mono_utils.h"
-#include "scenes/layout_kit.h"
 #include "support/timer.h"
 
 namespace {
@@ -565,6 +565,6 @@ void BoardEditor::ShowSolveResult(const SolveReport& report) {
   if (tp::Text* t = solveText.get()) {
     t->SetText(report.text);
     text_fit::OneLine(*t, kStatusFontSize, kStatusMinFontSize);
-    t->SetColor(report.needsAttention ? layout::colors::kGold : tp::Color::Hex(0x6EE7C8));
+    t->SetColor(report.needsAttention ? tp::theme::kGold : tp::Color::Hex(0x6EE7C8));
   }
 }

@@ -2,14 +2,14 @@
 #include "editor/editor_message_line.h"
 
 #include "editor/text_fit.h"
-#include "scenes/layout_kit.h"
+#include "platform/ui/theme.h"
 
 namespace {
 
 tp::Color ColorOf(tp::LogLevel level) {
   switch (level) {
     case tp::LogLevel::Error: return tp::Color::Hex(0xFF8A7A);
-    case tp::LogLevel::Warning: return layout::colors::kGold;
+    case tp::LogLevel::Warning: return tp::theme::kGold;
     case tp::LogLevel::Info: break;
   }
   return tp::Color::Hex(0x6EE7C8);

@@ -1,6 +1,7 @@
 #include "flow/prefs.h"
 
 #include "platform/store/player_prefs.h"
+#include "puzzle/rules/level.h"
 
 using tp::PlayerPrefs;
 
@@ -22,7 +23,7 @@ std::string Prefs::NumStarKey(const std::string& mode, int world, int level) {
 }
 std::string Prefs::UnlockWorldKey(const std::string& mode, int world) { return Join("unlock_world_", mode, world); }
 
-std::string Prefs::currentMode() { return PlayerPrefs::GetString("currentMode", "Classic"); }
+std::string Prefs::currentMode() { return PlayerPrefs::GetString("currentMode", std::string(ToString(LevelMode::Classic))); }
 void Prefs::SetCurrentMode(const std::string& mode) { PlayerPrefs::SetString("currentMode", mode); }
 int Prefs::currentWorld() { return PlayerPrefs::GetInt("currentWorld", 0); }
 void Prefs::SetCurrentWorld(int world) { PlayerPrefs::SetInt("currentWorld", world); }
@@ -55,7 +56,7 @@ bool Prefs::IsWorldUnlocked(const std::string& mode, int world) {
   return PlayerPrefs::HasKey(key) && PlayerPrefs::GetInt(key, 0) == 1;
 }
 
-std::string Prefs::continuePlayMode() { return PlayerPrefs::GetString("continue_play_mode", "Star"); }
+std::string Prefs::continuePlayMode() { return PlayerPrefs::GetString("continue_play_mode", std::string(ToString(LevelMode::Star))); }
 void Prefs::SetContinuePlayMode(const std::string& mode) { PlayerPrefs::SetString("continue_play_mode", mode); }
 int Prefs::continuePlayWorld() { return PlayerPrefs::GetInt("continue_play_world", 0); }
 void Prefs::SetContinuePlayWorld(int world) { PlayerPrefs::SetInt("continue_play_world", world); }

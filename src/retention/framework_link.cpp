@@ -2,12 +2,12 @@
 #include "retention/framework_link.h"
 
 #include "ads/ad_manager.h"
-#include "flow/screens/scene_index.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 #include "retention/rate_page.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 #include "support/toast.h"
 
 namespace retention {

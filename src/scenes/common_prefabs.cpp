@@ -47,7 +47,7 @@ std::unique_ptr<tp::GameObject> MakeScreenFader() {
   auto root = std::make_unique<tp::GameObject>("ScreenFader");
   root->SetSize({tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight});
   auto* cover = root->AddComponent<tp::Image>();
-  cover->SetColor(layout::colors::kShade);
+  cover->SetColor(tp::theme::kShade);
   cover->SetOpacity(0);
   cover->SetEnabled(false);  // blocks touches only while a fade runs
 

@@ -117,7 +117,7 @@ Card<D> MakeCard(const std::string& name, float height, const std::string& title
 
 tp::Text* Message(tp::GameObject* card, const std::string& text, float y, float height = 110) {
   tp::Text* t = layout::Label(card, "Message", text, 32, {kCardWidth - 90, height}, {0, y}, false,
-                              tp::Text::HAlign::Center, layout::colors::kText);
+                              tp::Text::HAlign::Center, tp::theme::kText);
   t->SetWrap(true);
   return t;
 }
@@ -250,7 +250,7 @@ std::unique_ptr<tp::GameObject> MakeWinDialog() {
   mark->gameObject()->SetActive(false);
   c.dialog->skippedMark = tp::Handle<tp::GameObject>(mark->gameObject());
   c.dialog->caption = layout::Label(c.card, "Caption", WinDialog::kCompleteCaption, 30, {kCardWidth - 80, 44},
-                                    {0, c.Row(330)}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                                    {0, c.Row(330)}, false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
 
   const float buttons = c.Row(448);
   ConfigureButtonGotoHome(RoundIcon<ButtonGotoScene>(c.card, "HomeButton", "ui/icon_home", {-182, buttons}));
@@ -268,9 +268,9 @@ std::unique_ptr<tp::GameObject> MakeSkipLevelDialog() {
 
   tp::Image* wallet = layout::Picture(c.card, "Balance", "ui/panel_box", {300, 72}, {0, c.Row(282)}, true);
   layout::Label(wallet->gameObject(), "Caption", "YOU HAVE", 22, {150, 40}, {-60, 0}, true,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   tp::Text* balance = layout::Label(wallet->gameObject(), "Value", "", 36, {120, 50}, {80, 0}, true,
-                                    tp::Text::HAlign::Center, layout::colors::kGold);
+                                    tp::Text::HAlign::Center, tp::theme::kGold);
   balance->gameObject()->AddComponent<CurrencyBallance>();
 
   auto* video = Pill(c.card, "VideoButton", "WATCH A VIDEO", false, {0, c.Row(388)}, 2 * kPairWidth + 24,
@@ -290,7 +290,7 @@ std::unique_ptr<tp::GameObject> MakeDialogOverlay() {
   auto root = std::make_unique<tp::GameObject>("DialogOverlay");
   root->SetSize(kCanvas);
   auto* image = root->AddComponent<tp::Image>();
-  image->SetColor(layout::colors::kShade);
+  image->SetColor(tp::theme::kShade);
   image->SetOpacity(kOverlayOpacity);
   image->SetEnabled(false);  // blocks touches to the screen only while a dialog is open
   root->AddComponent<DialogOverlay>()->overlay = image;

@@ -22,10 +22,12 @@
 #include "platform/ui/resources.h"
 #include "puzzle/mono_utils.h"
 #include "puzzle/piece_templates.h"
+#include "puzzle/rules/level.h"
 #include "scenes/board_layout.h"
 #include "scenes/layout_kit.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_sound.h"
+#include "support/scene_index.h"
 
 namespace scenes {
 namespace {
@@ -70,7 +72,7 @@ tp::InputField* NumberField(tp::GameObject* parent, const std::string& name, con
   field->SetCharacterLimit(LevelEditorController::kFieldCharacters);
   field->SetTextComponent(layout::Label(o, "Text", "", 30, {width - 24, 48}, {0, 0}, true));
   layout::Label(o, "Caption", caption, 24, {captionWidth, 40}, {-(width + captionWidth) / 2 - 10, 0}, false,
-                tp::Text::HAlign::Right, layout::colors::kTextMuted);
+                tp::Text::HAlign::Right, tp::theme::kTextMuted);
   return field;
 }
 
@@ -88,9 +90,9 @@ tp::Dropdown* ModeDropdown(tp::GameObject* parent, tp::Vec2 position, float widt
   style.itemHeight = 60;
   style.fontSize = 28;
   dropdown->SetStyle(style);
-  dropdown->SetOptions({"Classic", "Star"});
+  dropdown->SetOptions({std::string(ToString(LevelMode::Classic)), std::string(ToString(LevelMode::Star))});
   layout::Label(o, "ModeCaption", "Mode", 24, {70, 40}, {-(width + 70) / 2 - 10, 0}, false, tp::Text::HAlign::Right,
-                layout::colors::kTextMuted);
+                tp::theme::kTextMuted);
   return dropdown;
 }
 
@@ -150,7 +152,7 @@ tp::Vec2 PaletteSpot(const TileP* tile, int& normal, int& fixed, int& start, int
 // The key that chooses an entry, written in the free column to its left.
 void KeyBadge(tp::GameObject* entry, const std::string& key) {
   layout::Label(entry, "Key", key, 22, {kPaletteStep - 12, 40}, {-kPaletteStep + 6, 0}, true, tp::Text::HAlign::Right,
-                layout::colors::kGold);
+                tp::theme::kGold);
 }
 
 tp::GameObject* BuildPalette(tp::GameObject* canvas, BoardEditor* board, const MonoUtils& catalog) {
@@ -197,7 +199,7 @@ tp::GameObject* BuildPalette(tp::GameObject* canvas, BoardEditor* board, const M
     if (i == palette::kBlockEntry) KeyBadge(entry, "Space");
   }
   layout::Label(c, "Note", "Right click on the board opens this palette", 20, {600, 30}, {0, -272}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   screen->SetActive(false);
   return screen;
 }
@@ -211,7 +213,7 @@ tp::GameObject* BuildHintPanel(tp::GameObject* editor, BoardEditor* board) {
   tp::GameObject* c = card->gameObject();
   layout::Label(c, "Title", "Hint cells", 28, {640, 40}, {0, 60}, true);
   layout::Label(c, "Help", "Cells placed by hand join the end of the route.", 20, {640, 30}, {0, 26}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   tp::Handle<BoardEditor> ref(board);
   auto act = [ref](void (BoardEditor::*op)()) {
     return [ref, op] {
@@ -285,7 +287,7 @@ void BuildEditor(tp::GameObject& root) {
   LevelEditorController* controller = BuildControls(editor);
   // One line each above the board: the board editor shrinks their font for long texts.
   tp::Text* editing = layout::Label(editor, "Editing", "", 22, {300, 34}, {-195, kStatusY}, true,
-                                    tp::Text::HAlign::Left, layout::colors::kTextMuted);
+                                    tp::Text::HAlign::Left, tp::theme::kTextMuted);
   tp::Text* solve = layout::Label(editor, "Solve", "", 22, {390, 34}, {150, kStatusY}, true, tp::Text::HAlign::Right,
                                   kMint);
   editing->SetWrap(false);
@@ -295,7 +297,7 @@ void BuildEditor(tp::GameObject& root) {
   tp::Image* tray = MakeBoardTray(editor);
   tp::Text* note = layout::Label(tray->gameObject(), "EmptyNote",
                                  "Type a world and a level above, then press add or load.", 30, {520, 120}, {0, 0},
-                                 false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                                 false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
   tp::GameObject* boardObject = MakeBoardFrame(tray);
   // An invisible face, so a press anywhere on the board reaches it.
   boardObject->AddComponent<tp::Image>()->SetColor({0, 0, 0, 0});
@@ -338,7 +340,7 @@ void BuildEditor(tp::GameObject& root) {
   messageLine->Show(tp::LogLevel::Info, "");
   tp::Text* keys = layout::Label(
       editor, "KeysHelp", "Space block \xC2\xB7 D delete \xC2\xB7 H / R hint cell \xC2\xB7 right click tiles \xC2\xB7 Esc back", 20,
-      {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+      {700, 30}, {0, kKeysY}, false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
   keys->SetWrap(false);
   text_fit::OneLine(*keys, 20, 16);
 
@@ -366,6 +368,6 @@ void BuildEditor(tp::GameObject& root) {
 
 }  // namespace
 
-void RegisterEditorScene(tp::SceneManager& scenes) { scenes.Register(kEditor, "Editor", BuildEditor); }
+void RegisterEditorScene(tp::SceneManager& scenes) { scenes.Register(screens::kEditor, "Editor", BuildEditor); }
 
 }  // namespace scenes

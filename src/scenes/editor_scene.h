@@ -5,8 +5,6 @@
 
 namespace scenes {
 
-constexpr int kEditor = 5;
-
 void RegisterEditorScene(tp::SceneManager& scenes);
 
 }  // namespace scenes

@@ -19,6 +19,7 @@
 #include "scenes/layout_kit.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_sound.h"
+#include "support/scene_index.h"
 
 namespace scenes {
 namespace {
@@ -27,7 +28,6 @@ constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
 constexpr float kTitleY = 578, kStarsY = 500, kCountersY = 392, kBarY = -490;
 constexpr float kButtonSide = 112, kButtonStep = 136;
 constexpr int kSkipLevelCost = 5;  // rubies
-constexpr int kLevelGridScene = 3;
 
 // Three star slots: the recessed slot, with the header star (hidden until a star arrives) over it.
 std::vector<tp::Handle<tp::GameObject>> BuildStarSlots(tp::GameObject* header) {
@@ -47,7 +47,7 @@ std::vector<tp::Handle<tp::GameObject>> BuildStarSlots(tp::GameObject* header) {
 tp::Text* CounterBox(tp::GameObject* parent, const std::string& name, const std::string& caption, float x) {
   tp::Image* box = layout::Picture(parent, name, "ui/panel_box", {184, 96}, {x, 0}, true);
   layout::Label(box->gameObject(), "Caption", caption, 21, {170, 28}, {0, 22}, true, tp::Text::HAlign::Center,
-                layout::colors::kTextMuted);
+                tp::theme::kTextMuted);
   return layout::Label(box->gameObject(), "Value", "-", 40, {170, 50}, {0, -14}, true);
 }
 
@@ -104,7 +104,7 @@ void BuildGame(tp::GameObject& root) {
   auto skip = RoundButton(game, "SkipButton", "ui/icon_skip", 3);
   auto pause = RoundButton(game, "PauseButton", "ui/icon_pause", 4);
   tp::Text* hintCount = layout::Label(hint.object, "HintCount", "", 26, {56, 34}, {36, 38}, true,
-                                      tp::Text::HAlign::Center, layout::colors::kGold);
+                                      tp::Text::HAlign::Center, tp::theme::kGold);
 
   // Stars fly over everything on their way to the header.
   tp::GameObject* flying = layout::Node(canvas, "StarFlyingRegion", kCanvas);
@@ -145,7 +145,7 @@ void BuildGame(tp::GameObject& root) {
 
   // The back key leaves for the level grid while no dialog is open.
   auto* back = layout::Node(game, "BackKey", {})->AddComponent<GotoScene>();
-  back->sceneIndex = kLevelGridScene;
+  back->sceneIndex = screens::kLevelGrid;
   back->useScreenFader = true;
   back->useKeyCode = true;
   back->keyCode = tp::Key::Back;
@@ -156,6 +156,6 @@ void BuildGame(tp::GameObject& root) {
 
 }  // namespace
 
-void RegisterGameScene(tp::SceneManager& scenes) { scenes.Register(kGame, "Game", BuildGame); }
+void RegisterGameScene(tp::SceneManager& scenes) { scenes.Register(screens::kGame, "Game", BuildGame); }
 
 }  // namespace scenes

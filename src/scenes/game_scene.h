@@ -5,8 +5,6 @@
 
 namespace scenes {
 
-constexpr int kGame = 4;
-
 void RegisterGameScene(tp::SceneManager& scenes);
 
 }  // namespace scenes

@@ -5,7 +5,6 @@
 #include "flow/screens/audio_switches.h"
 #include "flow/screens/home_controller.h"
 #include "flow/screens/motif_drift.h"
-#include "flow/screens/scene_index.h"
 #include "platform/services/os.h"
 #include "platform/ui/button.h"
 #include "platform/ui/resources.h"
@@ -13,6 +12,7 @@
 #include "scenes/common_prefabs.h"
 #include "scenes/menu_parts.h"
 #include "scenes/retention_prefabs.h"
+#include "support/scene_index.h"
 
 namespace scenes {
 namespace {
@@ -53,7 +53,7 @@ tp::Toggle* SwitchRow(tp::GameObject* card, const std::string& name, const std::
 
 tp::GameObject* BuildSettings(tp::GameObject* home, HomeController* controller) {
   tp::GameObject* panel = layout::Node(home, "Settings", menu::kCanvas);
-  tp::Image* dim = layout::Solid(panel, "Dim", layout::colors::kShade, menu::kCanvas);
+  tp::Image* dim = layout::Solid(panel, "Dim", tp::theme::kShade, menu::kCanvas);
   dim->SetOpacity(0.72f);
   auto* dimButton = dim->gameObject()->AddComponent<tp::Button>();
   dimButton->SetPressScale(1);
@@ -88,7 +88,7 @@ void BuildHome(tp::GameObject& root) {
   Drift(layout::Picture(home, "Motif", "ui/title_motif", {640, 640}, {0, kTitleY - 40})->gameObject());
   layout::Label(home, "Title", tp::services::Os::ProductName(), 124, {700, 170}, {0, kTitleY}, true);
   layout::Label(home, "Tagline", "Join the start to the goal", 34, {680, 50}, {0, kTitleY - 100}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
 
   auto play = layout::MakeButton(home, "PlayButton", "ui/button_round_primary", {240, 240}, {0, kPlayY}, "",
                                  "ui/icon_star_mode");
@@ -98,7 +98,7 @@ void BuildHome(tp::GameObject& root) {
   controller->starIcon = tp::Resources::LoadSprite("ui/icon_star_mode");
   controller->classicIcon = tp::Resources::LoadSprite("ui/icon_classic");
   controller->continueLabel = layout::Label(home, "ContinueLabel", "", 28, {600, 44}, {0, kPlayY - 156}, false,
-                                            tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                                            tp::Text::HAlign::Center, tp::theme::kTextMuted);
 
   auto classic = ModeButton(home, "ClassicButton", "ui/button_secondary", "Classic", "ui/icon_classic", -160);
   auto star = ModeButton(home, "StarButton", "ui/button_primary", "Star", "ui/icon_star_mode", 160);

@@ -7,13 +7,13 @@
 
 #include "flow/prefs.h"
 #include "flow/screens/level_button.h"
-#include "flow/screens/scene_index.h"
 #include "flow/screens/select_level_controler.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/scroll_rect.h"
 #include "puzzle/rules/level.h"
 #include "scenes/common_prefabs.h"
 #include "scenes/menu_parts.h"
+#include "support/scene_index.h"
 
 namespace scenes {
 namespace {
@@ -51,8 +51,8 @@ void LevelSquare(tp::GameObject* content, int level, const tp::SpritePtr sprites
   item->current = sprites[1];
   item->locked = sprites[2];
   item->levelName = layout::Label(square, "Number", std::to_string(level + 1), 44, {100, 56}, {0, 12}, true,
-                                  tp::Text::HAlign::Center, layout::colors::kTextDark);
-  tp::Color shadow = layout::colors::kTextDark;
+                                  tp::Text::HAlign::Center, tp::theme::kTextDark);
+  tp::Color shadow = tp::theme::kTextDark;
   shadow.a = 0.22f;
   item->starsBack = StarRow(square, "StarsBack", "Slot", shadow);
   tp::GameObject* stars = StarRow(square, "Stars", "Star", {1, 1, 1, 1});

@@ -28,7 +28,7 @@ Header MakeHeader(tp::GameObject* parent, const std::string& title, const std::s
   h.back = RoundIconButton(h.object, "BackButton", "ui/icon_back", {-286, 0});
   h.title = layout::Label(h.object, "Title", title, 52, {440, 70}, {0, 8}, true);
   h.subtitle = layout::Label(h.object, "Subtitle", subtitle, 28, {440, 40}, {0, -50}, false,
-                             tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                             tp::Text::HAlign::Center, tp::theme::kTextMuted);
   return h;
 }
 

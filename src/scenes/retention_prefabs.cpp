@@ -48,7 +48,7 @@ PageParts MakePage(const std::string& name, const std::string& title, float heig
   p.height = height;
   p.root = std::make_unique<tp::GameObject>(name);
   p.root->SetSize(kCanvas);
-  tp::Image* dim = layout::Solid(p.root.get(), "Dim", layout::colors::kShade, kCanvas);
+  tp::Image* dim = layout::Solid(p.root.get(), "Dim", tp::theme::kShade, kCanvas);
   dim->SetOpacity(kDimOpacity);
   dim->SetRaycastTarget(true);
   tp::Image* card = layout::Picture(p.root.get(), "PopUp", "ui/panel_card", {kCardWidth, height}, {}, true);
@@ -88,13 +88,13 @@ tp::Text* CoinAmount(const PageParts& p, float coinY) {
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
   tp::Text* amount = layout::Label(p.card, "Amount", "0", 72, {460, 90}, {0, coinY - 120}, true,
-                                   tp::Text::HAlign::Center, layout::colors::kGold);
+                                   tp::Text::HAlign::Center, tp::theme::kGold);
   auto* fade = amount->gameObject()->AddComponent<FadeEffectHandler>();
   fade->fadeAmount = 1;
   fade->fadeTime = 0.5f;
   fade->fadeDelay = 0.4f;
   layout::Label(p.card, "Unit", "coins", 30, {460, 40}, {0, coinY - 176}, false, tp::Text::HAlign::Center,
-                layout::colors::kTextMuted);
+                tp::theme::kTextMuted);
   return amount;
 }
 
@@ -127,7 +127,7 @@ std::unique_ptr<tp::GameObject> MakeDailyGiftPage() {
   auto* page = p.root->AddComponent<DailyGiftPage>();
   page->PopUp = p.card;
   layout::Label(p.card, "Desc", "Your gift for today", 32, {480, 44}, {0, p.Row(150)}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   page->RewardValueTxt = CoinAmount(p, p.Row(270));
   auto twice = IconPill(p.card, "ClaimDouble", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
   auto plain = IconPill(p.card, "Claim", false, "Claim", "", {0, p.Row(652)}, 360);
@@ -148,7 +148,7 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
   auto* page = p.root->AddComponent<OfflineEarningsPage>();
   page->PopUp = p.card;
   layout::Label(p.card, "Desc", "Coins earned while you were away", 32, {500, 44}, {0, p.Row(150)},
-                false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
   page->CoinsTxt = CoinAmount(p, p.Row(270));
   auto twice = IconPill(p.card, "ClaimDouble", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
   auto plain = IconPill(p.card, "Claim", false, "Claim", "", {0, p.Row(652)}, 360);
@@ -165,14 +165,14 @@ std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage() {
   auto* page = p.root->AddComponent<WelcomeGiftPage>();
   page->PopUp = p.card;
   tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {180, 180}, {0, p.Row(250)});
-  giftImage->SetColor(layout::colors::kGold);
+  giftImage->SetColor(tp::theme::kGold);
   tp::GameObject* gift = giftImage->gameObject();
   auto* pulse = gift->AddComponent<LoopScaleTweenAnim>();
   pulse->_xx = pulse->_yy = 1.06f;
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
   tp::Text* desc = layout::Label(p.card, "Desc", "A gift to start your journey: slide, join and roll home!", 32,
-                                 {480, 100}, {0, p.Row(420)}, false, tp::Text::HAlign::Center, layout::colors::kText);
+                                 {480, 100}, {0, p.Row(420)}, false, tp::Text::HAlign::Center, tp::theme::kText);
   desc->SetWrap(true);
   page->Desc = desc;
   auto claim = IconPill(p.card, "ClaimBtn", true, "Claim", "", {0, p.Row(560)}, 360);
@@ -186,7 +186,7 @@ std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp() {
   auto* page = p.root->AddComponent<GiftBoxPopUp>();
   page->PopUp = p.card;
   tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {200, 200}, {0, p.Row(250)});
-  giftImage->SetColor(layout::colors::kGold);
+  giftImage->SetColor(tp::theme::kGold);
   tp::GameObject* gift = giftImage->gameObject();
   auto* wobble = gift->AddComponent<LoopScaleTweenAnim>();
   wobble->_xx = 1.08f;
@@ -194,7 +194,7 @@ std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp() {
   wobble->_time = 0.45f;
   wobble->_easetype = tp::Ease::EaseInOutSine;
   tp::Text* desc = layout::Label(p.card, "Desc", "Watch a video to open it", 32, {520, 50}, {0, p.Row(400)},
-                                 false, tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                                 false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
   (void)desc;
   auto open = IconPill(p.card, "ContinueBtn", true, "Open", "ui/icon_video", {0, p.Row(490)}, 360);
   auto no = IconPill(p.card, "NoThanksBtn", false, "No thanks", "", {0, p.Row(597)}, 360);
@@ -210,7 +210,7 @@ std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp() {
   auto* page = p.root->AddComponent<CoinsAddedPopUp>();
   page->PopUp = p.card;
   page->Desc = layout::Label(p.card, "Desc", "", 32, {480, 44}, {0, p.Row(150)}, false, tp::Text::HAlign::Center,
-                             layout::colors::kTextMuted);
+                             tp::theme::kTextMuted);
   page->RewardDesc = CoinAmount(p, p.Row(270));
   auto twice = IconPill(p.card, "Claim2XBtn", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
   auto plain = IconPill(p.card, "ClaimBtn", false, "Claim", "", {0, p.Row(652)}, 360);
@@ -249,17 +249,17 @@ std::unique_ptr<tp::GameObject> MakeWatchToUnlockPopUp() {
 
   tp::GameObject* offer = layout::Node(p.card, "WatchTounlockPop", {kCardWidth, p.height});
   layout::Label(offer, "Desc", "Watch a video to unlock", 32, {480, 44}, {0, p.Row(140)}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   auto unlock = IconPill(offer, "WatchToUnlockBtn", true, "Unlock", "ui/icon_video", {0, p.Row(585)}, 360);
   auto no = layout::MakeButton(offer, "NoThanksBtn", "ui/white", {300, 60}, {0, p.Row(680)}, "No thanks", "", 30);
   no.face->SetColor({0, 0, 0, 0});
-  no.caption->SetColor(layout::colors::kTextMuted);
+  no.caption->SetColor(tp::theme::kTextMuted);
   page->WatchTounlockPop = offer;
   page->NoThanksBtn = no.object;
 
   tp::GameObject* done = layout::Node(p.card, "CongratulationsPop", {kCardWidth, p.height});
   layout::Label(done, "Desc", "Unlocked! It is yours.", 34, {480, 44}, {0, p.Row(140)}, true,
-                tp::Text::HAlign::Center, layout::colors::kGold);
+                tp::Text::HAlign::Center, tp::theme::kGold);
   auto next = IconPill(done, "ContinueBtn", true, "Continue", "", {0, p.Row(600)}, 360);
   page->CongratulationsPop = done;
   Bind(unlock.button, page, &WatchToUnlockPopUp::WatchToUnlockBtnClick);
@@ -273,7 +273,7 @@ std::unique_ptr<tp::GameObject> MakeRatePage() {
   auto* page = p.root->AddComponent<RatePage>();
   page->PopUp = p.card;
   page->Desc = layout::Label(p.card, "Desc", "Tap a star to rate the game", 32, {480, 44}, {0, p.Row(160)}, false,
-                             tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                             tp::Text::HAlign::Center, tp::theme::kTextMuted);
   tp::GameObject* stars = layout::Node(p.card, "Stars", {500, 100}, {0, p.Row(270)});
   for (int i = 1; i <= 5; ++i) {
     auto slot = layout::MakeButton(stars, "Star" + std::to_string(i), "ui/star_slot", {92, 92},
@@ -303,9 +303,9 @@ std::unique_ptr<tp::GameObject> MakeSharePage() {
   auto* page = p.root->AddComponent<SharePage>();
   page->PopUp = p.card;
   tp::Image* icon = layout::Picture(p.card, "Icon", "ui/icon_share", {150, 150}, {0, p.Row(230)});
-  icon->SetColor(layout::colors::kGold);
+  icon->SetColor(tp::theme::kGold);
   page->Desc = layout::Label(p.card, "Desc", "Tell your friends about Tilepath", 32, {500, 44}, {0, p.Row(360)},
-                             false, tp::Text::HAlign::Center, layout::colors::kText);
+                             false, tp::Text::HAlign::Center, tp::theme::kText);
   auto share = IconPill(p.card, "ShareBtn", true, "Share", "ui/icon_share", {0, p.Row(470)}, 360);
   auto close = layout::MakeButton(p.card, "CloseBtn", "ui/button_round", {84, 84},
                                   {kCardWidth / 2 - 30, p.height / 2 - 28}, "", "ui/icon_close");
@@ -344,7 +344,7 @@ std::unique_ptr<tp::GameObject> MakeSocialButtons() {
     tp::GameObject* tag = layout::Node(b.object, "Reward", {100, 40}, {0, -66});
     layout::Picture(tag, "Coin", "ui/coin_small", {30, 30}, {-24, 0});
     *n.label = layout::Label(tag, "Coins", "0", 26, {60, 36}, {24, 2}, true, tp::Text::HAlign::Left,
-                             layout::colors::kGold);
+                             tp::theme::kGold);
     *n.coins = 2;
     *n.button = b.object;
     Bind(b.button, social, n.click);
@@ -357,15 +357,15 @@ std::unique_ptr<tp::GameObject> MakeMenuAdPage() {
   root->SetSize(kCanvas);
   auto* page = root->AddComponent<MenuAdPage>();
   tp::GameObject* content = layout::Node(root.get(), "Content", kCanvas);
-  tp::Image* dim = layout::Solid(content, "Dim", layout::colors::kShade, kCanvas);
+  tp::Image* dim = layout::Solid(content, "Dim", tp::theme::kShade, kCanvas);
   dim->SetOpacity(0.85f);
   dim->SetRaycastTarget(true);
   tp::Image* picture = layout::Picture(content, "MenuAdImg", "ui/promo_sample", {520, 760}, {0, 30});
   picture->gameObject()->AddComponent<tp::Button>()->SetPressScale(0.98f);
   layout::Label(picture->gameObject(), "Caption", "Tile Garden", 46, {480, 70}, {0, -304}, true,
-                tp::Text::HAlign::Center, layout::colors::kTextDark);
+                tp::Text::HAlign::Center, tp::theme::kTextDark);
   layout::Label(content, "Tag", "New from the makers of Tilepath", 30, {600, 44}, {0, 460}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   auto close = layout::MakeButton(content, "CloseBtn", "ui/button_round", {84, 84}, {246, 396}, "", "ui/icon_close");
   page->Content = content;
   page->MenuAdImg = picture;
@@ -384,7 +384,7 @@ std::unique_ptr<tp::GameObject> MakeMoreGamesPanel() {
   auto picture = layout::MakeButton(root.get(), "OtherGameImage", "ui/promo_sample", {260, 380}, {0, -28});
   picture.button->SetPressScale(0.97f);
   layout::Label(picture.object, "Caption", "Tile Garden", 30, {240, 50}, {0, -152}, true, tp::Text::HAlign::Center,
-                layout::colors::kTextDark);
+                tp::theme::kTextDark);
   auto* controller = root->AddComponent<OtherGameController>();
   controller->OtherGameImage = picture.face;
   Bind(picture.button, controller, &OtherGameController::MGBtnClick);
@@ -405,7 +405,7 @@ std::unique_ptr<tp::GameObject> MakeExitPopUp() {
       (name == "PopUp_Ad_Landscape" ? exit->ExitAdImg_L : exit->ExitAdImg_P) = ad.face;
     }
     layout::Label(p.card, "Desc", "Your progress is saved.", 32, {480, 44}, {0, p.Row(picture ? 620 : 175)}, false,
-                  tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                  tp::Text::HAlign::Center, tp::theme::kTextMuted);
     auto stay = IconPill(p.card, "NoBtn", true, "Stay", "", {-130, p.Row(picture ? 760 : 330)}, 240);
     auto quit = IconPill(p.card, "YesBtn", false, "Quit", "ui/icon_exit", {130, p.Row(picture ? 760 : 330)}, 240);
     Bind(stay.button, exit, &ExitPopUp::NoClick);

@@ -9,7 +9,6 @@
 #include "flow/currency/currency_controller.h"
 #include "flow/development_only.h"
 #include "flow/screens/game_master.h"
-#include "flow/screens/scene_index.h"
 #include "platform/engine/engine.h"
 #include "platform/services/os.h"
 #include "platform/ui/canvas_group.h"
@@ -17,6 +16,7 @@
 #include "scenes/game_master_prefab.h"
 #include "scenes/menu_parts.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 
 namespace scenes {
 namespace {
@@ -27,7 +27,7 @@ tp::GameObject* MakeLoadingScreen(tp::GameObject* canvas, AdManager& manager) {
   layout::Picture(loading, "Motif", "ui/title_motif", {560, 560}, {0, 160});
   layout::Label(loading, "Title", tp::services::Os::ProductName(), 120, {680, 160}, {0, 160}, true);
   layout::Label(loading, "Tagline", "Join the start to the goal", 34, {680, 60}, {0, 30}, false,
-                tp::Text::HAlign::Center, layout::colors::kTextMuted);
+                tp::Text::HAlign::Center, tp::theme::kTextMuted);
   tp::Image* track = layout::Picture(loading, "LoadingTrack", "ui/progress_bg", {440, 28}, {0, -300}, true);
   tp::Image* fill = layout::Picture(track->gameObject(), "LoadingBar", "ui/progress_fill", {440, 28});
   fill->SetType(tp::Image::Type::Filled);

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "flow/prefs.h"
-#include "flow/screens/scene_index.h"
 #include "flow/screens/world_controller.h"
 #include "flow/screens/world_item.h"
 #include "platform/ui/button.h"
 #include "puzzle/rules/level.h"
 #include "scenes/common_prefabs.h"
 #include "scenes/menu_parts.h"
+#include "support/scene_index.h"
 
 namespace scenes {
 namespace {
@@ -51,7 +51,7 @@ void WorldCard(tp::GameObject* list, int world) {
   tp::Image* back = layout::Picture(face, "Card", "ui/card_world", {640, 200}, {}, true);
   back->SetRaycastTarget(true);  // the card takes the tap for the item's button
   layout::Label(face, "Number", std::to_string(world + 1), 96, {80, 120}, {-266, 4}, true, tp::Text::HAlign::Center,
-                layout::colors::kGold);
+                tp::theme::kGold);
   MiniBoard(face, world, {-148, 2});
   layout::Label(face, "Name", "World " + std::to_string(world + 1), 40, {260, 56}, {84, 30}, true,
                 tp::Text::HAlign::Left);

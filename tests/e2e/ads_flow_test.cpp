@@ -6,12 +6,12 @@
 #include "flow/dialogs/skip_level_dialog.h"
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
-#include "flow/screens/scene_index.h"
 #include "puzzle/board.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "support/scene_index.h"
 
 namespace {
 

@@ -23,6 +23,7 @@
 #include "puzzle/mono_utils.h"
 #include "puzzle/temp_assets.h"
 #include "scenes/editor_scene.h"
+#include "support/scene_index.h"
 
 namespace editor_test {
 
@@ -60,7 +61,7 @@ class EditorTest : public ::testing::Test {
 
   // Loads the editor scene (settings and level files prepared before count as the state at opening).
   void Open() {
-    ASSERT_TRUE(engine_->scenes().LoadScene(scenes::kEditor));
+    ASSERT_TRUE(engine_->scenes().LoadScene(screens::kEditor));
     engine_->StepFrames(2);
     ASSERT_TRUE(BoardEditor::instance);
     ASSERT_TRUE(LevelEditorController::instance);

@@ -78,6 +78,42 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesThenReadE
                                                "o.OnDestroy", "child.OnDestroy"}));
 }
 
+// In its Update it destroys the objects it is given and builds a new one, in the middle of the update pass.
+class Killer : public Component {
+ public:
+  std::vector<Handle<GameObject>> victims;
+  void Update() override {
+    journal.push_back("killer.Update");
+    if (victims.empty()) return;
+    for (auto& v : victims)
+      if (GameObject* o = v.get()) Destroy(o);
+    victims.clear();
+    gameObject()->CreateChild("spawn")->AddComponent<Recorder>("spawn");
+  }
+};
+
+TEST_F(LifecycleTest, ComponentsDestroyedDuringAnotherUpdateFinishTheFrameThenGo) {
+  GameObject* before = root().CreateChild("before");
+  before->AddComponent<Recorder>("before");
+  auto* killer = root().CreateChild("killer")->AddComponent<Killer>();
+  GameObject* after = root().CreateChild("after");
+  after->AddComponent<Recorder>("after");
+  engine.Step();
+  journal.clear();
+  killer->victims = {Handle<GameObject>(before), Handle<GameObject>(after)};
+  Handle<GameObject> hb(before), ha(after);
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"before.Update", "killer.Update", "spawn.Awake", "spawn.OnEnable",
+                                               "after.Update", "before.OnDisable", "before.OnDestroy",
+                                               "after.OnDisable", "after.OnDestroy", "spawn.Start"}))
+      << "destruction waits for the end of the pass; a component made during it starts before its first Update";
+  EXPECT_FALSE(hb);
+  EXPECT_FALSE(ha);
+  journal.clear();
+  engine.Step();
+  EXPECT_EQ(journal, (std::vector<std::string>{"killer.Update", "spawn.Update"}));
+}
+
 TEST_F(LifecycleTest, InstanceIsPublishedOnActivationAndClearedWhenThatComponentIsDestroyed) {
   GameObject* first = root().CreateChild("first");
   first->AddComponent<Unique>();

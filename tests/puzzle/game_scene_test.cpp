@@ -9,6 +9,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/renderer.h"
 #include "scenes/game_scene.h"
+#include "support/scene_index.h"
 #include "temp_assets.h"
 
 namespace puzzle_test {
@@ -50,7 +51,7 @@ class GameSceneTest : public ::testing::Test {
     renderer_->Install(*engine_);
     tp::EventSystem::Install(*engine_);
     scenes::RegisterGameScene(engine_->scenes());
-    ASSERT_TRUE(engine_->scenes().LoadScene(scenes::kGame));
+    ASSERT_TRUE(engine_->scenes().LoadScene(screens::kGame));
     engine_->StepFrames(2);
   }
   void TearDown() override {
@@ -111,7 +112,7 @@ TEST_F(GameSceneTest, ReloadForTheNextLevelKeepsOnePlayerAndBoard) {
   Prefs::SetCurrentLevel(12);
   assets_.WriteLevel(*LineLevel(3), LevelMode::Star, 0, 12);
   const Board* oldBoard = Board::instance.get();
-  ASSERT_TRUE(engine_->scenes().LoadScene(scenes::kGame));
+  ASSERT_TRUE(engine_->scenes().LoadScene(screens::kGame));
   engine_->StepFrames(2);
   ASSERT_TRUE(Board::instance);
   EXPECT_NE(Board::instance.get(), oldBoard);

@@ -7,7 +7,6 @@
 
 #include "ads/ad_manager.h"
 #include "common/app_fixture.h"
-#include "flow/screens/scene_index.h"
 #include "platform/store/player_prefs.h"
 #include "retention/binary_date.h"
 #include "retention/coins_added_popup.h"
@@ -24,6 +23,7 @@
 #include "retention/welcome_gift_page.h"
 #include "scenes/layout_kit.h"
 #include "scenes/retention_prefabs.h"
+#include "support/scene_index.h"
 
 namespace retention_test {
 namespace {
@@ -205,7 +205,7 @@ void PagesScreenshotTest::PromotionPages() {
   ASSERT_EQ(harness_->Tap("Canvas/MenuAdPage/Content/CloseBtn"), "");
   EXPECT_FALSE(MenuAdPage::instance->IsOpen());
 
-  layout::Solid(canvas, "Dim", layout::colors::kShade, {720, 1280})->SetOpacity(0.66f);
+  layout::Solid(canvas, "Dim", tp::theme::kShade, {720, 1280})->SetOpacity(0.66f);
   tp::GameObject* panel = canvas->AddChild(prefabs::MakeMoreGamesPanel());
   panel->SetLocalPosition({0, -120, 0});
   harness_->Wait(1.5);

@@ -3,11 +3,11 @@
 #include "flow/music.h"
 #include "flow/screens/base_controller.h"
 #include "flow/screens/game_master.h"
-#include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
 #include "platform/services/ads_sdk.h"
 #include "scenes/game_master_prefab.h"
+#include "support/scene_index.h"
 #include "support/screen_fader.h"
 #include "screens_fixture.h"
 

@@ -4,10 +4,10 @@
 #include "flow/c_player_prefs.h"
 #include "flow/music.h"
 #include "flow/screens/home_controller.h"
-#include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "platform/engine/input.h"
 #include "platform/ui/toggle.h"
+#include "support/scene_index.h"
 #include "screens_fixture.h"
 
 namespace screens_test {

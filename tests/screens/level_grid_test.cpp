@@ -4,7 +4,6 @@
 #include <map>
 
 #include "flow/screens/level_button.h"
-#include "flow/screens/scene_index.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/button.h"
 #include "platform/engine/log.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
+#include "support/scene_index.h"
 #include "screens_fixture.h"
 
 namespace screens_test {

@@ -1,7 +1,7 @@
 // Pictures of the home screen, its settings panel, the world list and the level grid with some progress,
 // saved as docs/screenshots/home.png, settings.png, worlds.png and levels.png.
-#include "flow/screens/scene_index.h"
 #include "puzzle/rules/level.h"
+#include "support/scene_index.h"
 #include "screens_fixture.h"
 
 namespace screens_test {

@@ -1,7 +1,7 @@
 // The world list: progress "u/60" and locks per mode, the entry flight, and the taps on open and locked worlds.
-#include "flow/screens/scene_index.h"
 #include "flow/screens/world_controller.h"
 #include "puzzle/rules/level.h"
+#include "support/scene_index.h"
 #include "screens_fixture.h"
 
 namespace screens_test {

@@ -6,13 +6,13 @@
 #include "flow/main_controller.h"
 #include "flow/marlune_utils.h"
 #include "flow/prefs.h"
-#include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "platform/engine/input.h"
 #include "platform/tween/tween.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void HomeController::Start() {
   BaseController::Start();
   if (tp::GameObject* card = settingsCard.get()) settingsCardHome_ = card->localPosition();
   if (tp::Image* icon = playIcon.get())
-    icon->SetSprite(Prefs::continuePlayMode() == "Star" ? starIcon : classicIcon);
+    icon->SetSprite(Prefs::continuePlayMode() == ToString(LevelMode::Star) ? starIcon : classicIcon);
   if (tp::Text* label = continueLabel.get()) label->SetText(ContinueText());
   if (tp::GameObject* play = playButton.get()) {
     tp::Vec3 p = play->position();
@@ -48,7 +48,7 @@ std::string HomeController::ContinueText() {
 
 void HomeController::OnClick(int index) {
   if (index == STAR || index == CLASSIC) {
-    Prefs::SetCurrentMode(index == STAR ? "Star" : "Classic");
+    Prefs::SetCurrentMode(std::string(ToString(index == STAR ? LevelMode::Star : LevelMode::Classic)));
     CUtils::LoadScene(screens::kWorldList, true);
   }
   PlayClick();

@@ -6,11 +6,11 @@
 #include "ads/ad_manager.h"
 #include "flow/level_number.h"
 #include "flow/prefs.h"
-#include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "puzzle/level_lookup.h"
 #include "platform/tween/tween.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "flow/prefs.h"
-#include "flow/screens/scene_index.h"
 #include "flow/sound.h"
 #include "platform/ui/button.h"
 #include "puzzle/rules/level.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 
 void WorldItem::Start() {
   if (auto* button = GetComponent<tp::Button>()) button->onClick.AddListener([this] { OnClick(); });

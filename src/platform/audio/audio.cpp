@@ -41,9 +41,10 @@ void UseBackend(std::unique_ptr<AudioBackend> backend) {
 
 }  // namespace
 
-bool Audio::Init() {
+bool Audio::Init(bool silentDevice) {
   MixerState& s = State();
   if (s.deviceOpen) return true;
+  if (silentDevice) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Warning(std::string("audio: no audio device, running silent (") + SDL_GetError() + ")");
     UseBackend(nullptr);

@@ -17,7 +17,8 @@ class Audio {
 
   // Opens the mixer device (44100 Hz stereo, kChannels channels) and plays through SDL_mixer. Without a
   // device it logs one warning and runs silent: every play then does nothing. True when the device is open.
-  static bool Init();
+  // `silentDevice` (headless runs) opens a device that plays nowhere, unless the environment names one.
+  static bool Init(bool silentDevice = false);
   // Halts everything and closes the device.
   static void Shutdown();
   // The SDL_mixer device is open (clips then load their samples).

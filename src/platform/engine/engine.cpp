@@ -1,11 +1,12 @@
+// The engine step and deferred destruction.
 #include "platform/engine/engine.h"
 
 #include <algorithm>
 
 namespace tp {
 
-Engine::Engine(std::unique_ptr<Clock> clock)
-    : clock_(std::move(clock)), persistent_(std::make_unique<GameObject>("Persistent")), scenes_(*this) {
+Engine::Engine()
+    : persistent_(std::make_unique<GameObject>("Persistent")), scenes_(*this) {
   current_ = this;
   Time::Reset();
   dirty_ = true;
@@ -64,8 +65,8 @@ void Engine::RunStarts() {
   }
 }
 
-void Engine::Step() {
-  Time::Advance(clock_->NextDelta());
+void Engine::Tick() {
+  Time::Advance();
   RunSystems(FramePhase::Input);
   RunStarts();
   size_t count = components_.size();
@@ -87,7 +88,13 @@ void Engine::Step() {
     components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
     compactPending_ = false;
   }
-  RunSystems(FramePhase::Render);
+}
+
+void Engine::Render() { RunSystems(FramePhase::Render); }
+
+void Engine::Step() {
+  Tick();
+  Render();
 }
 
 void Engine::StepFrames(int frames) {

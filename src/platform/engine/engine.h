@@ -1,4 +1,5 @@
-// The frame loop: input, Start and Update, sequences, per-frame systems, deferred destruction, scene changes.
+// The engine step: input, Start and Update, sequences, per-frame systems, deferred destruction, scene changes,
+// then drawing. Every step is Time::kStep long; FrameLoop paces steps to real time in a window.
 #pragma once
 
 #include <functional>
@@ -19,7 +20,7 @@ enum class FramePhase {
 
 class Engine {
  public:
-  explicit Engine(std::unique_ptr<Clock> clock = std::make_unique<FixedStepClock>());
+  Engine();
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
@@ -28,14 +29,17 @@ class Engine {
   static Engine* current() { return current_; }
 
   SceneManager& scenes() { return scenes_; }
-  Clock& clock() { return *clock_; }
   // Objects marked persistent live here and survive scene loads.
   GameObject& persistentRoot() { return *persistent_; }
 
-  // Runs one frame with the clock's delta.
+  // One step of the game (Time::kStep) without drawing: several may run before one draw.
+  void Tick();
+  // The render phase: draws when something changed.
+  void Render();
+  // Tick then Render: one frame as the tests and the harness run it.
   void Step();
   void StepFrames(int frames);
-  // Steps until `seconds` of unscaled time have passed (fixed-step clock: exact frame counts).
+  // Steps until `seconds` of unscaled time have passed (an exact number of steps).
   void StepSeconds(double seconds);
 
   using System = std::function<void()>;
@@ -67,7 +71,6 @@ class Engine {
   static inline Engine* current_ = nullptr;
   static inline bool dirty_ = true;
 
-  std::unique_ptr<Clock> clock_;
   std::unique_ptr<GameObject> persistent_;
   SceneManager scenes_;
   std::vector<Component*> components_;  // slots are nulled on unregister and compacted after the frame

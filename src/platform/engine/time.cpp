@@ -1,15 +1,13 @@
+// Frame time, advanced one fixed step at a time.
 #include "platform/engine/time.h"
-
-#include <algorithm>
 
 namespace tp {
 
-void Time::Advance(double realDelta) {
-  double d = std::clamp(realDelta, 0.0, kMaxDelta);
-  unscaledDeltaTime_ = static_cast<float>(d);
-  deltaTime_ = static_cast<float>(d * timeScale_);
-  unscaledTime_ += d;
-  time_ += d * timeScale_;
+void Time::Advance() {
+  unscaledDeltaTime_ = static_cast<float>(kStep);
+  deltaTime_ = static_cast<float>(kStep * timeScale_);
+  unscaledTime_ += kStep;
+  time_ += kStep * timeScale_;
   ++frameCount_;
 }
 
@@ -18,13 +16,6 @@ void Time::Reset() {
   deltaTime_ = unscaledDeltaTime_ = 0;
   frameCount_ = 0;
   timeScale_ = 1;
-}
-
-double RealClock::NextDelta() {
-  auto now = std::chrono::steady_clock::now();
-  double d = std::chrono::duration<double>(now - last_).count();
-  last_ = now;
-  return d;
 }
 
 }  // namespace tp

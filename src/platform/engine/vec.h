@@ -29,7 +29,7 @@ struct Vec3 {
 
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
-  static Color Hex(unsigned rgb, float alpha = 1.0f) {
+  static constexpr Color Hex(unsigned rgb, float alpha = 1.0f) {
     return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
   }
   friend bool operator==(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }

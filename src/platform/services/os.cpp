@@ -114,6 +114,14 @@ void Os::SetNetworkOverride(std::optional<bool> reachable) {
   State().networkOverride = reachable;
 }
 
+std::string Os::PreferenceFolder() {
+  char* path = SDL_GetPrefPath("tilepath", "Tilepath");
+  if (!path) return "";
+  std::string folder(path);
+  SDL_free(path);
+  return folder;
+}
+
 std::string Os::Version() { return TILEPATH_VERSION; }
 
 void Os::Quit() { Dispatch(&OsHandlers::quit, "Quit"); }

@@ -31,6 +31,9 @@ class Os {
   // Tests pin the answer; nullopt goes back to the real check.
   static void SetNetworkOverride(std::optional<bool> reachable);
 
+  // The platform's folder for this user's settings of the game (created); "" when there is none.
+  static std::string PreferenceFolder();
+
   static std::string ApplicationId() { return "org.tilepath.game"; }
   static std::string ProductName() { return "Tilepath"; }
   static std::string Version();

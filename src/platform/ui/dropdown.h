@@ -10,6 +10,7 @@
 #include "platform/engine/vec.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/theme.h"
 
 namespace tp {
 
@@ -21,7 +22,7 @@ class Dropdown : public Selectable, public IPointerClickHandler {
   struct Style {
     SpritePtr panelSprite;  // sliced behind the list; a flat panel of panelColor when empty
     Color panelColor = Color::Hex(0x173247);
-    Color textColor = Color::Hex(0xF6F1E7);
+    Color textColor = theme::kText;
     Color selectedColor = Color::Hex(0x2E5673);
     float itemHeight = 64;
     float fontSize = 30;

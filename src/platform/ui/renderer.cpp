@@ -14,6 +14,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/sdl_painter.h"
+#include "platform/ui/theme.h"
 
 namespace tp {
 
@@ -119,7 +120,7 @@ void Renderer::Draw() {
   // The canvas area in the background colour; the rest of the window stays black (letter-box).
   painter_->FillRect(Affine{}, {{-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2},
                                 {Camera::kCanvasWidth, Camera::kCanvasHeight}},
-                     Color::Hex(kBackground));
+                     theme::kBackground);
   if (Engine* engine = Engine::current()) {
     if (GameObject* scene = engine->scenes().activeRoot()) DrawTree(scene, Affine{}, 1);
     DrawTree(&engine->persistentRoot(), Affine{}, 1);

@@ -22,8 +22,6 @@ class SdlPainter;
 
 class Renderer : public Lifetime {
  public:
-  static constexpr unsigned kBackground = 0x0B1826;
-
   // A resizable window with an accelerated renderer (software when that fails), vsync on. nullptr and an
   // error in the log when there is no display.
   static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);

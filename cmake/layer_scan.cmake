@@ -1,0 +1,15 @@
+# Layer scan (run by CTest through `cmake -P`): an include that climbs out of its folder ("../") would reach
+# any folder past the include roots, so src/ has none. SOURCE is the source tree.
+cmake_minimum_required(VERSION 3.25)
+file(GLOB_RECURSE files ${SOURCE}/src/*.h ${SOURCE}/src/*.cpp)
+set(found "")
+foreach(f IN LISTS files)
+  file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<][^\">]*\\.\\./")
+  foreach(line IN LISTS lines)
+    file(RELATIVE_PATH rel ${SOURCE} ${f})
+    string(APPEND found "  ${rel}: ${line}\n")
+  endforeach()
+endforeach()
+if(found)
+  message(FATAL_ERROR "includes that climb out of their folder:\n${found}")
+endif()

@@ -1,0 +1,49 @@
+// The windowed run loop: real time is gathered into fixed engine steps, a stall is caught up only so far, each
+// presented frame draws once, and the loop sleeps until the next step is due.
+#pragma once
+
+namespace tp {
+
+class Engine;
+
+// Where the loop reads real time and how it waits: the window gives the real one, tests a fake.
+class WallClock {
+ public:
+  virtual ~WallClock() = default;
+  virtual double Now() = 0;                // seconds on a monotonic clock
+  virtual void Sleep(double seconds) = 0;  // may return early (input arrived)
+};
+
+class FrameLoop {
+ public:
+  // A slow machine still draws every few steps, rather than stepping ever more to catch up.
+  static constexpr int kMaxStepsPerFrame = 4;
+  // Further behind than this (a stall, a debugger, the app in the background) the game does not race through
+  // the missed time: it takes one step and goes on from now.
+  static constexpr double kMaxLag = 0.25;
+
+  FrameLoop(Engine& engine, WallClock& clock);
+
+  // One presented frame: a fixed engine step for each step of real time since the last frame (at most
+  // kMaxStepsPerFrame), then one draw if anything stepped. Returns the number of steps.
+  int RunFrame();
+  // Sleeps until the next step is due; at once when one is due already.
+  void WaitForNextStep();
+  // Waits until a step is due, then runs exactly one step and draws: a script run in a window keeps the pace
+  // of play while its own frame count stays exact.
+  void StepOnce();
+
+  // Real time not yet stepped, in seconds.
+  double lag() const { return lag_; }
+
+ private:
+  // Adds the real time since the last call to the lag, dropping a lag past kMaxLag.
+  void Gather();
+
+  Engine& engine_;
+  WallClock& clock_;
+  double last_;
+  double lag_;
+};
+
+}  // namespace tp

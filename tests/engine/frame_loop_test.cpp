@@ -1,0 +1,116 @@
+// The windowed frame loop on a fake wall clock: steps per presented frame, the catch-up and lag caps, one draw
+// per frame that stepped, and sleeping between frames.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/frame_loop.h"
+
+namespace tp {
+namespace {
+
+// Real time is what the test says it is; a sleep moves it on, as a real one would.
+class FakeWallClock : public WallClock {
+ public:
+  double now = 1000;
+  std::vector<double> sleeps;
+  double Now() override { return now; }
+  void Sleep(double seconds) override {
+    sleeps.push_back(seconds);
+    now += seconds;
+  }
+};
+
+class FrameLoopTest : public ::testing::Test {
+ protected:
+  FrameLoopTest() {
+    engine.AddSystem(FramePhase::Render, [this] { ++draws; });
+    loop.RunFrame();  // the first frame steps at once
+    draws = 0;
+  }
+  long long steps() const { return Time::frameCount() - 1; }
+
+  Engine engine;
+  FakeWallClock clock;
+  FrameLoop loop{engine, clock};
+  int draws = 0;
+};
+
+TEST_F(FrameLoopTest, AStallIsCaughtUpAtMostFourStepsAFrameAndALongOneIsDropped) {
+  constexpr double kStep = Time::kStep;
+  struct Case {
+    const char* what;
+    double stall;
+    std::vector<int> stepsPerFrame;  // the frames after the stall, with no further time passing
+  };
+  for (const Case& c : {
+           Case{"an early frame", 0, {0, 0}},
+           Case{"one step late", kStep, {1, 0}},
+           Case{"three steps late", 3 * kStep, {3, 0}},
+           Case{"ten steps late", 10 * kStep, {4, 4, 2, 0}},
+           Case{"just under the lag cap", 0.24, {4, 4, 4, 2, 0}},
+           Case{"a two-second stall", 2.0, {1, 0}},
+       }) {
+    SCOPED_TRACE(c.what);
+    clock.now += kStep * 0.5;  // half a step between the cases, so every case starts with a little lag left
+    loop.RunFrame();
+    clock.now += kStep * 0.5;
+    loop.RunFrame();
+    long long before = steps();
+    int drawsBefore = draws;
+    clock.now += c.stall;
+    std::vector<int> ran;
+    int framesThatStepped = 0;
+    for (size_t i = 0; i < c.stepsPerFrame.size(); ++i) {
+      int n = loop.RunFrame();
+      ran.push_back(n);
+      if (n > 0) ++framesThatStepped;
+    }
+    EXPECT_EQ(ran, c.stepsPerFrame);
+    long long total = 0;
+    for (int n : c.stepsPerFrame) total += n;
+    EXPECT_EQ(steps() - before, total);
+    EXPECT_EQ(draws - drawsBefore, framesThatStepped) << "one draw per frame that stepped, none for the others";
+  }
+}
+
+TEST_F(FrameLoopTest, SteadyPlayKeepsGameTimeWithRealTimeAndSleepsEveryFrame) {
+  const double start = clock.now;
+  const double gameStart = Time::unscaledTime();
+  int frames = 0;
+  while (clock.now - start < 2.0) {
+    loop.RunFrame();
+    loop.WaitForNextStep();
+    ++frames;
+  }
+  EXPECT_NEAR(Time::unscaledTime() - gameStart, clock.now - start, Time::kStep);
+  EXPECT_EQ(static_cast<int>(clock.sleeps.size()), frames) << "no frame spins without sleeping";
+  for (double s : clock.sleeps) EXPECT_NEAR(s, Time::kStep, 1e-6);
+}
+
+TEST_F(FrameLoopTest, AFrameThatDrawsNothingStillSleepsTheRestOfTheStep) {
+  clock.now += Time::kStep * 0.25;  // input woke the loop early
+  EXPECT_EQ(loop.RunFrame(), 0);
+  EXPECT_EQ(draws, 0);
+  loop.WaitForNextStep();
+  ASSERT_EQ(clock.sleeps.size(), 1u);
+  EXPECT_NEAR(clock.sleeps[0], Time::kStep * 0.75, 1e-9);
+}
+
+TEST_F(FrameLoopTest, StepOnceRunsExactlyOneStepAtThePaceOfPlay) {
+  clock.now += 3.0;  // even after a stall: a script's frame count stays exact
+  long long before = steps();
+  loop.StepOnce();
+  EXPECT_EQ(steps() - before, 1);
+  clock.sleeps.clear();
+  loop.StepOnce();
+  loop.StepOnce();
+  EXPECT_EQ(steps() - before, 3);
+  EXPECT_EQ(draws, 3);
+  ASSERT_EQ(clock.sleeps.size(), 2u);
+  for (double s : clock.sleeps) EXPECT_NEAR(s, Time::kStep, 1e-9);
+}
+
+}  // namespace
+}  // namespace tp
