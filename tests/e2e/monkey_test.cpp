@@ -77,6 +77,8 @@ class MonkeyTest : public ::testing::Test {
     o.dataDir = (dir_ / "data").string();
     o.assetsDir = TILEPATH_ASSETS_DIR;
     o.seed = seed;
+    o.windowWidth = 180;  // a small picture: the run is about input and state, and frames cost less
+    o.windowHeight = 320;
     std::string error;
     auto game = App::Create(o, error);
     EXPECT_TRUE(game) << error;
