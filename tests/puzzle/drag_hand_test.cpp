@@ -7,6 +7,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/renderer.h"
 #include "scenes/game_scene.h"
+#include "support/scene_index.h"
 #include "temp_assets.h"
 
 namespace puzzle_test {
@@ -42,7 +43,7 @@ class DragHandTest : public ::testing::Test {
     renderer_->Install(*engine_);
     tp::EventSystem::Install(*engine_);
     scenes::RegisterGameScene(engine_->scenes());
-    ASSERT_TRUE(engine_->scenes().LoadScene(scenes::kGame));
+    ASSERT_TRUE(engine_->scenes().LoadScene(screens::kGame));
     engine_->StepFrames(3);
   }
   tp::GameObject* Hand() const {
