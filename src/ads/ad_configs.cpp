@@ -1,14 +1,13 @@
 // Ad_Configs: construction defaults, the standard reset, and reading the configuration file strictly.
 #include "ads/ad_configs.h"
 
-#include <fstream>
 #include <limits>
 #include <set>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
+#include "platform/engine/small_file.h"
 #include "platform/services/link_check.h"
 
 void Ad_Configs::InitValues() {
@@ -323,10 +322,10 @@ AdConfigLoad ParseAdConfig(const std::string& text) {
 }
 
 AdConfigLoad LoadAdConfigFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, "missing or unreadable"};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return {std::nullopt, "unreadable"};
-  return ParseAdConfig(text.str());
+  // The configuration is a few kilobytes; a file far larger is not one and is not read into memory.
+  constexpr std::uintmax_t kMaxConfigBytes = 1 << 20;
+  const tp::SmallFile file = tp::ReadSmallFile(path, kMaxConfigBytes);
+  if (!file.found) return {std::nullopt, "missing or unreadable"};
+  if (!file.ok()) return {std::nullopt, file.error};
+  return ParseAdConfig(file.text);
 }

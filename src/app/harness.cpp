@@ -1,5 +1,6 @@
 #include "app/harness.h"
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,14 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& er
     return false;
   }
   return true;
+}
+
+// True when all of `text` is one number of T.
+template <class T>
+bool ReadsAs(const std::string& text, T& value) {
+  const char* last = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), last, value);
+  return !text.empty() && ec == std::errc() && ptr == last;
 }
 
 }  // namespace
@@ -193,17 +202,23 @@ std::string Harness::ExpectSetting(const std::string& key, const std::string& va
 }
 
 std::string Harness::DumpSettings(const std::string& file) {
-  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  // A plain object (keys in byte order, as the store lists them): inserting into an ordered one searches
+  // all earlier keys, which took minutes on a large store.
+  nlohmann::json j = nlohmann::json::object();
   for (const tp::StoreEntry& e : tp::PlayerPrefs::Entries()) {
-    nlohmann::ordered_json v;
+    nlohmann::json v;
     v["kind"] = tp::StoreKindName(e.kind);
-    if (e.kind == tp::StoreKind::Int) v["value"] = std::stoll(e.value);
-    else if (e.kind == tp::StoreKind::Float) v["value"] = std::stod(e.value);
+    // A hand-edited row can hold another kind's value (text in an int row, a BLOB): it is shown as text.
+    long long whole = 0;
+    double real = 0;
+    if (e.kind == tp::StoreKind::Int && ReadsAs(e.value, whole)) v["value"] = whole;
+    else if (e.kind == tp::StoreKind::Float && ReadsAs(e.value, real) && std::isfinite(real)) v["value"] = real;
     else v["value"] = e.value;
     j[e.key] = std::move(v);
   }
   std::string error;
-  WriteFile(file, j.dump(2) + "\n", error);
+  // Bytes that are not UTF-8 (in a key or a value) are written as U+FFFD rather than stopping the dump.
+  WriteFile(file, j.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error);
   return error;
 }
 

@@ -3,12 +3,13 @@
 #include <charconv>
 #include <cstdint>
 #include <cmath>
-#include <fstream>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/crypto/crypto.h"
 #include "platform/engine/log.h"
+#include "platform/engine/small_file.h"
 #include "platform/store/player_prefs.h"
 
 namespace {
@@ -62,6 +63,16 @@ std::optional<std::string> CPlayerPrefs::ReadClear(const std::string& key) {
   const std::string stored = StoredKey(key);
   if (!tp::PlayerPrefs::HasKey(stored)) return std::nullopt;
   std::string raw = tp::PlayerPrefs::GetString(stored, "");
+  // The values are numbers and short texts; a stored text far longer than any of them is damage, and is
+  // not decrypted (that would cost time and memory at every read).
+  constexpr std::size_t kMaxStoredBytes = 4096;
+  if (raw.size() > kMaxStoredBytes) {
+    static std::set<std::string> told;  // one line per entry and run, not one per read
+    if (told.insert(key).second)
+      tp::Log::Warning("settings entry \"" + key + "\" holds " + std::to_string(raw.size()) +
+                       " bytes, longer than any value stored there; using the default");
+    return std::nullopt;
+  }
   if (!_useRijndael) return raw;
   std::optional<std::string> clear = tp::Crypto::Decrypt(raw, PasswordFor(key));
   // A damaged or tampered entry reads as absent rather than stopping the caller.
@@ -134,11 +145,17 @@ double CPlayerPrefs::StringToDouble(const std::string& text) {
 }
 
 void CPlayerPrefs::LoadSaltSetting(const std::string& settingsJsonPath) {
-  std::ifstream in(settingsJsonPath);
-  if (!in) return;
-  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  // A settings file is a few lines; a huge one is not ours and is not read into memory.
+  constexpr std::uintmax_t kMaxSettingsBytes = 64 * 1024;
+  const tp::SmallFile file = tp::ReadSmallFile(settingsJsonPath, kMaxSettingsBytes);
+  if (!file.error.empty()) tp::Log::Warning(file.error + "; keeping the built-in settings");
+  if (file.ok()) LoadSaltSettingText(file.text, settingsJsonPath);
+}
+
+void CPlayerPrefs::LoadSaltSettingText(std::string_view text, const std::string& sourceName) {
+  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) {
-    tp::Log::Warning(settingsJsonPath + " is not a JSON object; keeping the built-in settings");
+    tp::Log::Warning(sourceName + " is not a JSON object; keeping the built-in settings");
     return;
   }
   if (auto it = j.find("prefsSalt"); it != j.end()) {
@@ -147,6 +164,6 @@ void CPlayerPrefs::LoadSaltSetting(const std::string& settingsJsonPath) {
     if (it->is_number_unsigned()) fits = it->get<std::uint64_t>() <= INT32_MAX;
     else if (it->is_number_integer()) fits = it->get<std::int64_t>() >= INT32_MIN && it->get<std::int64_t>() <= INT32_MAX;
     if (fits) salt = static_cast<int>(it->get<long long>());
-    else tp::Log::Warning(settingsJsonPath + ": prefsSalt must be a 32-bit whole number; keeping the built-in salt");
+    else tp::Log::Warning(sourceName + ": prefsSalt must be a 32-bit whole number; keeping the built-in salt");
   }
 }

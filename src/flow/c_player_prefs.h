@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class CPlayerPrefs {
  public:
@@ -39,6 +40,8 @@ class CPlayerPrefs {
   static void setSalt(int value) { salt = value; }
   // Reads the salt from a settings file when it names one; keeps the current salt otherwise.
   static void LoadSaltSetting(const std::string& settingsJsonPath);
+  // The same for the file's text; `sourceName` labels the log lines.
+  static void LoadSaltSettingText(std::string_view text, const std::string& sourceName);
 
   // The per-key password: MD5 of the key name's bytes followed by the salt's decimal text, as lowercase hex.
   static std::string PasswordFor(const std::string& key);

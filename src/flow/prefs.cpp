@@ -1,11 +1,30 @@
+// Prefs: the progress entries of the settings store and their key formulas.
 #include "flow/prefs.h"
 
+#include <set>
+
+#include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "puzzle/rules/level.h"
 
 using tp::PlayerPrefs;
 
 namespace {
+// Longer than any mode name ("Classic", "Star") by far; a longer stored text is damage, and reading it into
+// every key the screens build would stall the game.
+constexpr std::size_t kMaxModeNameBytes = 32;
+
+std::string ReadModeName(const std::string& key, const std::string& def) {
+  std::string mode = PlayerPrefs::GetString(key, def);
+  if (mode.size() <= kMaxModeNameBytes) return mode;
+  static std::set<std::string> told;  // one line per entry and run, not one per read
+  if (told.insert(key).second) {
+    tp::Log::Warning("settings entry \"" + key + "\" holds " + std::to_string(mode.size()) +
+                     " bytes, longer than any mode name; using \"" + def + "\"");
+  }
+  return def;
+}
+
 std::string Join(const std::string& prefix, const std::string& mode, int a) {
   return prefix + mode + "_" + std::to_string(a);
 }
@@ -23,7 +42,7 @@ std::string Prefs::NumStarKey(const std::string& mode, int world, int level) {
 }
 std::string Prefs::UnlockWorldKey(const std::string& mode, int world) { return Join("unlock_world_", mode, world); }
 
-std::string Prefs::currentMode() { return PlayerPrefs::GetString("currentMode", std::string(ToString(LevelMode::Classic))); }
+std::string Prefs::currentMode() { return ReadModeName("currentMode", std::string(ToString(LevelMode::Classic))); }
 void Prefs::SetCurrentMode(const std::string& mode) { PlayerPrefs::SetString("currentMode", mode); }
 int Prefs::currentWorld() { return PlayerPrefs::GetInt("currentWorld", 0); }
 void Prefs::SetCurrentWorld(int world) { PlayerPrefs::SetInt("currentWorld", world); }
@@ -56,7 +75,7 @@ bool Prefs::IsWorldUnlocked(const std::string& mode, int world) {
   return PlayerPrefs::HasKey(key) && PlayerPrefs::GetInt(key, 0) == 1;
 }
 
-std::string Prefs::continuePlayMode() { return PlayerPrefs::GetString("continue_play_mode", std::string(ToString(LevelMode::Star))); }
+std::string Prefs::continuePlayMode() { return ReadModeName("continue_play_mode", std::string(ToString(LevelMode::Star))); }
 void Prefs::SetContinuePlayMode(const std::string& mode) { PlayerPrefs::SetString("continue_play_mode", mode); }
 int Prefs::continuePlayWorld() { return PlayerPrefs::GetInt("continue_play_world", 0); }
 void Prefs::SetContinuePlayWorld(int world) { PlayerPrefs::SetInt("continue_play_world", world); }

@@ -1,4 +1,5 @@
 // The ad configuration: the shipped file and its policies, the defaults, the reset, and every kind of broken file.
+#include <cstdio>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -109,6 +110,13 @@ TEST(AdConfigs, UnreadableOrNonJsonFilesAreFaults) {
   j["AdPriorityList"] = {1};
   j["RotationVideoAdsList"] = json::array();
   EXPECT_TRUE(ParseAdConfig(j.dump()).file);
+}
+
+TEST(AdConfigs, AFileFarLargerThanAConfigurationIsRefusedUnread) {
+  const std::string path = testing::TempDir() + "tp_huge_ad_configs.json";
+  std::ofstream(path) << ShippedJson().dump() << std::string(2 << 20, ' ');
+  EXPECT_NE(LoadAdConfigFile(path).fault.find("more than the 1048576"), std::string::npos);
+  std::remove(path.c_str());
 }
 
 }  // namespace

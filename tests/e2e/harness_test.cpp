@@ -5,10 +5,12 @@
 #include <fstream>
 
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 
 #include "common/app_fixture.h"
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
+#include "platform/store/sqlite_store.h"
 
 namespace app {
 namespace {
@@ -68,6 +70,42 @@ TEST_F(HarnessTest, DumpSettingsWritesEveryEntryWithItsKind) {
   EXPECT_EQ(j["currentWorld"]["value"], 2);
   EXPECT_EQ(j["volume"]["value"], 0.5);
   EXPECT_EQ(j["currentMode"]["value"], "Star");
+}
+
+// A settings file edited by hand: rows whose value is not of their kind, a BLOB, bytes that are not UTF-8.
+class HandEditedSettingsTest : public test_common::AppTest {
+ protected:
+  HandEditedSettingsTest() : AppTest("e2e") {}
+  void BeforeStart(app::Options& o) override {
+    const std::string db = (std::filesystem::path(o.dataDir) / "settings.db").string();
+    std::filesystem::create_directories(o.dataDir);
+    tp::SqliteStore::Open(db)->SetInt("currentWorld", 1);  // the game's own schema
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open(db.c_str(), &handle), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(handle,
+                           "INSERT INTO settings VALUES ('textInIntRow', 'int', 'twelve'),"
+                           " ('hugeInt', 'int', '99999999999999999999999'), ('textInFloatRow', 'float', 'x'),"
+                           " ('blob', 'text', X'00FF10'), ('notUtf8', 'text', CAST(X'41C328' AS TEXT)),"
+                           " (CAST(X'6BFF' AS TEXT), 'int', 3)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(handle);
+  }
+};
+
+TEST_F(HandEditedSettingsTest, DumpSettingsWritesEveryRowAsTextWhereItsValueIsNotOfItsKind) {
+  std::string file = (dir_ / "settings.json").string();
+  ASSERT_EQ(harness_->RunScript("dump-settings " + file), "");
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in);
+  EXPECT_EQ(j["currentWorld"]["value"], 1);
+  EXPECT_EQ(j["textInIntRow"]["kind"], "int");
+  EXPECT_EQ(j["textInIntRow"]["value"], "twelve");
+  EXPECT_EQ(j["hugeInt"]["value"], "99999999999999999999999");
+  EXPECT_EQ(j["textInFloatRow"]["value"], "x");
+  EXPECT_EQ(j["blob"]["value"], std::string("\0\xEF\xBF\xBD\x10", 5)) << "a BLOB as its bytes, the one that is not UTF-8 replaced";
+  EXPECT_EQ(j["notUtf8"]["value"], "A\xEF\xBF\xBD(");
+  EXPECT_EQ(j["k\xEF\xBF\xBD"]["value"], 3) << "a key that is not UTF-8";
 }
 
 }  // namespace

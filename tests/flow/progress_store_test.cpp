@@ -148,4 +148,20 @@ TEST(SaltSetting, OnlyAWholeNumberThatFitsReplacesTheSalt) {
   std::remove(path.c_str());
 }
 
+TEST_F(ProgressStoreTest, AStoredTextLongerThanAnyValueIsRefusedWithOneLine) {
+  const std::string huge(10 << 20, 'C');
+  tp::PlayerPrefs::SetString("currentMode", huge);
+  tp::PlayerPrefs::SetString("continue_play_mode", huge);
+  tp::PlayerPrefs::SetString("coins", huge);  // an encrypted entry, stored under its own name here
+  tp::LogCapture log;
+  for (int read = 0; read < 3; ++read) {
+    EXPECT_EQ(Prefs::currentMode(), "Classic");
+    EXPECT_EQ(Prefs::continuePlayMode(), "Star");
+    EXPECT_EQ(CPlayerPrefs::GetInt("coins", 7), 7);
+  }
+  EXPECT_EQ(log.Count(tp::LogLevel::Warning), 3u) << "one line per entry, not one per read";
+  EXPECT_TRUE(log.Contains("\"currentMode\" holds 10485760 bytes"));
+  EXPECT_TRUE(log.Contains("\"coins\" holds"));
+}
+
 }  // namespace

@@ -123,7 +123,11 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"hintFraction", Wrap(kMaps + R"(, "hintPath": [[0, 0, 0], [0.5, 0, 0]])"), "hintPath[1]: coordinates must be whole numbers"},
         Broken{"hintTwoNumbers", Wrap(kMaps + R"(, "hintPath": [[0, 0], [1, 0]])"), "hintPath[0]: must be [x, y, 0]"},
         Broken{"hintRaised", Wrap(kMaps + R"(, "hintPath": [[0, 0, 1], [1, 0, 0]])"), "third coordinate must be 0"},
-        Broken{"hintText", Wrap(kMaps + R"(, "hintPath": "none")"), "\"hintPath\" must be an array"}),
+        Broken{"hintText", Wrap(kMaps + R"(, "hintPath": "none")"), "\"hintPath\" must be an array"},
+        Broken{"numberBeyondDouble", R"({"mode": "Star", "size": 1e999, "targetMove": 0, "maps": [], "hintPath": []})", "number overflow parsing '1e999'"},
+        Broken{"hintFarOutside", Wrap(kMaps + R"(, "hintPath": [[0, 0, 0], [1e300, 0, 0]])"), "hintPath[1]: cell (1e+300, 0) is outside the 3x3 board"},
+        Broken{"hintFarNegative", Wrap(kMaps + R"(, "hintPath": [[0, -1e19, 0], [0, 0, 0]])"), "hintPath[0]: cell (0, -1e+19) is outside"},
+        Broken{"hintLongerThanBoard", R"({"mode": "Star", "size": 2, "targetMove": 0, "maps": [], "hintPath": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0], [0, 0, 0]]})", "hintPath has 5 cells, more than the 4 cells of a 2x2 board"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

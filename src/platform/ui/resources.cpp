@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/engine/log.h"
+#include "platform/engine/small_file.h"
 #include "platform/ui/slice_table.h"
 
 namespace tp {
@@ -60,11 +61,12 @@ const std::map<std::string, SpriteBorder>& SlicesOf(const std::string& folder) {
   if (auto it = all.find(folder); it != all.end()) return it->second;
   auto& borders = all[folder];
   std::string path = Resources::AssetsDir() + "/sprites/" + (folder.empty() ? "" : folder + "/") + "slices.json";
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return borders;  // a folder without sliced pictures has no table
-  std::stringstream text;
-  text << in.rdbuf();
-  SliceTable table = ParseSliceTable(text.str(), path);
+  // A table is a line per sliced picture; a file far beyond that is not one and is not read into memory.
+  constexpr std::uintmax_t kMaxSliceTableBytes = 1 << 20;
+  const SmallFile file = ReadSmallFile(path, kMaxSliceTableBytes);
+  if (!file.error.empty()) Log::Warning(file.error + "; its pictures are drawn unsliced");
+  if (!file.ok()) return borders;  // a folder without sliced pictures has no table
+  SliceTable table = ParseSliceTable(file.text, path);
   for (const std::string& p : table.problems) Log::Warning(p);
   borders = std::move(table.borders);
   return borders;

@@ -94,6 +94,13 @@ TileP ParseTile(const json& j, std::size_t index) {
   return tile;
 }
 
+// A whole-number coordinate as written: 12, -1, 1e+300.
+std::string Coordinate(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
 tp::Vec3 ParseHintCell(const json& j, std::size_t index, int size) {
   const std::string where = "hintPath[" + std::to_string(index) + "]: ";
   if (!j.is_array() || j.size() != 3) throw Fault{where + "must be [x, y, 0]"};
@@ -105,9 +112,9 @@ tp::Vec3 ParseHintCell(const json& j, std::size_t index, int size) {
   }
   if (v[2] != 0) throw Fault{where + "the third coordinate must be 0"};
   if (v[0] < 0 || v[1] < 0 || v[0] >= size || v[1] >= size) {
-    throw Fault{where + "cell (" + std::to_string(static_cast<long long>(v[0])) + ", " +
-                std::to_string(static_cast<long long>(v[1])) + ") is outside the " + std::to_string(size) + "x" +
-                std::to_string(size) + " board"};
+    // Printed as doubles: a far-off coordinate (1e300) has no integer to become.
+    throw Fault{where + "cell (" + Coordinate(v[0]) + ", " + Coordinate(v[1]) + ") is outside the " +
+                std::to_string(size) + "x" + std::to_string(size) + " board"};
   }
   return {static_cast<float>(v[0]), static_cast<float>(v[1]), 0};
 }
@@ -146,6 +153,11 @@ Level ParseRecord(const json& root) {
   const json& hint = Field(root, "hintPath", "");
   if (!hint.is_array()) throw Fault{"\"hintPath\" must be an array, not " + KindOf(hint)};
   if (hint.size() == 1) throw Fault{"hintPath has exactly one cell; a route needs none or at least two"};
+  // A route visits each cell once at most.
+  if (hint.size() > cells) {
+    throw Fault{"hintPath has " + std::to_string(hint.size()) + " cells, more than the " + std::to_string(cells) +
+                " cells of a " + std::to_string(level.size) + "x" + std::to_string(level.size) + " board"};
+  }
   for (std::size_t i = 0; i < hint.size(); ++i) level.hintPath.push_back(ParseHintCell(hint[i], i, level.size));
   return level;
 }
@@ -160,6 +172,9 @@ LevelLoad ParseLevel(std::string_view text, std::string_view sourceName) {
     root = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
     out.error = prefix + "not JSON (byte " + std::to_string(e.byte) + ")";
+    return out;
+  } catch (const json::exception& e) {  // a number no double holds (1e999) is not a syntax error
+    out.error = prefix + "not readable JSON (" + e.what() + ")";
     return out;
   }
   try {
