@@ -86,8 +86,10 @@ void PostShowFailure(const std::shared_ptr<FullScreenCore>& core, AdError error)
 
 void PostEarned(const std::shared_ptr<FullScreenCore>& core, const Reward& reward, int latency) {
   core->earnedRaised = true;
+  // Once the ad was closed the reward is the network's word already on its way: it arrives even when the
+  // game released the ad in its closed handler. An ad released while on screen earns nothing.
   Net().Post(latency, [core, reward] {
-    if (!core->released) core->earned.Invoke(reward);
+    if (!core->released || core->phase == AdPhase::Used) core->earned.Invoke(reward);
   });
 }
 

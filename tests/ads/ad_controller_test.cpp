@@ -1,0 +1,294 @@
+// AdController over the SDK stand-in: fallback bounds, state flags, the reward handshake and its analytics.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ads/ad_controller.h"
+#include "ads/firebase_controller.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/services/ads_sdk.h"
+#include "platform/services/analytics.h"
+#include "platform/services/os.h"
+
+namespace {
+
+using tp::services::AdFormat;
+using tp::services::AdUnitScript;
+using tp::services::Analytics;
+using tp::services::DependencyStatus;
+using tp::services::MobileAds;
+using Type = AdController::AdType;
+
+class AdControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MobileAds::Reset();
+    MobileAds::SetDefaultLoadSeconds(0);
+    tp::services::Os::SetNetworkOverride(true);
+    Analytics::Reset();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tp_ads_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir_);
+    Analytics::SetDataDir(dir_.string());
+    AdController::manager = {};
+    AdController::manager.IsRwdAdBreakEnabled = [this] { return adBreak; };
+    AdController::manager.RunRewardCallback = [this](bool rewarded) {
+      if (!pending) return false;
+      pending = false;
+      rewards.push_back(rewarded);
+      return true;
+    };
+    AdController::manager.CheckNShowBannerAd = [this] { ++bannerChecks; };
+    AdController::manager.RequestRewardVideo = [this] { ++nextVideoRequests; };
+    AdController::manager.ShowToast = [this](const std::string& t) { toasts.push_back(t); };
+  }
+  void TearDown() override {
+    AdController::manager = {};
+    Analytics::Reset();
+    MobileAds::Reset();
+    tp::services::Os::Reset();
+    std::filesystem::remove_all(dir_);
+  }
+
+  // The two start-up components; the analytics check is waited for unless `waitForAnalytics` is false.
+  AdController& Start(bool waitForAnalytics = true) {
+    tp::GameObject* o = engine.persistentRoot().CreateChild("Ads");
+    ads = o->AddComponent<AdController>();
+    firebase = o->AddComponent<FirebaseController>();
+    engine.Step();
+    if (waitForAnalytics) firebase->dependencyCheck()->Wait();
+    return *ads;
+  }
+  std::vector<std::string> Events() {
+    Analytics::Flush();
+    std::vector<std::string> names;
+    for (const std::string& line : Analytics::RecentLines()) {
+      auto at = line.find("\"name\":\"");
+      if (at != std::string::npos) names.push_back(line.substr(at + 8, line.find('"', at + 8) - at - 8));
+    }
+    return names;
+  }
+  long CountEvent(const std::string& name) {
+    auto e = Events();
+    return std::count(e.begin(), e.end(), name);
+  }
+
+  tp::Engine engine;
+  std::filesystem::path dir_;
+  AdController* ads = nullptr;
+  FirebaseController* firebase = nullptr;
+  bool adBreak = false;
+  bool pending = false;
+  std::vector<bool> rewards;
+  std::vector<std::string> toasts;
+  int bannerChecks = 0, nextVideoRequests = 0;
+};
+
+TEST_F(AdControllerTest, FailedLoadsRetryOnlyAlongTheOrderAndWithinThePossibleCount) {
+  struct Case {
+    const char* name;
+    std::vector<Type> order;
+    int possible;
+    int attempts;
+  };
+  const std::vector<Case> cases = {
+      {"Admob, Admob retries once", {Type::Admob, Type::Admob}, 2, 2},
+      {"Admob, IronSource never retries", {Type::Admob, Type::IronSource}, 2, 1},
+      {"a count of one never retries", {Type::Admob, Type::Admob}, 1, 1},
+      {"Admob alone retries itself", {Type::Admob}, 3, 3},
+      {"an empty order stops", {}, 2, 1},
+  };
+  for (AdFormat kind : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::Banner})
+    MobileAds::ScriptFormat(kind, {.failToLoad = true});
+  AdController& c = Start();
+  for (const Case& k : cases) {
+    c.Interstital_Pref_Order = c.Rewarded_Pref_Order = c.Banner_Pref_Order = k.order;
+    c.possibleInterstitialRequestTypeCount = c.possibleRewardedRequestTypeCount = c.possibleBannerRequestTypeCount =
+        k.possible;
+    c.RequestInterstitialLoopCheckCount = c.RequestRewardedLoopCheckCount = c.RequestBannerLoopCheckCount = 0;
+    tp::LogCapture log;
+    c.RequestAdmobInterstitial();
+    c.RequestAdmobRewardedAd();
+    c.RequestAdmobBanner();
+    engine.StepFrames(k.attempts * 2 + 2);
+    EXPECT_EQ(c.RequestInterstitialLoopCheckCount, k.attempts) << k.name;
+    EXPECT_EQ(c.RequestRewardedLoopCheckCount, k.attempts) << k.name;
+    EXPECT_EQ(c.RequestBannerLoopCheckCount, k.attempts) << k.name;
+    EXPECT_FALSE(c.IsInterstitialAdRequested || c.IsRewardAdRequested || c.IsBannerAdRequested) << k.name;
+    bool bounded = k.attempts == k.possible;
+    EXPECT_EQ(log.Contains("IIIIIIIIIIIIII Request_NextPossible_InterstitialAd Loop Check Finished"), bounded) << k.name;
+    EXPECT_EQ(log.Contains("BBBBBBBB ----- Request_NextPossible_BannerAd request loop finished"), bounded) << k.name;
+  }
+  // A retry's request is logged before the failure that caused it.
+  auto e = Events();
+  auto firstFail = std::find(e.begin(), e.end(), "Admob_INT_Failed");
+  ASSERT_NE(firstFail, e.end());
+  EXPECT_EQ(std::count(e.begin(), firstFail, "Admob_INT_Request"), 2);
+}
+
+TEST_F(AdControllerTest, TheLoopTestSwitchSkipsTheLoadUntilStartClearsIt) {
+  AdController& c = Start();
+  c.InterstitalLoopRequestTest = c.BannerLoopRequestTest = true;
+  c.possibleInterstitialRequestTypeCount = 1;
+  c.RequestAdmobInterstitial();
+  c.RequestAdmobBanner();
+  EXPECT_EQ(c.RequestInterstitialLoopCheckCount, 1);
+  EXPECT_EQ(c.RequestBannerLoopCheckCount, 1);
+  EXPECT_EQ(c.AdmobInterstitialAd, nullptr);
+  EXPECT_EQ(c.AdmobBannerView, nullptr);
+  EXPECT_EQ(CountEvent("Admob_INT_Request"), 0);
+}
+
+TEST_F(AdControllerTest, FlagsFollowRequestLoadShowAndClose) {
+  AdController& c = Start();
+  c.RequestAdmobInterstitial();
+  c.RequestAdmobInterstitial();  // loading: nothing new
+  engine.Step();
+  c.RequestAdmobInterstitial();  // loaded and waiting: nothing new
+  EXPECT_EQ(c.RequestInterstitialLoopCheckCount, 1);
+  EXPECT_TRUE(c.IsInterstitialAdRequested);
+  c.ShowAdmobInterstitial();
+  EXPECT_FALSE(c.IsInterstitialAdRequested);
+  EXPECT_TRUE(MobileAds::Shown());
+  MobileAds::CloseShown();
+  engine.StepFrames(2);
+  EXPECT_EQ(c.AdmobInterstitialAd, nullptr);
+  c.ShowAdmobInterstitial();
+  EXPECT_EQ(CountEvent("Admob_INT_Show_NotAvailable"), 1);
+
+  // The banner loads hidden and asks the manager whether this page wants it.
+  c.RequestAdmobBanner();
+  engine.Step();
+  EXPECT_TRUE(c.IsAdmobBannerAdLoaded);
+  EXPECT_EQ(bannerChecks, 1);
+  EXPECT_FALSE(c.AdmobBannerView->IsVisible());
+  c.ShowAdmobBannerAd();
+  c.ShowAdmobBannerAd();  // already showing: shown once, and the request flag clears
+  EXPECT_TRUE(c.IsShowingAdmobBannerAd);
+  EXPECT_FALSE(c.IsBannerAdRequested);
+  EXPECT_EQ(CountEvent("Admob_BAN_Show"), 1);
+  EXPECT_TRUE(c.IsBannerAdAvailable());
+  c.HideAllBannerAds();
+  EXPECT_FALSE(c.AdmobBannerView->IsVisible());
+  EXPECT_FALSE(c.IsShowingAdmobBannerAd);
+  c.DestroyAdmobBannerAd();
+  EXPECT_FALSE(c.IsAdmobBannerAdLoaded);
+  EXPECT_TRUE(MobileAds::Banners().empty());
+
+  // Without a loaded video the show only says so.
+  c.ShowAdmobRewardedAd();
+  EXPECT_EQ(CountEvent("Admob_RWD_Show_NotAvailale"), 1);
+}
+
+TEST_F(AdControllerTest, RewardHandshakeRunsTheCallbackAtTheSecondOfTheTwoEvents) {
+  struct Case {
+    const char* name;
+    AdUnitScript script;
+    bool watch;  // the countdown ran out before the close
+    std::vector<bool> rewards;
+    const char* event;
+    int checkCount;
+  };
+  const std::vector<Case> cases = {
+      {"earned, then closed", {}, true, {true}, "Admob_RWD_Rewarded", 2},
+      {"closed, then earned", {.earnReward = true, .rewardAfterClose = true}, true, {true}, "Admob_RWD_Rewarded", 2},
+      {"closed without earning", {}, false, {}, nullptr, 1},
+  };
+  AdController& c = Start();
+  for (const Case& k : cases) {
+    MobileAds::ScriptFormat(AdFormat::Rewarded, k.script);
+    rewards.clear();
+    pending = true;
+    int requestsBefore = nextVideoRequests;
+    long eventsBefore = CountEvent("Admob_RWD_Rewarded") + CountEvent("Admob_RWD_NotRewarded");
+    c.RequestRewardedLoopCheckCount = 0;
+    c.RequestAdmobRewardedAd();
+    engine.Step();
+    c.ShowAdmobRewardedAd();
+    EXPECT_EQ(c.RewardCheckCount, 0) << k.name;
+    engine.Step();
+    if (k.watch) MobileAds::EarnShownReward();
+    MobileAds::CloseShown();
+    engine.StepFrames(3);
+    EXPECT_EQ(c.RewardCheckCount, k.checkCount) << k.name;
+    EXPECT_EQ(rewards, k.rewards) << k.name;
+    EXPECT_EQ(pending, k.rewards.empty()) << k.name << ": a video closed early leaves its callback pending";
+    long eventsAfter = CountEvent("Admob_RWD_Rewarded") + CountEvent("Admob_RWD_NotRewarded");
+    EXPECT_EQ(eventsAfter - eventsBefore, k.event ? 1 : 0) << k.name;
+    EXPECT_FALSE(c.IsRewardAdRequested) << k.name;
+    EXPECT_EQ(c.AdmobRewardedAd, nullptr) << k.name;
+    EXPECT_EQ(nextVideoRequests, requestsBefore + 1) << k.name << ": the next video is asked for";
+  }
+}
+
+TEST_F(AdControllerTest, AThrowingRewardCallbackIsCaughtAndAdBreakModeToastsTheEndOfAFailedCycle) {
+  AdController& c = Start();
+  AdController::manager.RunRewardCallback = [](bool) -> bool { throw std::runtime_error("screen gone"); };
+  c.RequestAdmobRewardedAd();
+  engine.Step();
+  c.ShowAdmobRewardedAd();
+  MobileAds::EarnShownReward();
+  {
+    tp::LogCapture log;
+    MobileAds::CloseShown();
+    engine.StepFrames(3);
+    EXPECT_TRUE(log.Contains("RRRRRRRR Admob reward Exception e=screen gone"));
+  }
+
+  MobileAds::ScriptFormat(AdFormat::Rewarded, {.failToLoad = true});
+  for (bool mode : {false, true}) {
+    adBreak = mode;
+    toasts.clear();
+    c.RequestRewardedLoopCheckCount = 0;
+    c.RequestAdmobRewardedAd();
+    engine.StepFrames(2);
+    EXPECT_EQ(toasts, mode ? std::vector<std::string>{"Reward Ad not available at this time"}
+                           : std::vector<std::string>{});
+  }
+}
+
+TEST_F(AdControllerTest, AnalyticsEventsAreDroppedBeforeTheCheckAndAfterAFailedOne) {
+  struct Case {
+    const char* name;
+    std::optional<DependencyStatus> status;
+    bool wait;
+    long logged;
+  };
+  const Case cases[] = {
+      {"check still running", std::nullopt, false, 0},
+      {"check failed", DependencyStatus::UnavailableUpdating, true, 0},
+      {"check passed", std::nullopt, true, 1},
+  };
+  for (const Case& k : cases) {
+    Analytics::Reset();
+    Analytics::ScriptDependencyStatus(k.status);
+    tp::GameObject* o = engine.persistentRoot().CreateChild(k.name);
+    auto* fc = o->AddComponent<FirebaseController>();
+    if (k.wait) {
+      engine.Step();
+      fc->dependencyCheck()->Wait();
+    }
+    // Not started yet, or started and answered: the flag decides.
+    fc->LogFirebaseEvent("Admob_BAN_Request", "", "");
+    EXPECT_EQ(CountEvent("Admob_BAN_Request"), k.logged) << k.name;
+    engine.Step();
+    if (fc->dependencyCheck()) fc->dependencyCheck()->Wait();
+    tp::Destroy(o);
+    engine.Step();
+  }
+  // An accepted event carries its one empty parameter, the session and the time.
+  Analytics::Flush();
+  auto lines = Analytics::RecentLines();
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find("\"params\":[{\"name\":\"\",\"value\":\"\"}]"), std::string::npos) << lines.back();
+  EXPECT_NE(lines.back().find("\"session\":\"" + Analytics::SessionId() + "\""), std::string::npos);
+}
+
+}  // namespace
