@@ -1,5 +1,7 @@
 #include "app/harness.h"
 
+#include "app/ad_script.h"
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +74,8 @@ std::string Harness::Run(const ScriptStep& step) {
     case ScriptStep::Verb::ExpectInteractable: return ExpectInteractable(step.text);
     case ScriptStep::Verb::ExpectLog: return ExpectLog(step.text);
     case ScriptStep::Verb::WaitUntilActive: return WaitUntilActive(step.text, n[0]);
+    case ScriptStep::Verb::Ads:
+    case ScriptStep::Verb::Network: return RunAdCommand(step);
   }
   return "unknown step";
 }
