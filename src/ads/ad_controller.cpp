@@ -21,7 +21,7 @@ std::string Flag(bool on) { return on ? "True" : "False"; }
 
 const char* AdController::AdTypeName(AdType type) { return type == AdType::Admob ? "Admob" : "IronSource"; }
 
-void AdController::LogEvent(const std::string& name) {
+void AdController::LogAdEvent(const std::string& name) {
   if (FirebaseController::Instance) FirebaseController::Instance->LogFirebaseEvent(name, "", "");
 }
 
@@ -83,29 +83,29 @@ void AdController::RequestAdmobInterstitial() {
   AdmobInterstitialAd->OnAdOpening.AddListener([this] { Admob_HandleOnAdOpened(); });
   AdmobInterstitialAd->OnAdClosed.AddListener([this] { Admob_HandleOnAdClosed(); });
   AdmobInterstitialAd->LoadAd({});
-  LogEvent("Admob_INT_Request");
+  LogAdEvent("Admob_INT_Request");
 }
 
 void AdController::ShowAdmobInterstitial() {
   if (!AdmobInterstitialAd || !AdmobInterstitialAd->IsLoaded()) {
-    LogEvent("Admob_INT_Show_NotAvailable");
+    LogAdEvent("Admob_INT_Show_NotAvailable");
     return;
   }
-  LogEvent("Admob_INT_Show");
+  LogAdEvent("Admob_INT_Show");
   IsInterstitialAdRequested = false;
   AdmobInterstitialAd->Show();
 }
 
 void AdController::Admob_HandleOnAdLoaded() {
   Log::Info(" IIIIIIIII HandleAdLoaded event received");
-  LogEvent("Admob_INT_Loaded");
+  LogAdEvent("Admob_INT_Loaded");
 }
 
 void AdController::Admob_HandleOnAdFailedToLoad(const AdError& error) {
   Log::Info("IIIIIIIIIIIIII HandleFailedToReceiveAd event received with message: " + error.message);
   IsInterstitialAdRequested = false;
   Request_NextPossible_InterstitialAd();
-  LogEvent("Admob_INT_Failed");  // after the retry, so a retry's request event comes first
+  LogAdEvent("Admob_INT_Failed");  // after the retry, so a retry's request event comes first
 }
 
 void AdController::Admob_HandleOnAdOpened() { Log::Info("IIIIIIIIIIIIII HandleAdOpened event received"); }
@@ -135,29 +135,29 @@ void AdController::RequestAdmobRewardedAd() {
   AdmobRewardedAd->OnUserEarnedReward.AddListener([this](const Reward& r) { HandleUserEarnedReward(r); });
   AdmobRewardedAd->OnAdClosed.AddListener([this] { HandleRewardedAdClosed(); });
   AdmobRewardedAd->LoadAd({});
-  LogEvent("Admob_RWD_Request");
+  LogAdEvent("Admob_RWD_Request");
 }
 
 void AdController::ShowAdmobRewardedAd() {
   if (AdmobRewardedAd && AdmobRewardedAd->IsLoaded()) {
     Log::Info("RRRRR Show Admob reward ad 2222");
-    LogEvent("Admob_RWD_Show");
+    LogAdEvent("Admob_RWD_Show");
     RewardCheckCount = 0;
     AdmobRewardedAd->Show();
     return;
   }
   Log::Info("RRRRR Show Admob reward ad not ready try other");
-  LogEvent("Admob_RWD_Show_NotAvailale");
+  LogAdEvent("Admob_RWD_Show_NotAvailale");
 }
 
 void AdController::HandleRewardedAdLoaded() {
   Log::Info("RRRRRRRR HandleRewardedAdLoaded event received");
-  LogEvent("Admob_RWD_Loaded");
+  LogAdEvent("Admob_RWD_Loaded");
 }
 
 void AdController::HandleRewardedAdFailedToLoad(const AdError& error) {
   Log::Info("RRRRRRRR HandleRewardedAdFailedToLoad event received with message: " + error.message);
-  LogEvent("Admob_RWD_Failed");
+  LogAdEvent("Admob_RWD_Failed");
   IsRewardAdRequested = false;
   Request_NextPossible_RewardedAd();
 }
@@ -175,7 +175,7 @@ void AdController::FinishReward(bool rewarded, const std::string& exceptionPrefi
       Log::Info("RRRRRRRR no reward callback pending");
       return;
     }
-    LogEvent(rewarded ? "Admob_RWD_Rewarded" : "Admob_RWD_NotRewarded");
+    LogAdEvent(rewarded ? "Admob_RWD_Rewarded" : "Admob_RWD_NotRewarded");
   } catch (const std::exception& e) {
     Log::Error(exceptionPrefix + e.what());
   } catch (...) {
@@ -222,7 +222,7 @@ void AdController::RequestAdmobBanner() {
   AdmobBannerView->OnAdOpening.AddListener([this] { HandleOnBannerAdOpened(); });
   AdmobBannerView->OnAdClosed.AddListener([this] { HandleOnBannerAdClosed(); });
   AdmobBannerView->LoadAd({});
-  LogEvent("Admob_BAN_Request");
+  LogAdEvent("Admob_BAN_Request");
 }
 
 void AdController::ShowAdmobBannerAd() {
@@ -233,7 +233,7 @@ void AdController::ShowAdmobBannerAd() {
     Show_NextPossible_BannerAd();
     return;
   }
-  LogEvent("Admob_BAN_Show");
+  LogAdEvent("Admob_BAN_Show");
   if (AdmobBannerView) AdmobBannerView->Show();
   IsShowingAdmobBannerAd = true;
 }
@@ -263,14 +263,14 @@ bool AdController::IsBannerAdAvailable() const { return IsAdmobBannerAdLoaded ||
 void AdController::HandleOnBannerAdLoaded() {
   Log::Info("BBBBBBBB HandleOnBannerAdLoaded event received");
   IsAdmobBannerAdLoaded = true;
-  LogEvent("Admob_BAN_Loaded");
+  LogAdEvent("Admob_BAN_Loaded");
   // Shown only if the page on screen wants a banner.
   if (manager.CheckNShowBannerAd) manager.CheckNShowBannerAd();
 }
 
 void AdController::HandleOnBannerAdFailedToLoad(const AdError& error) {
   Log::Info("BBBBBBBB HandleOnBannerAdFailedToLoad event received with message: " + error.message);
-  LogEvent("Admob_BAN_Failed");
+  LogAdEvent("Admob_BAN_Failed");
   IsBannerAdRequested = false;
   Request_NextPossible_BannerAd();
 }

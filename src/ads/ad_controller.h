@@ -74,7 +74,15 @@ class AdController : public tp::Component {
   void HideAdmobBannerAd();
   void HideAllBannerAds();
   void DestroyAdmobBannerAd();
+  // A banner of either network is loaded.
   bool IsBannerAdAvailable() const;
+  bool IsBannerLoadedOrShowing() const {
+    return IsBannerAdAvailable() || IsShowingAdmobBannerAd || IsShowingIronsourceBannerAd;
+  }
+  // A rewarded video is loaded and can be shown now.
+  bool IsRewardedAdLoaded() const { return AdmobRewardedAd && AdmobRewardedAd->IsLoaded(); }
+  // An analytics event with one empty parameter (dropped while analytics is off).
+  void LogAdEvent(const std::string& name);
 
   void Request_NextPossible_InterstitialAd();
   void Request_NextPossible_RewardedAd();
@@ -103,7 +111,6 @@ class AdController : public tp::Component {
  private:
   // The next network after `current` in `order`, wrapping; true when that is Admob (the one we can load).
   static bool NextIsAdmob(const std::vector<AdType>& order, AdType current);
-  static void LogEvent(const std::string& name);
   bool AdBreakMode() const;
   void Toast(const std::string& message) const;
   // Runs the pending reward callback once both reward events of a video have arrived.

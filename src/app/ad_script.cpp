@@ -47,7 +47,8 @@ std::string ParseAdCommand(const std::vector<std::string>& words, ScriptStep& st
   }
   if (what != "fill" && what != "fail" && what != "latency") return kUsage;
   size_t want = what == "latency" ? 4 : 3;
-  if (words.size() != want) return what == "latency" ? "ads latency takes a kind and seconds" : "ads " + what + " takes a kind";
+  if (words.size() != want)
+    return what == "latency" ? "ads latency takes a kind and seconds" : "ads " + what + " takes a kind";
   if (!KindNamed(words[2])) return "\"" + words[2] + "\" is not an ad kind (interstitial, rewarded, banner)";
   step.value = words[2];
   if (what == "latency") {

@@ -30,7 +30,8 @@ std::string AnalyticsSummary(const std::string& dataDir) {
     size_t width = 0;
     for (const auto& [name, count] : counts) width = std::max(width, name.size());
     out << events << " analytics events in " << dataDir << "\n";
-    for (const auto& [name, count] : counts) out << "  " << name << std::string(width - name.size() + 2, ' ') << count << "\n";
+    for (const auto& [name, count] : counts)
+      out << "  " << name << std::string(width - name.size() + 2, ' ') << count << "\n";
     if (exceptions > 0) out << exceptions << " exception reports\n";
   }
   if (read.skipped > 0) out << read.skipped << " torn lines skipped\n";

@@ -123,7 +123,8 @@ TEST_F(AdControllerTest, FailedLoadsRetryOnlyAlongTheOrderAndWithinThePossibleCo
     EXPECT_EQ(c.RequestBannerLoopCheckCount, k.attempts) << k.name;
     EXPECT_FALSE(c.IsInterstitialAdRequested || c.IsRewardAdRequested || c.IsBannerAdRequested) << k.name;
     bool bounded = k.attempts == k.possible;
-    EXPECT_EQ(log.Contains("IIIIIIIIIIIIII Request_NextPossible_InterstitialAd Loop Check Finished"), bounded) << k.name;
+    EXPECT_EQ(log.Contains("IIIIIIIIIIIIII Request_NextPossible_InterstitialAd Loop Check Finished"), bounded)
+        << k.name;
     EXPECT_EQ(log.Contains("BBBBBBBB ----- Request_NextPossible_BannerAd request loop finished"), bounded) << k.name;
   }
   // A retry's request is logged before the failure that caused it.

@@ -10,7 +10,9 @@
 
 namespace {
 
-feed::FeedHosts Hosts() { return {{"https://a.example", "https://b.example", "https://c.example"}, "https://all.example"}; }
+feed::FeedHosts Hosts() {
+  return {{"https://a.example", "https://b.example", "https://c.example"}, "https://all.example"};
+}
 
 TEST(FeedTest, EveryPublisherAndCategoryHasItsOwnAddress) {
   const char* files[] = {"Driving", "Simulation", "Action", "Racing", "Casual", "Tapping", "Match3", "Other"};

@@ -94,16 +94,46 @@ TEST_F(AdOverlayTest, InterstitialCoversTheGameHoldsTimeAndSoundAndClosesAfterIt
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->gameObject()->name(), "FullScreen");
 
+  // The back key belongs to the ad: the game never sees it, and it closes the ad once the button shows.
+  bool gameSawBack = false;
+  GameObject* probe = engine.persistentRoot().CreateChild("BackProbe");
+  struct Probe : Component {
+    bool* saw = nullptr;
+    void Update() override { *saw = *saw || Input::GetKeyDown(Key::Back); }
+  };
+  probe->AddComponent<Probe>()->saw = &gameSawBack;
+  auto pressBack = [&] {
+    InputEvent down;
+    down.type = InputEvent::Type::KeyDown;
+    down.key = Key::Back;
+    Input::Feed(down);
+    engine.Step();
+  };
+  pressBack();
+  EXPECT_TRUE(AdOverlay::FullScreenShowing());
+
   engine.StepSeconds(AdOverlay::kCloseDelay - 0.1);
   EXPECT_FALSE(Visible("FullScreen/Card/CloseButton"));
   engine.StepSeconds(0.2);
   ASSERT_TRUE(Visible("FullScreen/Card/CloseButton"));
-  Click("FullScreen/Card/CloseButton");
+  pressBack();
+  EXPECT_FALSE(gameSawBack);
+  EXPECT_FALSE(AdOverlay::FullScreenShowing());
+  pressBack();
+  EXPECT_TRUE(gameSawBack);  // keys are the game's again
   EXPECT_FALSE(Visible("FullScreen"));
   EXPECT_EQ(Time::timeScale(), 0.5f);
   EXPECT_FALSE(Audio::Paused());
   engine.Step();
   EXPECT_TRUE(closed);
+
+  // Closing by the button works the same.
+  ad.LoadAd();
+  engine.StepSeconds(1);
+  ad.Show();
+  engine.StepSeconds(AdOverlay::kCloseDelay + 0.1);
+  Click("FullScreen/Card/CloseButton");
+  EXPECT_FALSE(AdOverlay::FullScreenShowing());
 }
 
 TEST_F(AdOverlayTest, RewardedCountdownEarnsOnlyWhenItRunsOut) {

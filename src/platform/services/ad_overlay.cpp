@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/input.h"
 #include "platform/engine/time.h"
 #include "platform/services/ads_network.h"
 #include "platform/services/ads_sdk.h"
@@ -115,7 +116,8 @@ void AdOverlay::BuildFullScreen(const ShownAd& ad) {
   Image* cover = Picture(gameObject(), "FullScreen", "ui/background", {kCanvasW, kCanvasH}, {}, true);
   fullScreen_ = cover->gameObject();
   GameObject* card = Picture(fullScreen_, "Card", "ui/panel_card", {kCardW, kCardH}, {0, 10}, true)->gameObject();
-  GameObject* band = Picture(card, "TitleBand", "ui/panel_title", {kCardW, kBandH}, {0, top - kBandH / 2})->gameObject();
+  GameObject* band =
+      Picture(card, "TitleBand", "ui/panel_title", {kCardW, kBandH}, {0, top - kBandH / 2})->gameObject();
   Label(band, "Title", rewarded ? "Rewarded video" : "Advertisement", 36, {kCardW - 200, 70}, {0, 6}, true);
 
   GameObject* creative =
@@ -228,9 +230,14 @@ void AdOverlay::Hold(bool on) {
     heldTimeScale_ = Time::timeScale();
     Time::SetTimeScale(0);
     Audio::PauseAll();
+    // Keys are the ad's too: back closes it once its close button shows, as on a phone.
+    Input::SetKeyCapture([this](Key key) {
+      if (key == Key::Back && closeButton_ && closeButton_->activeSelf()) MobileAds::CloseShown();
+    });
   } else {
     Time::SetTimeScale(heldTimeScale_);
     Audio::ResumeAll();
+    Input::SetKeyCapture(nullptr);
   }
 }
 
