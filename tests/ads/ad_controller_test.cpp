@@ -229,6 +229,21 @@ TEST_F(AdControllerTest, RewardHandshakeRunsTheCallbackAtTheSecondOfTheTwoEvents
   }
 }
 
+TEST_F(AdControllerTest, ARewardStillOnItsWayWhenTheControllerGoesIsIgnored) {
+  MobileAds::ScriptFormat(AdFormat::Rewarded, {.earnReward = true, .rewardAfterClose = true});
+  AdController& c = Start();
+  pending = true;
+  c.RequestAdmobRewardedAd();
+  engine.Step();
+  c.ShowAdmobRewardedAd();
+  MobileAds::CloseShown();
+  tp::Destroy(c.gameObject());
+  engine.FlushDestroyed();
+  engine.StepFrames(3);  // closed and earned arrive after the controller has gone
+  EXPECT_TRUE(rewards.empty());
+  EXPECT_EQ(AdController::Instance.get(), nullptr);
+}
+
 TEST_F(AdControllerTest, AThrowingRewardCallbackIsCaughtAndAdBreakModeToastsTheEndOfAFailedCycle) {
   AdController& c = Start();
   AdController::manager.RunRewardCallback = [](bool) -> bool { throw std::runtime_error("screen gone"); };
