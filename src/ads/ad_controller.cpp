@@ -2,7 +2,6 @@
 #include "ads/ad_controller.h"
 
 #include <algorithm>
-#include <exception>
 
 #include "ads/ad_manager.h"
 #include "ads/firebase_controller.h"
@@ -34,13 +33,10 @@ void AdController::LogAdEvent(const std::string& name) {
   if (FirebaseController::Instance) FirebaseController::Instance->LogFirebaseEvent(name, "", "");
 }
 
-bool AdController::AdBreakMode() const { return manager.IsRwdAdBreakEnabled && manager.IsRwdAdBreakEnabled(); }
+bool AdController::AdBreakMode() { return AdManager::instance && AdManager::instance->M_Ad_Configs.IsRwdAdBreakEnabled == 1; }
 
-void AdController::Toast(const std::string& message) const {
-  if (manager.ShowToast)
-    manager.ShowToast(message);
-  else if (AdManager::instance)
-    AdManager::instance->ShowToast(message);
+void AdController::Toast(const std::string& message) {
+  if (AdManager::instance) AdManager::instance->ShowToast(message);
 }
 
 // ---- start -------------------------------------------------------------------------------------------------
@@ -148,7 +144,7 @@ void AdController::ShowAdmobRewardedAd() {
   if (AdmobRewardedAd && AdmobRewardedAd->IsLoaded()) {
     Log::Info("RRRRR Show Admob reward ad 2222");
     LogAdEvent("Admob_RWD_Show");
-    RewardCheckCount = 0;
+    RewardShown();
     AdmobRewardedAd->Show();
     return;
   }
@@ -174,35 +170,17 @@ void AdController::HandleRewardedAdFailedToShow(const AdError& error) {
   Log::Info("RRRRRRRR HandleRewardedAdFailedToShow event received with message: " + error.message);
 }
 
-void AdController::FinishReward(bool rewarded, const std::string& exceptionPrefix) {
-  try {
-    bool ran = manager.RunRewardCallback && manager.RunRewardCallback(rewarded);
-    if (!ran) {
-      Log::Info("RRRRRRRR no reward callback pending");
-      return;
-    }
-    LogAdEvent(rewarded ? "Admob_RWD_Rewarded" : "Admob_RWD_NotRewarded");
-  } catch (const std::exception& e) {
-    Log::Error(exceptionPrefix + e.what());
-  } catch (...) {
-    Log::Error(exceptionPrefix + "unknown");
-  }
-}
-
 void AdController::HandleUserEarnedReward(const Reward& reward) {
   Log::Info("RRRRRRRR HandleUserEarnedReward event received for " + std::to_string(reward.amount) + " " +
             reward.type);
-  IsVideoRewarded = true;
-  // Earned and closed come in either order; the second of the two decides.
-  if (++RewardCheckCount == 2) FinishReward(true, "RRRRRRRR Admob Exception e=");
+  CountRewardEarned();  // earned and closed come in either order; the second of the two decides
 }
 
 void AdController::HandleRewardedAdClosed() {
   Log::Info("RRRRRRRR HandleRewardedAdClosed event received");
   IsRewardAdRequested = false;
   AdmobRewardedAd.reset();
-  if (++RewardCheckCount == 2) FinishReward(IsVideoRewarded, "RRRRRRRR Admob reward Exception e=");
-  if (!AdBreakMode() && manager.RequestRewardVideo) manager.RequestRewardVideo();
+  CountRewardClosed();
 }
 
 // ---- banner ------------------------------------------------------------------------------------------------
@@ -264,14 +242,12 @@ void AdController::DestroyAdmobBannerAd() {
   AdmobBannerView.reset();
 }
 
-bool AdController::IsBannerAdAvailable() const { return IsAdmobBannerAdLoaded || IsIronsourceBannerAdLoaded; }
-
 void AdController::HandleOnBannerAdLoaded() {
   Log::Info("BBBBBBBB HandleOnBannerAdLoaded event received");
   IsAdmobBannerAdLoaded = true;
   LogAdEvent("Admob_BAN_Loaded");
   // Shown only if the page on screen wants a banner.
-  if (manager.CheckNShowBannerAd) manager.CheckNShowBannerAd();
+  if (AdManager::instance) AdManager::instance->CheckNShowBannerAd();
 }
 
 void AdController::HandleOnBannerAdFailedToLoad(const AdError& error) {

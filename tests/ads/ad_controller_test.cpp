@@ -9,13 +9,18 @@
 #include <vector>
 
 #include "ads/ad_controller.h"
+#include "ads/ad_manager.h"
 #include "ads/firebase_controller.h"
+#include "ads/toast_handler.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/services/ads_sdk.h"
 #include "platform/services/analytics.h"
 #include "platform/services/os.h"
+#include "platform/ui/text.h"
+
+#include <fstream>
 
 namespace {
 
@@ -37,34 +42,39 @@ class AdControllerTest : public ::testing::Test {
            ("tp_ads_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
     Analytics::SetDataDir(dir_.string());
-    AdController::manager = {};
-    AdController::manager.IsRwdAdBreakEnabled = [this] { return adBreak; };
-    AdController::manager.RunRewardCallback = [this](bool rewarded) {
-      if (!pending) return false;
-      pending = false;
-      rewards.push_back(rewarded);
-      return true;
-    };
-    AdController::manager.CheckNShowBannerAd = [this] { ++bannerChecks; };
-    AdController::manager.RequestRewardVideo = [this] { ++nextVideoRequests; };
-    AdController::manager.ShowToast = [this](const std::string& t) { toasts.push_back(t); };
   }
   void TearDown() override {
-    AdController::manager = {};
     Analytics::Reset();
     MobileAds::Reset();
     tp::services::Os::Reset();
     std::filesystem::remove_all(dir_);
   }
 
-  // The two start-up components; the analytics check is waited for unless `waitForAnalytics` is false.
-  AdController& Start(bool waitForAnalytics = true) {
-    tp::GameObject* o = engine.persistentRoot().CreateChild("Ads");
+  // The start-up object: the manager on the shipped configuration, the controller, analytics and the toast.
+  AdController& Start() {
+    std::filesystem::create_directories(dir_);
+    std::ifstream in(std::string(TILEPATH_SOURCE_DIR) + "/assets/config/ad_configs.json");
+    std::ofstream((dir_ / "ad_configs.json").string()) << in.rdbuf();
+    tp::GameObject* o = engine.persistentRoot().CreateChild("Framework");
+    o->SetActive(false);
     ads = o->AddComponent<AdController>();
     firebase = o->AddComponent<FirebaseController>();
+    tp::GameObject* toastObject = o->CreateChild("Toast");
+    auto* toast = o->AddComponent<ToastHandler>();
+    toast->toast = toastObject;
+    toastText = toastObject->AddComponent<tp::Text>();
+    toast->text = toastText;
+    manager = o->AddComponent<AdManager>();
+    manager->configPath = (dir_ / "ad_configs.json").string();
+    manager->firstSceneIndex = 99;
+    o->SetActive(true);
     engine.Step();
-    if (waitForAnalytics) firebase->dependencyCheck()->Wait();
+    firebase->dependencyCheck()->Wait();
+    tp::Log::SetEnabled(true);
     return *ads;
+  }
+  void Pending() {
+    manager->RewardSuccessEvent = [this](bool rewarded) { rewards.push_back(rewarded); };
   }
   std::vector<std::string> Events() {
     Analytics::Flush();
@@ -84,11 +94,9 @@ class AdControllerTest : public ::testing::Test {
   std::filesystem::path dir_;
   AdController* ads = nullptr;
   FirebaseController* firebase = nullptr;
-  bool adBreak = false;
-  bool pending = false;
+  AdManager* manager = nullptr;
+  tp::Text* toastText = nullptr;
   std::vector<bool> rewards;
-  std::vector<std::string> toasts;
-  int bannerChecks = 0, nextVideoRequests = 0;
 };
 
 TEST_F(AdControllerTest, FailedLoadsRetryOnlyAlongTheOrderAndWithinThePossibleCount) {
@@ -164,11 +172,10 @@ TEST_F(AdControllerTest, FlagsFollowRequestLoadShowAndClose) {
   c.ShowAdmobInterstitial();
   EXPECT_EQ(CountEvent("Admob_INT_Show_NotAvailable"), 1);
 
-  // The banner loads hidden and asks the manager whether this page wants it.
+  // The banner loads hidden: no page that wants one has run its actions.
   c.RequestAdmobBanner();
   engine.Step();
   EXPECT_TRUE(c.IsAdmobBannerAdLoaded);
-  EXPECT_EQ(bannerChecks, 1);
   EXPECT_FALSE(c.AdmobBannerView->IsVisible());
   c.ShowAdmobBannerAd();
   c.ShowAdmobBannerAd();  // already showing: shown once, and the request flag clears
@@ -206,12 +213,13 @@ TEST_F(AdControllerTest, RewardHandshakeRunsTheCallbackAtTheSecondOfTheTwoEvents
   for (const Case& k : cases) {
     MobileAds::ScriptFormat(AdFormat::Rewarded, k.script);
     rewards.clear();
-    pending = true;
-    int requestsBefore = nextVideoRequests;
+    Pending();
+    manager->AdIndexAtVideoRAdsList = 0;
     long eventsBefore = CountEvent("Admob_RWD_Rewarded") + CountEvent("Admob_RWD_NotRewarded");
     c.RequestRewardedLoopCheckCount = 0;
     c.RequestAdmobRewardedAd();
     engine.Step();
+    ASSERT_TRUE(c.IsRewardedAdLoaded()) << k.name;
     c.ShowAdmobRewardedAd();
     EXPECT_EQ(c.RewardCheckCount, 0) << k.name;
     engine.Step();
@@ -220,19 +228,19 @@ TEST_F(AdControllerTest, RewardHandshakeRunsTheCallbackAtTheSecondOfTheTwoEvents
     engine.StepFrames(3);
     EXPECT_EQ(c.RewardCheckCount, k.checkCount) << k.name;
     EXPECT_EQ(rewards, k.rewards) << k.name;
-    EXPECT_EQ(pending, k.rewards.empty()) << k.name << ": a video closed early leaves its callback pending";
+    EXPECT_EQ(manager->RewardSuccessEvent != nullptr, k.rewards.empty())
+        << k.name << ": a video closed early leaves its callback pending";
     long eventsAfter = CountEvent("Admob_RWD_Rewarded") + CountEvent("Admob_RWD_NotRewarded");
     EXPECT_EQ(eventsAfter - eventsBefore, k.event ? 1 : 0) << k.name;
-    EXPECT_FALSE(c.IsRewardAdRequested) << k.name;
-    EXPECT_EQ(c.AdmobRewardedAd, nullptr) << k.name;
-    EXPECT_EQ(nextVideoRequests, requestsBefore + 1) << k.name << ": the next video is asked for";
+    EXPECT_TRUE(c.IsRewardAdRequested) << k.name << ": the next video is asked for";
+    engine.Step();
   }
 }
 
 TEST_F(AdControllerTest, ARewardStillOnItsWayWhenTheControllerGoesIsIgnored) {
   MobileAds::ScriptFormat(AdFormat::Rewarded, {.earnReward = true, .rewardAfterClose = true});
   AdController& c = Start();
-  pending = true;
+  Pending();
   c.RequestAdmobRewardedAd();
   engine.Step();
   c.ShowAdmobRewardedAd();
@@ -246,7 +254,7 @@ TEST_F(AdControllerTest, ARewardStillOnItsWayWhenTheControllerGoesIsIgnored) {
 
 TEST_F(AdControllerTest, AThrowingRewardCallbackIsCaughtAndAdBreakModeToastsTheEndOfAFailedCycle) {
   AdController& c = Start();
-  AdController::manager.RunRewardCallback = [](bool) -> bool { throw std::runtime_error("screen gone"); };
+  manager->RewardSuccessEvent = [](bool) { throw std::runtime_error("screen gone"); };
   c.RequestAdmobRewardedAd();
   engine.Step();
   c.ShowAdmobRewardedAd();
@@ -255,18 +263,19 @@ TEST_F(AdControllerTest, AThrowingRewardCallbackIsCaughtAndAdBreakModeToastsTheE
     tp::LogCapture log;
     MobileAds::CloseShown();
     engine.StepFrames(3);
-    EXPECT_TRUE(log.Contains("RRRRRRRR Admob reward Exception e=screen gone"));
+    EXPECT_TRUE(log.Contains("screen gone"));
   }
 
   MobileAds::ScriptFormat(AdFormat::Rewarded, {.failToLoad = true});
   for (bool mode : {false, true}) {
-    adBreak = mode;
-    toasts.clear();
+    manager->M_Ad_Configs.IsRwdAdBreakEnabled = mode ? 1 : 0;
+    toastText->SetText("");
     c.RequestRewardedLoopCheckCount = 0;
+    c.IsRewardAdRequested = false;
+    c.AdmobRewardedAd.reset();
     c.RequestAdmobRewardedAd();
     engine.StepFrames(2);
-    EXPECT_EQ(toasts, mode ? std::vector<std::string>{"Reward Ad not available at this time"}
-                           : std::vector<std::string>{});
+    EXPECT_EQ(toastText->text(), mode ? "Reward Ad not available at this time" : "") << mode;
   }
 }
 

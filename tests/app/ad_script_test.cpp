@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "ads/ad_controller.h"
+#include "ads/ad_manager.h"
 #include "ads/firebase_controller.h"
 #include "app/analytics_summary.h"
 #include "app/script.h"
@@ -53,20 +54,16 @@ class AdScriptGameTest : public test_common::AppTest {
   void SetUp() override {
     AppTest::SetUp();
     tp::services::MobileAds::Reset();
-    // What the start-up scene holds, with a pending reward callback standing in for the manager.
-    tp::GameObject* o = game_->engine().persistentRoot().CreateChild("AdsUnderTest");
-    ads = o->AddComponent<AdController>();
-    auto* firebase = o->AddComponent<FirebaseController>();
-    AdController::manager = {};
-    AdController::manager.RunRewardCallback = [this](bool rewarded) {
-      rewards.push_back(rewarded);
-      return true;
-    };
+    // The start-up scene's controller, with a reward callback pending at the manager before each video.
+    ads = AdController::Instance.get();
+    ASSERT_NE(ads, nullptr);
     Run("wait 0.1");
-    firebase->dependencyCheck()->Wait();
+    if (FirebaseController::Instance) FirebaseController::Instance->dependencyCheck()->Wait();
+  }
+  void Pending() {
+    AdManager::instance->RewardSuccessEvent = [this](bool rewarded) { rewards.push_back(rewarded); };
   }
   void TearDown() override {
-    AdController::manager = {};
     AppTest::TearDown();
     tp::services::MobileAds::Reset();
   }
@@ -86,14 +83,17 @@ TEST_F(AdScriptGameTest, AScriptReachesFailuresLatencyBothRewardOrdersAndTheNetw
   for (const char* order : {"earned-first", "closed-first"}) {
     rewards.clear();
     Run(std::string("ads fill rewarded\nads latency rewarded 1\nads order ") + order);
+    Pending();
     ads->RequestRewardedLoopCheckCount = 0;
+    ads->IsRewardAdRequested = false;
+    ads->AdmobRewardedAd.reset();
     ads->RequestAdmobRewardedAd();
     Run("wait 0.9");
     EXPECT_FALSE(ads->AdmobRewardedAd->IsLoaded()) << order;
     Run("wait 0.2");
     ASSERT_TRUE(ads->AdmobRewardedAd->IsLoaded()) << order;
     ads->ShowAdmobRewardedAd();
-    Run("wait 0.1\nads earn\nads close\nwait 0.1");
+    Run("wait 0.1\nads earn\nads close\nwait 0.1\nads latency rewarded 0");
     EXPECT_EQ(ads->RewardCheckCount, 2) << order;
     EXPECT_EQ(rewards, std::vector<bool>{true}) << order;
   }
