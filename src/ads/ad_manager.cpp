@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "ads/ad_controller_link.h"
+#include "ads/feed.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -63,6 +64,17 @@ bool AdManager::ReadConfigFile() {
   return true;
 }
 
+void AdManager::ChooseFeedAddress() {
+  const std::string path = (std::filesystem::path(tp::Resources::AssetsDir()) / "config" / "feed_hosts.json").string();
+  feed::FeedHostsLoad hosts = feed::LoadFeedHosts(path);
+  if (!hosts.hosts) {
+    tp::Log::Warning("feed hosts " + hosts.error + "; the feed address stays as configured");
+    return;
+  }
+  if (auto url = feed::MenuAdUrl(static_cast<int>(m_publisher), static_cast<int>(Game_Category), *hosts.hosts))
+    M_Ad_Configs.MenuAdUrl = *url;
+}
+
 void AdManager::Awake() {
   // A second manager leaves the live one in charge.
   if (instance && instance.get() != this) {
@@ -70,6 +82,7 @@ void AdManager::Awake() {
     return;
   }
   ReadConfigFile();
+  ChooseFeedAddress();
   instance.Publish(this);
   tp::Log::SetEnabled(M_Ad_Configs.IsDebugOn == 1);
   M_Ad_Configs.LastAdShownTime = -static_cast<float>(M_Ad_Configs.AdDelay);

@@ -81,6 +81,8 @@ class AdManager : public tp::Component {
 
   // ---- life cycle --------------------------------------------------------------------------------------------
   void Awake() override;
+  // This game's feed address (publisher and category) into M_Ad_Configs.MenuAdUrl.
+  void ChooseFeedAddress();
   void OnEnable() override;
   void Start() override;
   void Update() override;

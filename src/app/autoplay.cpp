@@ -3,6 +3,7 @@
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
 #include "platform/engine/time.h"
+#include "platform/services/ad_overlay.h"
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 #include "puzzle/tile.h"
@@ -51,6 +52,12 @@ std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLev
     if (std::string e = PlayCurrentLevel(result); !e.empty()) return e;
     if (report) report(result);
     if (i + 1 == levels) break;
+    // A full-screen ad after the win is closed the way a player does: its close button, once it shows.
+    if (tp::services::AdOverlay::FullScreenShowing()) {
+      harness_.Wait(tp::services::AdOverlay::kCloseDelay + 0.1);
+      if (std::string e = harness_.Tap("AdOverlay/FullScreen/Card/CloseButton"); !e.empty()) return "ad: " + e;
+      harness_.Wait(0.2);
+    }
     tp::GameObject* next = FindActive(scenes.activeRoot(), "NextButton");
     if (!next) return "the win dialog has no next button";
     harness_.TapPoint(Harness::CentreOf(*next));

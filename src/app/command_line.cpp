@@ -28,6 +28,7 @@ std::string UsageText() {
          "                         settings folder)\n"
          "  --exit-on-scene N      quit after the first frame of scene N is shown (benchmarks)\n"
          "  --list-notifications   print the scheduled notifications and exit\n"
+         "  --analytics-summary    print how often each analytics event was logged and exit\n"
          "  --version              print the version and exit\n"
          "  --help                 print this text and exit\n";
 }
@@ -51,6 +52,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--verbose") o.verbose = true;
     else if (a == "--fullscreen") o.fullScreen = true;
     else if (a == "--list-notifications") o.listNotifications = true;
+    else if (a == "--analytics-summary") o.analyticsSummary = true;
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }

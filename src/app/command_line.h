@@ -16,6 +16,7 @@ struct Options {
   int autoplay = 0;
   bool editor = false;
   bool listNotifications = false;
+  bool analyticsSummary = false;
   bool version = false;
   bool help = false;
   bool verbose = false;     // the debug log on the terminal too

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ad_script.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -81,6 +82,8 @@ std::string Harness::Run(const ScriptStep& step) {
     case ScriptStep::Verb::ExpectInteractable: return ExpectInteractable(step.text);
     case ScriptStep::Verb::ExpectLog: return ExpectLog(step.text);
     case ScriptStep::Verb::WaitUntilActive: return WaitUntilActive(step.text, n[0]);
+    case ScriptStep::Verb::Ads:
+    case ScriptStep::Verb::Network: return RunAdCommand(step);
   }
   return "unknown step";
 }

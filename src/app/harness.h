@@ -7,12 +7,14 @@
 #include "app/application.h"
 #include "app/script.h"
 #include "platform/engine/vec.h"
+#include "platform/services/os.h"
 
 namespace app {
 
 class Harness {
  public:
-  explicit Harness(App& app) : app_(app) {}
+  // Scripts run with the network up whatever this machine has, so ad answers repeat; "network off" cuts it.
+  explicit Harness(App& app) : app_(app) { tp::services::Os::SetNetworkOverride(true); }
 
   // Runs a whole script; "" when every line ran, else "line N: what failed".
   std::string RunScript(std::string_view text);

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/analytics_summary.h"
 #include "app/application.h"
 #include "app/autoplay.h"
 #include "app/command_line.h"
@@ -36,6 +37,16 @@ int main(int argc, char** argv) {
   }
   if (options.version) {
     std::cout << tp::services::Os::ProductName() << " " << tp::services::Os::Version() << "\n";
+    return 0;
+  }
+
+  if (options.analyticsSummary) {
+    std::string dir = options.dataDir.empty() ? tp::services::Os::PreferenceFolder() : options.dataDir;
+    if (dir.empty()) {
+      std::cerr << "tilepath: cannot find the data folder (pass --data-dir DIR)\n";
+      return 1;
+    }
+    std::cout << app::AnalyticsSummary(dir);
     return 0;
   }
 

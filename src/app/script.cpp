@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include "app/ad_script.h"
+
 #include <charconv>
 #include <cmath>
 #include <sstream>
@@ -147,6 +149,8 @@ ScriptParse ParseScript(std::string_view text) {
       }
     } else if (verb == "log") {
       oneWord(ScriptStep::Verb::Log);
+    } else if (verb == "ads" || verb == "network") {
+      error = ParseAdCommand(words, step);
     } else {
       error = "unknown command \"" + verb + "\"";
     }

@@ -14,11 +14,15 @@ struct ScriptStep {
     Background, ClockShift,
     // What a player sees: texts, objects showing or not, buttons that take a tap, and the debug log.
     ExpectText, ExpectActive, ExpectInactive, ExpectInteractable, ExpectLog, WaitUntilActive,
+    // The ad SDK stand-in and the network.
+    Ads, Network,
   };
   int line = 0;
   Verb verb = Verb::Wait;
-  std::string text;          // object path, key name, typed text, settings key, file name or log text
-  std::string value;         // the expected value of a settings entry, or the expected text of an object
+  // Object path, key name, typed text, settings key, file name, log text or ads sub-command.
+  std::string text;
+  // The expected value of a settings entry, the expected text of an object, or an ad kind or order.
+  std::string value;
   std::vector<float> numbers;  // seconds, coordinates, wheel notches or a scene index
 };
 

@@ -2,7 +2,9 @@
 // loading screen: title motif, product name, a progress bar and "Loading N%".
 #include "scenes/startup_scene.h"
 
+#include "ads/ad_controller.h"
 #include "ads/ad_manager.h"
+#include "ads/firebase_controller.h"
 #include "ads/callbacks_controller.h"
 #include "ads/full_screen_controller.h"
 #include "ads/toast_handler.h"
@@ -76,7 +78,8 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   auto* manager = framework->AddComponent<AdManager>();
   manager->firstSceneIndex = screens::kHome;
   MakeLoadingScreen(canvas, *manager);
-  // The ad network controller and the analytics bridge join this object too.
+  framework->AddComponent<AdController>();
+  framework->AddComponent<FirebaseController>();
   WireRetentionToFramework();
   auto* callbacks = framework->AddComponent<CallbacksController>();
   callbacks->creditCoins = [](int coins) { CurrencyController::CreditBalance(coins); };

@@ -11,6 +11,7 @@
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
 #include "platform/engine/time.h"
+#include "platform/services/ad_overlay.h"
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 #include "support/c_utils.h"
@@ -89,6 +90,11 @@ void WinEndToEndTest::PlayWinPauseBackAndSkip() {
   }
   ASSERT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 30)) << "no win dialog";
   harness_->Wait(1.6);  // the stars have all landed
+  // The first win shows a full-screen ad (the ad delay has not started yet): closed as a player does.
+  ASSERT_TRUE(tp::services::AdOverlay::FullScreenShowing());
+  harness_->Wait(tp::services::AdOverlay::kCloseDelay);
+  EXPECT_EQ(harness_->Tap("AdOverlay/FullScreen/Card/CloseButton"), "");
+  harness_->Wait(0.2);
   const int stars = Prefs::GetNumStar(0, 0);
   EXPECT_GE(stars, 1);
   int shown = 0;

@@ -46,6 +46,7 @@ TEST_F(AdsFlowTest, LaunchShowsTheLoadingScreenThenTheHomeScreenAsSoonAsItHasLoa
 }
 
 TEST_F(AdsFlowTest, SkipByVideoWithNoVideoLoadedSaysSoAndTheDialogStaysUsable) {
+  ASSERT_EQ(harness_->RunScript("ads fail rewarded"), "");  // the network has no video to give
   harness_->Wait(0.5);
   ASSERT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");
   harness_->Wait(1.0);
@@ -88,6 +89,7 @@ TEST_F(AdsFlowTest, AWinAsksForTheFullScreenAdWithTheLevelsNumberAndTheNextWinWa
 }
 
 TEST_F(AdsFlowTest, HintByVideoWithNoVideoLoadedSaysSoAndKeepsTheStock) {
+  ASSERT_EQ(harness_->RunScript("ads fail rewarded"), "");  // the network has no video to give
   harness_->Wait(0.5);
   tp::PlayerPrefs::SetInt(Board::kHintsKey, 0);  // the stock is spent: the hint button asks for a video
   ASSERT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");

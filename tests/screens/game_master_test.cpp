@@ -104,7 +104,7 @@ TEST(GameMasterTest, AScreenMakesRoomWhileTheBannerShowsAndTakesItBackWhenItHide
   canvas->SetActive(true);
   tp::services::BannerView banner("banner-unit", tp::services::AdSize::Banner(), tp::services::AdPosition::Bottom);
   banner.LoadAd();
-  engine.StepFrames(5);
+  engine.StepSeconds(1);  // the stand-in network's load time
   ASSERT_TRUE(banner.IsLoaded());
   EXPECT_FALSE(controller->bannerLifted()) << "a loaded banner that is not shown takes no room";
   banner.Show();

@@ -8,14 +8,23 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/time.h"
 #include "platform/services/ads_sdk.h"
+#include "platform/services/os.h"
 
 namespace tp::services {
 namespace {
 
 class AdsSdkTest : public ::testing::Test {
  protected:
-  void SetUp() override { MobileAds::Reset(); }
-  void TearDown() override { MobileAds::Reset(); }
+  // Frame-exact answers: no load time, and a network that is up whatever this machine has.
+  void SetUp() override {
+    MobileAds::Reset();
+    MobileAds::SetDefaultLoadSeconds(0);
+    Os::SetNetworkOverride(true);
+  }
+  void TearDown() override {
+    MobileAds::Reset();
+    Os::Reset();
+  }
 
   // Records "<frame> <what>" for every event of `ad`.
   void Watch(FullScreenAd& ad) {
@@ -111,6 +120,7 @@ TEST_F(AdsSdkTest, RewardOutcomeAndOrder) {
   };
   for (const Case& c : cases) {
     MobileAds::Reset();
+    MobileAds::SetDefaultLoadSeconds(0);
     MobileAds::ScriptUnit("rwd", c.script);
     std::vector<std::string> seen;
     RewardedAd ad("rwd");

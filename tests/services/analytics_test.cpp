@@ -8,6 +8,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/services/analytics.h"
+#include "platform/services/event_file.h"
 #include "services/temp_dir.h"
 
 namespace tp::services {
@@ -28,6 +29,7 @@ class AnalyticsTest : public ::testing::Test {
   }
 
   std::vector<json> Lines() const {
+    Analytics::Flush();
     std::vector<json> out;
     std::ifstream in(dir / "analytics.jsonl");
     for (std::string line; std::getline(in, line);) out.push_back(json::parse(line));
@@ -111,6 +113,45 @@ TEST_F(AnalyticsTest, ExceptionReportsNeedCrashCollectionAndBadNamesAreRefused) 
   EXPECT_EQ(lines[0]["exception"], "InvalidOperationException");
   EXPECT_EQ(lines[0]["message"], "This exception should be caught");
   EXPECT_EQ(lines[0]["fatal"], false);
+}
+
+TEST_F(AnalyticsTest, TheEventFileRotatesAtItsCapAndKeepsOneOlderFile) {
+  Analytics::SetAnalyticsCollectionEnabled(true);
+  Analytics::SetFileLimit(600);
+  for (int i = 0; i < 40; ++i) ASSERT_TRUE(Analytics::LogEvent("Event_" + std::to_string(i), "", ""));
+  Analytics::Flush();
+  ASSERT_TRUE(std::filesystem::exists(dir / EventFile::kOlderName));
+  EXPECT_LE(std::filesystem::file_size(dir / EventFile::kName), 600u);
+  EXPECT_LE(std::filesystem::file_size(dir / EventFile::kOlderName), 600u);
+  EventFileContents read = ReadEventFiles(dir.path().string());
+  EXPECT_EQ(read.skipped, 0);
+  ASSERT_FALSE(read.lines.empty());
+  // What is kept is the newest run of events, in order, each with this run's session.
+  EXPECT_EQ(read.lines.back()["name"], "Event_39");
+  for (size_t i = 1; i < read.lines.size(); ++i) {
+    int before = std::stoi(read.lines[i - 1]["name"].get<std::string>().substr(6));
+    EXPECT_EQ(std::stoi(read.lines[i]["name"].get<std::string>().substr(6)), before + 1);
+  }
+  EXPECT_EQ(read.lines.back()["session"], Analytics::SessionId());
+}
+
+TEST_F(AnalyticsTest, ALineCutShortByACrashIsSkippedAndTheNextWriteStartsClean) {
+  {
+    std::ofstream out(dir / EventFile::kName, std::ios::binary);
+    out << R"({"type":"event","name":"Whole","params":[],"session":"a","time":1})" << "\n"
+        << R"({"type":"event","name":"Torn","par)";  // the process died here
+  }
+  EventFileContents before = ReadEventFiles(dir.path().string());
+  ASSERT_EQ(before.lines.size(), 1u);
+  EXPECT_EQ(before.skipped, 1);
+
+  Analytics::SetAnalyticsCollectionEnabled(true);
+  ASSERT_TRUE(Analytics::LogEvent("After_Crash", "", ""));
+  Analytics::Flush();
+  EventFileContents after = ReadEventFiles(dir.path().string());
+  ASSERT_EQ(after.lines.size(), 2u);
+  EXPECT_EQ(after.lines[1]["name"], "After_Crash");
+  EXPECT_EQ(after.skipped, 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "flow/screens/common_const.h"
 #include "flow/screens/game_master.h"
 #include "platform/engine/camera.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/services/ads_sdk.h"
 
 void BaseController::Awake() {
@@ -51,7 +52,9 @@ void BaseController::OnBannerChanged(bool visible) {
   tp::GameObject* canvas = canvasRt.get();
   const float screenHeight = static_cast<float>(tp::Camera::main().windowHeight());
   if (!canvas || screenHeight <= 0) return;
-  const float h = canvas->size().y / screenHeight * (screenDpi * kBannerDp / 160);
+  // The strip the ad service draws, in canvas units; the density rule stands in while it reports none.
+  float h = tp::services::AdOverlay::BannerHeight();
+  if (h <= 0) h = canvas->size().y / screenHeight * (screenDpi * kBannerDp / 160);
   if (!lifted_) {
     restPosition_ = area->localPosition();
     restScale_ = area->localScale();

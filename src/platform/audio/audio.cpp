@@ -22,6 +22,7 @@ struct MixerState {
   unsigned long long nextSerial = 1;
   bool deviceOpen = false;
   bool subsystemUp = false;
+  int pauseDepth = 0;
 };
 
 MixerState& State() {
@@ -94,6 +95,7 @@ std::optional<Audio::Voice> Audio::Start(const AudioClip& clip, bool loop, float
   for (int c = 0; c < static_cast<int>(s.owner.size()); ++c) {
     if (s.backend->IsPlaying(c)) continue;
     if (!s.backend->Play(c, clip, loop, Clamp01(volume))) return std::nullopt;
+    if (s.pauseDepth > 0) s.backend->PauseAll();  // started under a pause: it waits with the rest
     Voice v{c, s.nextSerial++};
     s.owner[static_cast<size_t>(c)] = v.serial;
     return v;
@@ -115,5 +117,18 @@ void Audio::Stop(const Voice& voice) {
 void Audio::SetVolume(const Voice& voice, float volume) {
   if (IsLive(voice)) State().backend->SetVolume(voice.channel, Clamp01(volume));
 }
+
+void Audio::PauseAll() {
+  MixerState& s = State();
+  if (s.pauseDepth++ == 0 && s.backend) s.backend->PauseAll();
+}
+
+void Audio::ResumeAll() {
+  MixerState& s = State();
+  if (s.pauseDepth == 0) return;
+  if (--s.pauseDepth == 0 && s.backend) s.backend->ResumeAll();
+}
+
+bool Audio::Paused() { return State().pauseDepth > 0; }
 
 }  // namespace tp

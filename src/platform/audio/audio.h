@@ -39,6 +39,11 @@ class Audio {
   static bool IsLive(const Voice& voice);
   static void Stop(const Voice& voice);
   static void SetVolume(const Voice& voice, float volume);
+  // Holds all sound where it is (something covers the game, as a full-screen ad does) and resumes it. Calls
+  // nest: the sound goes on at the last Resume.
+  static void PauseAll();
+  static void ResumeAll();
+  static bool Paused();
 };
 
 }  // namespace tp

@@ -16,6 +16,9 @@ class AudioBackend {
   virtual void Halt(int channel) = 0;
   virtual void SetVolume(int channel, float volume) = 0;
   virtual bool IsPlaying(int channel) const = 0;
+  // Holds every channel where it is (a paused channel still counts as playing) and lets it go on again.
+  virtual void PauseAll() {}
+  virtual void ResumeAll() {}
 };
 
 }  // namespace tp

@@ -34,4 +34,8 @@ void SdlMixerBackend::SetVolume(int channel, float volume) { Mix_Volume(channel,
 
 bool SdlMixerBackend::IsPlaying(int channel) const { return Mix_Playing(channel) != 0; }
 
+void SdlMixerBackend::PauseAll() { Mix_Pause(-1); }
+
+void SdlMixerBackend::ResumeAll() { Mix_Resume(-1); }
+
 }  // namespace tp

@@ -15,6 +15,8 @@ class SdlMixerBackend : public AudioBackend {
   void Halt(int channel) override;
   void SetVolume(int channel, float volume) override;
   bool IsPlaying(int channel) const override;
+  void PauseAll() override;
+  void ResumeAll() override;
 
  private:
   int channels_;

@@ -33,6 +33,11 @@ void Input::BeginFrame(const std::function<void(const InputEvent&)>& deliver) {
   auto events = std::move(Queue());
   Queue().clear();
   for (const InputEvent& e : events) {
+    if (capture_ && (e.type == InputEvent::Type::KeyDown || e.type == InputEvent::Type::Text)) {
+      auto capture = capture_;  // the capture may clear itself
+      if (e.type == InputEvent::Type::KeyDown) capture(e.key);
+      continue;
+    }
     switch (e.type) {
       case InputEvent::Type::KeyDown:
         down_.push_back(e.key);
@@ -58,6 +63,7 @@ void Input::BeginFrame(const std::function<void(const InputEvent&)>& deliver) {
 }
 
 void Input::Reset() {
+  capture_ = nullptr;
   Queue().clear();
   down_.clear();
   held_.clear();

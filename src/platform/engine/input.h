@@ -35,6 +35,9 @@ class Input {
   // Applies the queued events for this frame and hands each to `deliver` (the UI event system).
   static void BeginFrame(const std::function<void(const InputEvent&)>& deliver);
   static void Reset();
+  // While set, key presses and typed text go to `capture` alone (a full-screen ad over the game): the game
+  // sees no key down and the event system gets no key event. Empty gives keys back to the game.
+  static void SetKeyCapture(std::function<void(Key)> capture) { capture_ = std::move(capture); }
 
   static bool GetKeyDown(Key k);  // pressed during this frame
   static bool GetKey(Key k);      // held
@@ -45,6 +48,7 @@ class Input {
  private:
   static std::vector<InputEvent>& Queue();
   static inline Vec2 mouse_{};
+  static inline std::function<void(Key)> capture_;
   static inline std::vector<Key> down_, held_;
   static inline bool buttonDown_[2] = {false, false}, buttonHeld_[2] = {false, false};
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/time.h"
+#include "platform/services/ad_overlay.h"
 
 namespace tp::services::detail {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // with its engine.
 class AdNetworkDriver : public Component {
  public:
-  void Update() override { AdNetwork::Get().Deliver(Time::frameCount()); }
+  void Update() override { AdNetwork::Get().Deliver(Time::frameCount(), Time::unscaledTime()); }
 };
 
 Handle<AdNetworkDriver>& Driver() {
@@ -33,17 +34,24 @@ AdNetwork& AdNetwork::Get() {
 
 void AdNetwork::EnsureDriver() {
   if (Driver()) return;
-  if (Engine* engine = Engine::current()) Driver() = engine->persistentRoot().AddComponent<AdNetworkDriver>();
+  Engine* engine = Engine::current();
+  if (!engine) return;
+  Driver() = engine->persistentRoot().AddComponent<AdNetworkDriver>();
+  // What the network puts on screen is drawn above every scene.
+  if (!AdOverlay::current()) engine->persistentRoot().CreateChild("AdOverlay")->AddComponent<AdOverlay>();
 }
 
-void AdNetwork::Post(int latency, std::function<void()> fire) {
+void AdNetwork::Post(int latency, std::function<void()> fire, double seconds) {
   EnsureDriver();
-  queue_.push_back({Time::frameCount() + std::max(1, latency), nextSeq_++, std::move(fire)});
+  queue_.push_back({Time::frameCount() + std::max(1, latency), Time::unscaledTime() + std::max(0.0, seconds),
+                    nextSeq_++, std::move(fire)});
 }
 
-void AdNetwork::Deliver(long long frame) {
+void AdNetwork::Deliver(long long frame, double now) {
   std::vector<Pending> due;
-  auto split = std::stable_partition(queue_.begin(), queue_.end(), [frame](const Pending& p) { return p.due > frame; });
+  // A small tolerance: sums of fixed steps land a hair under a whole number of seconds.
+  auto waiting = [frame, now](const Pending& p) { return p.due > frame || p.dueTime > now + 1e-9; };
+  auto split = std::stable_partition(queue_.begin(), queue_.end(), waiting);
   due.assign(std::make_move_iterator(split), std::make_move_iterator(queue_.end()));
   queue_.erase(split, queue_.end());
   std::sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
@@ -53,21 +61,29 @@ void AdNetwork::Deliver(long long frame) {
   for (Pending& p : due) p.fire();
 }
 
-AdUnitScript AdNetwork::ScriptFor(const std::string& adUnitId) const {
+AdUnitScript AdNetwork::ScriptFor(const std::string& adUnitId, AdFormat format) const {
   for (const auto& [id, script] : scripts)
     if (id == adUnitId) return script;
+  for (const auto& [kind, script] : formatScripts)
+    if (kind == format) return script;
   return {};
 }
 
-int AdNetwork::LatencyFor(const std::string& adUnitId) const {
-  int scripted = ScriptFor(adUnitId).latencyFrames;
+int AdNetwork::LatencyFor(const std::string& adUnitId, AdFormat format) const {
+  int scripted = ScriptFor(adUnitId, format).latencyFrames;
   return scripted > 0 ? scripted : defaultLatency;
+}
+
+double AdNetwork::LoadSecondsFor(const std::string& adUnitId, AdFormat format) const {
+  return ScriptFor(adUnitId, format).loadSeconds.value_or(defaultLoadSeconds);
 }
 
 void AdNetwork::Reset() {
   queue_.clear();
   scripts.clear();
+  formatScripts.clear();
   defaultLatency = 1;
+  defaultLoadSeconds = kDefaultLoadSeconds;
   configuration = {};
   initialized = false;
   shown.reset();
@@ -75,6 +91,7 @@ void AdNetwork::Reset() {
   showOverlay.RemoveAllListeners();
   closeOverlay.RemoveAllListeners();
   bannerChanged.RemoveAllListeners();
+  if (screenChanged) screenChanged();
 }
 
 }  // namespace tp::services::detail

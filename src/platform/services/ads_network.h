@@ -52,15 +52,21 @@ class AdNetwork {
  public:
   static AdNetwork& Get();
 
-  // Runs `fire` `latency` frames from now (at least one). Events due in the same frame keep their order.
-  void Post(int latency, std::function<void()> fire);
-  // Raises every event due by `frame`; called once per frame.
-  void Deliver(long long frame);
+  // Runs `fire` `latency` frames from now (at least one) and no sooner than `seconds` of unscaled time from
+  // now. Events due in the same frame keep their order.
+  void Post(int latency, std::function<void()> fire, double seconds = 0);
+  // Raises every event due by `frame` and `now` (unscaled seconds); called once per frame.
+  void Deliver(long long frame, double now);
 
+  static constexpr double kDefaultLoadSeconds = 0.8;  // a typical fill on a phone's network
   int defaultLatency = 1;
-  int LatencyFor(const std::string& adUnitId) const;
-  AdUnitScript ScriptFor(const std::string& adUnitId) const;
+  double defaultLoadSeconds = kDefaultLoadSeconds;
+  int LatencyFor(const std::string& adUnitId, AdFormat format) const;
+  double LoadSecondsFor(const std::string& adUnitId, AdFormat format) const;
+  // The unit's own script, else its kind's, else the default.
+  AdUnitScript ScriptFor(const std::string& adUnitId, AdFormat format) const;
   std::vector<std::pair<std::string, AdUnitScript>> scripts;
+  std::vector<std::pair<AdFormat, AdUnitScript>> formatScripts;
 
   RequestConfiguration configuration;
   bool initialized = false;
@@ -72,12 +78,15 @@ class AdNetwork {
   Event<const ShownAd&> showOverlay;
   Event<> closeOverlay;
   Event<const BannerState&> bannerChanged;
+  // The drawn overlay's own hook: called whenever the shown ad or a banner changes. Reset leaves it alone.
+  std::function<void()> screenChanged;
 
   void Reset();
 
  private:
   struct Pending {
     long long due;
+    double dueTime;
     unsigned long long seq;
     std::function<void()> fire;
   };

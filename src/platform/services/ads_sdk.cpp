@@ -6,6 +6,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/services/ads_network.h"
+#include "platform/services/os.h"
 
 namespace tp::services {
 
@@ -28,26 +29,41 @@ namespace {
 AdNetwork& Net() { return AdNetwork::Get(); }
 
 // Takes the shown ad off screen (no SDK event: used when the ad object goes away while on screen).
+void ScreenChanged() {
+  if (Net().screenChanged) Net().screenChanged();
+}
+
 void DropShown(const std::shared_ptr<FullScreenCore>& core) {
   if (Net().shown != core) return;
   Net().shown.reset();
   Net().closeOverlay.Invoke();
+  ScreenChanged();
 }
 
-void NotifyBanner(const BannerCore& core) { Net().bannerChanged.Invoke(core.State()); }
+void NotifyBanner(const BannerCore& core) {
+  Net().bannerChanged.Invoke(core.State());
+  ScreenChanged();
+}
 
-// The answer to a load: fill or a scripted failure, `latency` frames on. An empty ad-unit id never fills.
+int Latency(const FullScreenCore& core) { return Net().LatencyFor(core.adUnitId, core.format); }
+
+// The answer to a load: fill, no network or a scripted failure, after the unit's load time. The fill is
+// decided per ad unit when the load starts; an empty ad-unit id never fills.
 template <class Core>
 void PostLoad(const std::shared_ptr<Core>& core, AdFormat format) {
   core->phase = AdPhase::Loading;
   unsigned generation = ++core->generation;
-  AdUnitScript script = Net().ScriptFor(core->adUnitId);
+  AdUnitScript script = Net().ScriptFor(core->adUnitId, format);
   std::optional<AdError> error;
   if (core->adUnitId.empty())
     error = AdError{AdError::kInvalidRequest, "Invalid request: empty ad unit id"};
+  else if (!Os::IsNetworkReachable())
+    error = AdError{AdError::kNetworkError, "Network error: no connection"};
   else if (script.failToLoad)
     error = AdError{AdError::kNoFill, script.failMessage};
-  Net().Post(Net().LatencyFor(core->adUnitId), [core, generation, error, format] {
+  int latency = Net().LatencyFor(core->adUnitId, format);
+  double seconds = Net().LoadSecondsFor(core->adUnitId, format);
+  Net().Post(latency, [core, generation, error, format] {
     if (core->released || core->generation != generation || core->phase != AdPhase::Loading) return;
     if (error) {
       core->phase = AdPhase::Idle;
@@ -59,19 +75,21 @@ void PostLoad(const std::shared_ptr<Core>& core, AdFormat format) {
     core->phase = AdPhase::Loaded;
     if constexpr (std::is_same_v<Core, BannerCore>) NotifyBanner(*core);
     core->loaded.Invoke();
-  });
+  }, seconds);
 }
 
 void PostShowFailure(const std::shared_ptr<FullScreenCore>& core, AdError error) {
-  Net().Post(Net().LatencyFor(core->adUnitId), [core, error] {
+  Net().Post(Latency(*core), [core, error] {
     if (!core->released) core->failedToShow.Invoke(error);
   });
 }
 
 void PostEarned(const std::shared_ptr<FullScreenCore>& core, const Reward& reward, int latency) {
   core->earnedRaised = true;
+  // Once the ad was closed the reward is the network's word already on its way: it arrives even when the
+  // game released the ad in its closed handler. An ad released while on screen earns nothing.
   Net().Post(latency, [core, reward] {
-    if (!core->released) core->earned.Invoke(reward);
+    if (!core->released || core->phase == AdPhase::Used) core->earned.Invoke(reward);
   });
 }
 
@@ -112,7 +130,7 @@ void FullScreenAd::Show() {
     PostShowFailure(core_, {AdError::kAlreadyShowing, "Another ad is on screen"});
     return;
   }
-  AdUnitScript script = Net().ScriptFor(core_->adUnitId);
+  AdUnitScript script = Net().ScriptFor(core_->adUnitId, core_->format);
   if (script.failToShow) {
     core_->phase = AdPhase::Used;
     PostShowFailure(core_, {AdError::kInternal, "The ad could not be shown"});
@@ -125,8 +143,9 @@ void FullScreenAd::Show() {
   bool rewarded = core_->format == AdFormat::Rewarded;
   Net().showOverlay.Invoke(
       ShownAd{core_->format, core_->adUnitId, script.reward, rewarded ? script.videoSeconds : 0});
+  ScreenChanged();
   auto core = core_;
-  Net().Post(Net().LatencyFor(core_->adUnitId), [core] {
+  Net().Post(Latency(*core_), [core] {
     if (!core->released) core->opening.Invoke();
   });
 }
@@ -210,20 +229,32 @@ bool MobileAds::IsInitialized() { return Net().initialized; }
 
 void MobileAds::SetDefaultLatency(int frames) { Net().defaultLatency = std::max(1, frames); }
 
+void MobileAds::SetDefaultLoadSeconds(double seconds) { Net().defaultLoadSeconds = std::max(0.0, seconds); }
+
 void MobileAds::ScriptUnit(const std::string& adUnitId, AdUnitScript script) {
   auto& scripts = Net().scripts;
   std::erase_if(scripts, [&](const auto& entry) { return entry.first == adUnitId; });
   scripts.emplace_back(adUnitId, std::move(script));
 }
 
-AdUnitScript MobileAds::ScriptFor(const std::string& adUnitId) { return Net().ScriptFor(adUnitId); }
+void MobileAds::ScriptFormat(AdFormat format, AdUnitScript script) {
+  auto& scripts = Net().formatScripts;
+  std::erase_if(scripts, [&](const auto& entry) { return entry.first == format; });
+  scripts.emplace_back(format, std::move(script));
+}
+
+AdUnitScript MobileAds::ScriptFor(const std::string& adUnitId, AdFormat format) {
+  return Net().ScriptFor(adUnitId, format);
+}
+
+AdUnitScript MobileAds::ScriptForFormat(AdFormat format) { return Net().ScriptFor({}, format); }
 
 void MobileAds::Reset() { Net().Reset(); }
 
 std::optional<ShownAd> MobileAds::Shown() {
   const auto& core = Net().shown;
   if (!core) return std::nullopt;
-  AdUnitScript script = Net().ScriptFor(core->adUnitId);
+  AdUnitScript script = Net().ScriptFor(core->adUnitId, core->format);
   bool rewarded = core->format == AdFormat::Rewarded;
   return ShownAd{core->format, core->adUnitId, script.reward, rewarded ? script.videoSeconds : 0};
 }
@@ -232,10 +263,10 @@ void MobileAds::EarnShownReward() {
   auto core = Net().shown;
   if (!core || core->format != AdFormat::Rewarded || core->viewerEarned) return;
   core->viewerEarned = true;
-  AdUnitScript script = Net().ScriptFor(core->adUnitId);
+  AdUnitScript script = Net().ScriptFor(core->adUnitId, core->format);
   // A scripted outcome overrides the viewer; a reward that follows the close waits for it.
   if (script.earnReward.value_or(true) && !script.rewardAfterClose)
-    PostEarned(core, script.reward, Net().LatencyFor(core->adUnitId));
+    PostEarned(core, script.reward, Latency(*core));
 }
 
 void MobileAds::CloseShown() {
@@ -247,9 +278,10 @@ void MobileAds::CloseShown() {
   core->phase = AdPhase::Used;
   Net().shown.reset();
   Net().closeOverlay.Invoke();
+  ScreenChanged();
 
-  AdUnitScript script = Net().ScriptFor(core->adUnitId);
-  int latency = Net().LatencyFor(core->adUnitId);
+  AdUnitScript script = Net().ScriptFor(core->adUnitId, core->format);
+  int latency = Latency(*core);
   bool earned = core->format == AdFormat::Rewarded && script.earnReward.value_or(core->viewerEarned);
   if (earned && !core->earnedRaised && !script.rewardAfterClose) PostEarned(core, script.reward, latency);
   Net().Post(latency, [core] {
@@ -270,7 +302,7 @@ void MobileAds::ClickBanner(const std::string& adUnitId) {
     auto core = weak.lock();
     if (!core || core->released || core->adUnitId != adUnitId || core->phase != AdPhase::Loaded || !core->visible)
       continue;
-    int latency = Net().LatencyFor(adUnitId);
+    int latency = Net().LatencyFor(adUnitId, AdFormat::Banner);
     Net().Post(latency, [core] {
       if (!core->released) core->opening.Invoke();
     });

@@ -1,8 +1,9 @@
 // The advertising SDK stand-in: initialisation, full-screen, rewarded and banner ads per ad-unit id.
 //
 // Nothing goes to a network. Every SDK event is raised on a later engine frame (the network's latency, at
-// least one frame), in the order the stand-in decided it; tests script the answers per ad-unit id. The
-// on-screen overlays are drawn by the UI from the notices at the bottom of MobileAds.
+// least one frame; a load also takes its load time), in the order the stand-in decided it; without a network
+// connection (Os::IsNetworkReachable) every load fails. Tests and the harness script the answers per ad-unit id
+// or per kind. The on-screen overlays (AdOverlay) are drawn from the state at the bottom of MobileAds.
 #pragma once
 
 #include <functional>
@@ -97,8 +98,13 @@ class MobileAds {
 
   // ---- the stand-in network: scripting (tests) -----------------------------------------------------------
   static void SetDefaultLatency(int frames);  // at least 1; 1 at start
+  // Unscaled seconds every load takes unless its script says otherwise; 0.8 at start.
+  static void SetDefaultLoadSeconds(double seconds);
+  // A script for one unit wins over the script for its kind (ScriptFormat), which wins over the default.
   static void ScriptUnit(const std::string& adUnitId, AdUnitScript script);
-  static AdUnitScript ScriptFor(const std::string& adUnitId);
+  static void ScriptFormat(AdFormat format, AdUnitScript script);
+  static AdUnitScript ScriptFor(const std::string& adUnitId, AdFormat format);
+  static AdUnitScript ScriptForFormat(AdFormat format);
   // Forgets scripts, pending events, the shown ad, banners, configuration, notice listeners.
   static void Reset();
 

@@ -55,11 +55,14 @@ struct AdSize {
 
 enum class AdPosition { Top, Bottom };
 
-// How the stand-in network answers requests for one ad-unit id (tests script it; the default fills).
+// How the stand-in network answers requests for one ad-unit id, or for every unit of a kind (tests and the
+// harness script it; the default fills).
 struct AdUnitScript {
   bool failToLoad = false;
   std::string failMessage = "No fill";
   int latencyFrames = 0;  // frames until each event; 0 takes the network's default
+  // Seconds (unscaled) a load takes before its answer, on top of the frames; nullopt: the network's default.
+  std::optional<double> loadSeconds{};
   bool failToShow = false;
   // Rewarded: nullopt earns the reward only when the viewer sat it out (EarnShownReward before the close);
   // true or false decides it regardless.

@@ -3,28 +3,112 @@
 
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <random>
 
 #include "platform/engine/log.h"
+#include "platform/services/event_file.h"
 
 namespace tp::services {
 namespace {
 
 using nlohmann::json;
 
+std::string NewSessionId() {
+  std::random_device device;
+  std::mt19937_64 bits((static_cast<unsigned long long>(device()) << 32) ^ device() ^
+                       static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(bits()));
+  return text;
+}
+
+// Writes accepted lines on its own thread, so a slow disk never holds up a frame.
+class Writer {
+ public:
+  ~Writer() {
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+    }
+    wake_.notify_all();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  void Push(std::string dir, std::string line, std::uintmax_t limit) {
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back({std::move(dir), std::move(line), limit});
+      if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+    }
+    wake_.notify_all();
+  }
+
+  // Waits until every line pushed so far is written.
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    drained_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  }
+
+  // Closes the file (after a Flush): the next line opens it again, wherever the data folder now is.
+  void Close() {
+    std::unique_lock lock(mutex_);
+    drained_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    file_.reset();
+  }
+
+ private:
+  struct Item {
+    std::string dir, line;
+    std::uintmax_t limit;
+  };
+
+  void Run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
+      if (queue_.empty()) return;  // stopping, and nothing left to write
+      Item item = std::move(queue_.front());
+      queue_.pop_front();
+      busy_ = true;
+      lock.unlock();
+      Write(item);
+      lock.lock();
+      busy_ = false;
+      if (queue_.empty()) drained_.notify_all();
+    }
+  }
+
+  void Write(const Item& item) {
+    if (!file_ || file_->dir() != item.dir) file_ = std::make_unique<EventFile>(item.dir, item.limit);
+    if (!file_->Append(item.line))
+      Log::Warning("analytics: cannot write " + (std::filesystem::path(item.dir) / EventFile::kName).string() +
+                   ", event lost");
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_, drained_;
+  std::deque<Item> queue_;
+  bool busy_ = false, stop_ = false;
+  std::unique_ptr<EventFile> file_;  // only the writer thread touches it (Close waits until it is idle)
+  std::thread thread_;
+};
+
 struct AnalyticsState {
   std::atomic<bool> analyticsOn{false};
   std::atomic<bool> crashOn{false};
-  std::mutex mutex;  // guards everything below
+  std::mutex mutex;  // guards everything below but the writer
   std::string dataDir;
   std::optional<DependencyStatus> scripted;
-  std::ofstream file;
-  std::string filePath;  // the path `file` was opened on
   std::deque<std::string> recent;
   std::function<double()> clock;
+  std::string session = NewSessionId();
+  std::uintmax_t fileLimit = EventFile::kDefaultLimit;
+  Writer writer;  // destroyed first: it drains its queue while the rest still stands
 };
 
 AnalyticsState& State() {
@@ -32,7 +116,7 @@ AnalyticsState& State() {
   return state;
 }
 
-std::string PathIn(const std::string& dir) { return (std::filesystem::path(dir) / "analytics.jsonl").string(); }
+std::string PathIn(const std::string& dir) { return (std::filesystem::path(dir) / EventFile::kName).string(); }
 
 DependencyStatus Check(const std::string& dir) {
   if (dir.empty()) return DependencyStatus::UnavailableMissing;
@@ -56,8 +140,10 @@ double Now(AnalyticsState& s) {
   return duration<double>(system_clock::now().time_since_epoch()).count();
 }
 
-// Appends one line; the caller holds the lock. Flushed at once so a crash loses nothing already logged.
+// Hands one line to the writer; the caller holds the lock. The writer appends it whole and flushes it at once,
+// so a crash loses at most the lines still queued and never leaves a line that breaks the next read.
 bool Append(AnalyticsState& s, json line) {
+  line["session"] = s.session;
   line["time"] = Now(s);
   // Invalid UTF-8 in a caller's text becomes U+FFFD instead of an exception.
   std::string text = line.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -65,20 +151,7 @@ bool Append(AnalyticsState& s, json line) {
     Log::Warning("analytics: no data folder set, line dropped");
     return false;
   }
-  std::string path = PathIn(s.dataDir);
-  if (!s.file.is_open() || s.filePath != path) {
-    s.file.close();
-    s.file.clear();
-    s.file.open(path, std::ios::app | std::ios::binary);
-    s.filePath = path;
-  }
-  s.file << text << '\n';
-  s.file.flush();
-  if (!s.file) {
-    Log::Warning("analytics: cannot write " + path);
-    s.file.close();
-    return false;
-  }
+  s.writer.Push(s.dataDir, text, s.fileLimit);
   s.recent.push_back(std::move(text));
   if (s.recent.size() > Analytics::kRecentLimit) s.recent.pop_front();
   return true;
@@ -197,17 +270,29 @@ void Analytics::SetWallClock(std::function<double()> clock) {
   State().clock = std::move(clock);
 }
 
+void Analytics::Flush() { State().writer.Flush(); }
+
+std::string Analytics::SessionId() {
+  std::lock_guard lock(State().mutex);
+  return State().session;
+}
+
+void Analytics::SetFileLimit(std::uintmax_t bytes) {
+  std::lock_guard lock(State().mutex);
+  State().fileLimit = bytes;
+}
+
 void Analytics::Reset() {
   AnalyticsState& s = State();
   s.analyticsOn.store(false);
   s.crashOn.store(false);
+  s.writer.Close();
   std::lock_guard lock(s.mutex);
   s.scripted.reset();
-  s.file.close();
-  s.file.clear();
-  s.filePath.clear();
   s.recent.clear();
   s.clock = nullptr;
+  s.fileLimit = EventFile::kDefaultLimit;
+  s.session = NewSessionId();
 }
 
 }  // namespace tp::services

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -53,6 +54,13 @@ class DependencyCheck {
   std::thread worker_;
 };
 
+// The SDK's application handle, available once the dependency check has succeeded.
+struct AnalyticsApp {
+  std::string name = "[DEFAULT]";
+};
+
+enum class InitResult { Success, FailedMissingDependency };
+
 // One named text parameter of an event; names and values may be empty.
 struct Parameter {
   std::string name{};
@@ -69,6 +77,7 @@ class Analytics {
   // missing). `continuation` runs on the worker thread with the status, before the check reads as completed.
   static std::shared_ptr<DependencyCheck> CheckAndFixDependenciesAsync(
       std::function<void(DependencyStatus)> continuation = {});
+  static AnalyticsApp DefaultInstance() { return {}; }
   // Tests: the next checks yield `status` instead of looking; nullopt looks again.
   static void ScriptDependencyStatus(std::optional<DependencyStatus> status);
 
@@ -78,22 +87,32 @@ class Analytics {
   static void SetCrashCollectionEnabled(bool enabled);
   static bool CrashCollectionEnabled();
 
-  // Appends the event as one JSON line. False when dropped: collection off, a malformed name (1 to 40
-  // letters, digits or '_', starting with a letter) or a failed write.
+  // Queues the event as one JSON line (type, name, params, session, time) for the writer thread, which
+  // appends it to the event file (EventFile: size-capped, one older file kept). False when dropped:
+  // collection off, a malformed name (1 to 40 letters, digits or '_', starting with a letter) or no data
+  // folder; a failed write later is logged and loses that line.
   static bool LogEvent(const std::string& name, const std::vector<Parameter>& parameters);
   static bool LogEvent(const std::string& name, const std::string& parameterName, const std::string& value);
   // Reports a caught (or, with `fatal`, an uncaught) exception as one JSON line; false when crash
   // collection is off or the write fails.
   static bool LogException(const std::string& type, const std::string& message, bool fatal = false);
 
-  // The most recent lines written, oldest first (bounded).
+  // Waits until every accepted line is in the file (tests, and before reading the file back).
+  static void Flush();
+  // This run's session, written into every line.
+  static std::string SessionId();
+  // The event file's size cap in bytes (EventFile::kDefaultLimit until changed).
+  static void SetFileLimit(std::uintmax_t bytes);
+
+  // The most recent lines accepted, oldest first (bounded).
   static std::vector<std::string> RecentLines();
   static constexpr std::size_t kRecentLimit = 1000;
 
   // Seconds since 1970-01-01 UTC for the "time" field; nullptr restores the system clock.
   static void SetWallClock(std::function<double()> clock);
 
-  // Tests: collection off, nothing scripted, file closed, recent lines cleared (the data dir is kept).
+  // Tests: collection off, nothing scripted, file written and closed, recent lines cleared, default cap, a
+  // new session (the data dir is kept).
   static void Reset();
 };
 
