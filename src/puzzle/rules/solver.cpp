@@ -49,6 +49,7 @@ struct RouteEdge {
   int group;  // -1: a cell that never changes
   int cell;   // the cell passed through
   int next;   // node entered after it
+  int distIndex;  // group * cells + cell: where the bound finds this tile kind's distance there
 };
 
 // Everything about a level that does not change while tiles slide.
@@ -184,11 +185,11 @@ std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Probl
     const int slot = pb.slotOfCell[static_cast<std::size_t>(cell)];
     if (slot < 0) {
       const Pass& p = pb.fixedPass[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
-      if (p.tile && p.connects && cell != pb.goalCell && next[p.exit] >= 0) pb.edges.push_back({-1, cell, next[p.exit] * 4 + p.exit});
+      if (p.tile && p.connects && cell != pb.goalCell && next[p.exit] >= 0) pb.edges.push_back({-1, cell, next[p.exit] * 4 + p.exit, 0});
     } else {
       for (int g = 0; g < pb.groups; ++g) {
         const Pass& p = pb.groupPass[static_cast<std::size_t>(g)][static_cast<std::size_t>(d)];
-        if (p.connects && next[p.exit] >= 0) pb.edges.push_back({g, cell, next[p.exit] * 4 + p.exit});
+        if (p.connects && next[p.exit] >= 0) pb.edges.push_back({g, cell, next[p.exit] * 4 + p.exit, g * pb.cells + cell});
       }
     }
     pb.edgeStart[static_cast<std::size_t>(node) + 1] = static_cast<int>(pb.edges.size());
@@ -254,6 +255,7 @@ class Bound {
     dist_.assign(static_cast<std::size_t>(pb.groups * pb.cells), kFar);
     saved_.assign(static_cast<std::size_t>(pb.cells), kFar);
     best_.assign(static_cast<std::size_t>(pb.cells * 4), kInf);
+    stampOf_.assign(static_cast<std::size_t>(pb.cells * 4), 0u);
     queue_.reserve(static_cast<std::size_t>(pb.slots));
     buckets_.resize(kBuckets);
     if (pb.cells <= 64) {
@@ -343,20 +345,29 @@ class Bound {
   }
 
   // Cheapest route by Dial's buckets over (cell, heading): the walk entering that cell moving that way.
+  // A node's best cost is only valid while its stamp matches this call's, which saves clearing it.
   int CheapestRoute() {
-    std::fill(best_.begin(), best_.end(), kInf);
+    if (pb_.firstNode < 0) return kInf;
+    if (++stamp_ == 0) {
+      std::fill(stampOf_.begin(), stampOf_.end(), 0u);
+      stamp_ = 1;
+    }
     int top = 0;  // highest bucket in use
     auto push = [&](int cost, int node) {
       cost = std::min(cost, kBuckets - 1);
-      if (cost < best_[static_cast<std::size_t>(node)]) {
-        best_[static_cast<std::size_t>(node)] = static_cast<uint16_t>(cost);
+      const auto n = static_cast<std::size_t>(node);
+      if (stampOf_[n] != stamp_ || cost < best_[n]) {
+        stampOf_[n] = stamp_;
+        best_[n] = static_cast<uint16_t>(cost);
         buckets_[static_cast<std::size_t>(cost)].push_back(node);
         top = std::max(top, cost);
       }
     };
-    if (pb_.firstNode < 0) return kInf;
     push(0, pb_.firstNode);
     int answer = kInf;
+    const RouteEdge* edges = pb_.edges.data();
+    const int* edgeStart = pb_.edgeStart.data();
+    const uint8_t* dist = dist_.data();
     for (int cost = 0; cost <= top && answer == kInf; ++cost) {
       auto& bucket = buckets_[static_cast<std::size_t>(cost)];
       for (std::size_t bi = 0; bi < bucket.size(); ++bi) {
@@ -366,13 +377,13 @@ class Bound {
           answer = cost;
           break;
         }
-        const int end = pb_.edgeStart[static_cast<std::size_t>(node) + 1];
-        for (int e = pb_.edgeStart[static_cast<std::size_t>(node)]; e < end; ++e) {
-          const RouteEdge& edge = pb_.edges[static_cast<std::size_t>(e)];
+        const int end = edgeStart[node + 1];
+        for (int e = edgeStart[node]; e < end; ++e) {
+          const RouteEdge& edge = edges[e];
           if (edge.group < 0) {
             push(cost, edge.next);
           } else {
-            const int dg = Dist(edge.group, edge.cell);
+            const int dg = dist[edge.distIndex];
             if (dg != kFar) push(cost + dg, edge.next);
           }
         }
@@ -415,6 +426,8 @@ class Bound {
   const Problem& pb_;
   std::vector<uint8_t> dist_, saved_;
   std::vector<uint16_t> best_;
+  std::vector<uint32_t> stampOf_;
+  uint32_t stamp_ = 0;
   std::vector<int> queue_;
   std::vector<std::vector<int>> buckets_;
   uint64_t movable_ = 0, notFirstColumn_ = 0, notLastColumn_ = 0;
