@@ -99,7 +99,8 @@ class BestMoveTest : public BoardTest, public ::testing::WithParamInterface<Best
 TEST_P(BestMoveTest, OnlyImprovementsAreShown) {
   const BestCase c = GetParam();
   Prefs::SetBestMove(c.storedBest);
-  Load(LineLevel());
+  // A stored best above the target (the level file was remade since) stays the best until a finish beats it.
+  Load(LineLevel(2));
   // One move of the spare piece, shuffles of the straight piece, and the winning slide.
   Swipe(2, 2, D);
   for (int i = 0; i < c.moves - 2; ++i) Swipe(1, i % 2 == 0 ? 1 : 2, i % 2 == 0 ? U : D);
