@@ -108,6 +108,11 @@ bool SdlPainter::Visible(const Affine& matrix, Rect rect) const {
 
 bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
   Clip c = PixelBounds(matrix, rect);
+  PushPixelClip(c);
+  return clips_.back().w > 0 && clips_.back().h > 0;
+}
+
+void SdlPainter::PushPixelClip(Clip c) {
   if (!clips_.empty()) {
     const Clip& o = clips_.back();
     int l = std::max(c.x, o.x), t = std::max(c.y, o.y);
@@ -118,7 +123,6 @@ bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
   c.h = std::max(0, c.h);
   clips_.push_back(c);
   ApplyClip();
-  return c.w > 0 && c.h > 0;
 }
 
 void SdlPainter::PopClip() {

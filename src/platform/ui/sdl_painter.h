@@ -25,6 +25,15 @@ class SdlPainter : public Painter {
   void ReleaseUnused();
   size_t textureCount() const { return textures_.size(); }
 
+  // A rectangle of window pixels, top-left origin.
+  struct Clip {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  // The window-pixel bounds of `rect` under `matrix`.
+  Clip PixelBounds(const Affine& matrix, Rect rect) const;
+  // Clips to a rectangle of window pixels, intersected with the current clip.
+  void PushPixelClip(Clip clip);
+
   // Clips to the window-pixel bounds of `rect` under `matrix`, intersected with the current clip.
   // Returns false when nothing is left visible (the pop is still needed).
   bool PushClip(const Affine& matrix, Rect rect);
@@ -47,11 +56,7 @@ class SdlPainter : public Painter {
     std::weak_ptr<Sprite> owner;
     SDL_Texture* texture = nullptr;
   };
-  struct Clip {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
   SDL_Texture* TextureFor(const SpritePtr& sprite);
-  Clip PixelBounds(const Affine& matrix, Rect rect) const;
   void ApplyClip();
 
   SDL_Renderer* renderer_;
