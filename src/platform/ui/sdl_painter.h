@@ -12,6 +12,10 @@ struct SDL_Texture;
 
 namespace tp {
 
+struct Uint8Rgb {
+  unsigned char r = 255, g = 255, b = 255;
+};
+
 class SdlPainter : public Painter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -55,8 +59,17 @@ class SdlPainter : public Painter {
   struct Entry {
     std::weak_ptr<Sprite> owner;
     SDL_Texture* texture = nullptr;
+    // The same picture with a colour multiplied in, one per tint (0xRRGGBB): a plain copy draws several
+    // times faster than a colour-modulated one in software.
+    std::unordered_map<unsigned, SDL_Texture*> tinted;
   };
+  // The most tints kept per picture; a picture whose colour animates beyond them is modulated at draw time.
+  static constexpr size_t kMaxTints = 8;
   SDL_Texture* TextureFor(const SpritePtr& sprite);
+  // The texture drawn for `sprite` under the colour (r, g, b): a cached tinted copy when there is one (then
+  // `modulated` is false), else the plain texture to be colour-modulated.
+  SDL_Texture* TintedTextureFor(const SpritePtr& sprite, Uint8Rgb rgb, bool& modulated);
+  static void Destroy(Entry& entry);
   void ApplyClip();
 
   SDL_Renderer* renderer_;
