@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kTitleY = 392, kPlayY = 20, kModesY = -300, kCornerY = -548;
 
-// The faint board motif behind the title drifts and sways, slowly, for as long as the screen shows.
+// The faint board motif behind the title drifts and sways slowly for a few seconds, then rests.
 void Drift(tp::GameObject* motif) { motif->AddComponent<MotifDrift>(); }
 
 // A pill with a small icon before its caption.

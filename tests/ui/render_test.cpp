@@ -8,11 +8,14 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/redraw_area.h"
 #include "platform/ui/renderer.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/text.h"
@@ -207,6 +210,43 @@ TEST_F(RenderTest, DrawsOnlyWhenSomethingChanged) {
   o->SetLocalPosition({0, 0, 0});
   engine.StepFrames(3);
   EXPECT_EQ(renderer->drawCount(), drawn + 1) << "setting what is already there changes nothing";
+}
+
+TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas) {
+  Make(720, 1280);  // one pixel per canvas unit: the canvas point (x, y) is the pixel (360 + x, 640 - y)
+  renderer->Install(engine);
+  Box({0, 400}, {200, 100}, Color::Hex(0x0000FF));  // still, elsewhere
+  GameObject* square = Box({-100, -200}, {100, 100}, Color::Hex(0xFF0000));
+  square->CreateChild("Badge")->SetSize({20, 20});  // inside the square: the area stays the square's
+  square->AddComponent<RedrawArea>()->maxScale = 1.1f;
+  Tween::ScaleTo(square, {.scale = Vec3{1.1f, 1.1f, 1}, .time = 0.5f, .loop = LoopType::PingPong});
+  engine.StepFrames(2);
+  const long long whole = renderer->drawCount() - renderer->areaDrawCount();
+  engine.StepFrames(60);
+  EXPECT_EQ(renderer->drawCount() - renderer->areaDrawCount(), whole) << "the pulse never redraws the whole screen";
+  EXPECT_GE(renderer->areaDrawCount(), 55);
+  // The square at 1.1x about its centre: 110 units wide, centred on (-100, -200), plus a pixel of smoothing.
+  Renderer::PixelArea a = renderer->lastArea();
+  EXPECT_NEAR(a.x, 360 - 100 - 55 - 1, 1);
+  EXPECT_NEAR(a.y, 640 + 200 - 55 - 1, 1);
+  EXPECT_NEAR(a.w, 112, 2);
+  EXPECT_NEAR(a.h, 112, 2);
+
+  // What the area redraws left on the screen is what a whole redraw makes of the same moment.
+  auto pixels = [&] {
+    std::vector<Uint32> p(720 * 1280);
+    EXPECT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 720 * 4), 0);
+    return p;
+  };
+  std::vector<Uint32> patched = pixels();
+  renderer->Render();
+  EXPECT_TRUE(patched == pixels()) << "area redraws leave the same picture as a whole redraw";
+
+  Tween::Stop(square);
+  engine.StepFrames(2);
+  const long long drawn = renderer->drawCount();
+  engine.StepFrames(30);
+  EXPECT_EQ(renderer->drawCount(), drawn) << "once the pulse stops, nothing is presented";
 }
 
 }  // namespace

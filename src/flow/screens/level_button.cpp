@@ -9,6 +9,7 @@
 #include "flow/sound.h"
 #include "puzzle/level_lookup.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/redraw_area.h"
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
@@ -45,6 +46,8 @@ void LevelButton::Start() {
   Show(star3, n > 2);
 
   if (state_ == State::Current) {
+    // The pulse redraws only the square's area, so a waiting grid costs next to nothing.
+    gameObject()->AddComponent<tp::RedrawArea>()->maxScale = kPulseScale;
     tp::Tween::ScaleTo(gameObject(), {.scale = tp::Vec3{kPulseScale, kPulseScale, 1},
                                       .time = kPulseTime,
                                       .ease = tp::Ease::EaseInOutSine,

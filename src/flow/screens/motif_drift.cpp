@@ -11,7 +11,12 @@ void MotifDrift::Start() {
 }
 
 void MotifDrift::Update() {
-  const double phase = (tp::Time::time() - startTime_) / period * 2 * 3.14159265358979;
+  const double elapsed = tp::Time::time() - startTime_;
+  if (elapsed > duration) {
+    SetEnabled(false);  // at rest from now on
+    return;
+  }
+  const double phase = elapsed / period * 2 * 3.14159265358979;
   // A Lissajous path: the two axes swing at different rates so the motion never looks mechanical.
   tp::Vec3 p{origin_.x + std::round(amplitude.x * static_cast<float>(std::sin(phase))),
              origin_.y + std::round(amplitude.y * static_cast<float>(std::sin(phase * 0.62))), origin_.z};

@@ -22,9 +22,21 @@ Engine::~Engine() {
 
 void Engine::AddSystem(FramePhase phase, System system) { systems_.emplace_back(phase, std::move(system)); }
 
+void Engine::MarkDirty(const GameObject& changed) {
+  if (dirty_) return;  // the whole screen is drawn anyway
+  if (areaHook_ && areaHook_(changed)) areaDirty_ = true;
+  else dirty_ = true;
+}
+
 bool Engine::TakeDirty() {
   bool d = dirty_;
   dirty_ = false;
+  return d;
+}
+
+bool Engine::TakeAreaDirty() {
+  bool d = areaDirty_;
+  areaDirty_ = false;
   return d;
 }
 

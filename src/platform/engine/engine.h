@@ -45,10 +45,18 @@ class Engine {
   using System = std::function<void()>;
   void AddSystem(FramePhase phase, System system);
 
-  // Something on screen changed; the next render phase draws.
+  // Something on screen changed; the next render phase draws. With the object that changed, the renderer may
+  // take the change as confined to an area it knows (an object animating inside a declared rectangle).
   static void MarkDirty() { dirty_ = true; }
+  static void MarkDirty(const GameObject& changed);
+  // Whether a change to an object was taken as confined to an area; set by the renderer.
+  using AreaHook = std::function<bool(const GameObject&)>;
+  static void SetAreaHook(AreaHook hook) { areaHook_ = std::move(hook); }
+  // Whole screen to redraw (clears the mark; the area mark stays for TakeAreaDirty).
   static bool TakeDirty();
-  static bool IsDirty() { return dirty_; }
+  // Only areas to redraw (clears the mark).
+  static bool TakeAreaDirty();
+  static bool IsDirty() { return dirty_ || areaDirty_; }
 
   // Tells every live component that the application goes to (or returns from) the background.
   void BroadcastApplicationPause(bool paused);
@@ -70,6 +78,8 @@ class Engine {
 
   static inline Engine* current_ = nullptr;
   static inline bool dirty_ = true;
+  static inline bool areaDirty_ = false;
+  static inline AreaHook areaHook_;
 
   std::unique_ptr<GameObject> persistent_;
   SceneManager scenes_;

@@ -203,19 +203,19 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
 void GameObject::SetLocalPosition(Vec3 p) {
   if (localPosition_ == p) return;
   localPosition_ = p;
-  Engine::MarkDirty();
+  Engine::MarkDirty(*this);
 }
 
 void GameObject::SetLocalScale(Vec3 s) {
   if (localScale_ == s) return;
   localScale_ = s;
-  Engine::MarkDirty();
+  Engine::MarkDirty(*this);
 }
 
 void GameObject::SetLocalRotation(float degrees) {
   if (rotation_ == degrees) return;
   rotation_ = degrees;
-  Engine::MarkDirty();
+  Engine::MarkDirty(*this);
 }
 
 Affine GameObject::WorldMatrix() const {

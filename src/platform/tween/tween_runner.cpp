@@ -79,7 +79,7 @@ void TweenRunner::Advance(TweenState& t, float dt) {
     }
   }
   float value = done ? t.track->Finish(o) : t.track->Apply(o, Evaluate(t.ease, u));
-  Engine::MarkDirty();
+  Engine::MarkDirty(o);
   if (done) t.dead = true;  // before the callbacks: inside them the tween no longer counts as running
 
   if (t.onUpdate) {

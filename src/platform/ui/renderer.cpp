@@ -13,10 +13,30 @@
 #include "platform/ui/draw_modifier.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
+#include "platform/ui/redraw_area.h"
 #include "platform/ui/sdl_painter.h"
 #include "platform/ui/theme.h"
 
 namespace tp {
+
+namespace {
+
+// Whether the renderer's GL is a software rasteriser (Mesa's llvmpipe / softpipe / swrast, SwiftShader).
+bool SoftwareGl(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  std::string n(reinterpret_cast<const char*>(name));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"})
+    if (n.find(soft) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -32,18 +52,31 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) {
-    Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  const char* forced = SDL_getenv("TILEPATH_RENDERER");
+  const std::string choice = forced ? forced : "";
+  SDL_Renderer* renderer = nullptr;
+  if (choice != "software") {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+      Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+    } else if (choice != "accelerated" && SoftwareGl(renderer)) {
+      Log::Info("The only GL is a software rasteriser; drawing in software");
+      SDL_DestroyRenderer(renderer);
+      renderer = nullptr;
+    }
   }
+  if (renderer) return std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
+  SDL_Surface* pixels = SDL_GetWindowSurface(window);
+  if (pixels) renderer = SDL_CreateSoftwareRenderer(pixels);
   if (!renderer) {
     Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr));
+  auto r = std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Software));
+  r->windowSurface_ = pixels;
+  return r;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
@@ -60,17 +93,27 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
     SDL_FreeSurface(surface);
     return nullptr;
   }
-  return std::unique_ptr<Renderer>(new Renderer(nullptr, renderer, surface));
+  return std::unique_ptr<Renderer>(new Renderer(nullptr, renderer, surface, Backend::Offscreen));
 }
 
-Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
-    : window_(window), renderer_(renderer), surface_(surface), painter_(std::make_unique<SdlPainter>(renderer)) {
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Backend backend)
+    : window_(window),
+      renderer_(renderer),
+      surface_(surface),
+      backend_(backend),
+      painter_(std::make_unique<SdlPainter>(renderer)) {
   current_ = this;
+  Engine::SetAreaHook([self = Handle<Renderer>(this)](const GameObject& changed) {
+    Renderer* r = self.get();
+    return r && r->NoteArea(changed);
+  });
   UpdateOutputSize();
 }
 
 Renderer::~Renderer() {
+  if (current_ == this) Engine::SetAreaHook(nullptr);
   painter_.reset();  // its textures go before the renderer that made them
+  if (frame_) SDL_DestroyTexture(frame_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) {
@@ -80,7 +123,35 @@ Renderer::~Renderer() {
   if (current_ == this) current_ = nullptr;
 }
 
+void Renderer::RebuildTarget() {
+  if (backend_ == Backend::Software) {
+    // A resized window has new pixels: the software renderer is made again over them (textures with it).
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (!pixels || pixels == windowSurface_) return;
+    SDL_Renderer* fresh = SDL_CreateSoftwareRenderer(pixels);
+    if (!fresh) {
+      Log::Error(std::string("Cannot draw into the resized window: ") + SDL_GetError());
+      return;
+    }
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    renderer_ = fresh;
+    windowSurface_ = pixels;
+    painter_ = std::make_unique<SdlPainter>(renderer_);
+  } else if (backend_ == Backend::Accelerated) {
+    int w = 0, h = 0;
+    if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    if (frame_ && w == width_ && h == height_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    if (frame_) SDL_DestroyTexture(frame_);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    // Without a kept frame every change redraws the whole window, which is still correct.
+    if (frame_) SDL_SetRenderTarget(renderer_, frame_);
+  }
+}
+
 void Renderer::UpdateOutputSize() {
+  if (backend_ == Backend::Software) RebuildTarget();
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
     w = surface_ ? surface_->w : 1;
@@ -88,6 +159,7 @@ void Renderer::UpdateOutputSize() {
   }
   width_ = w;
   height_ = h;
+  if (backend_ == Backend::Accelerated) RebuildTarget();
   Camera::main().SetWindowSize(w, h);
   Engine::MarkDirty();
 }
@@ -98,15 +170,124 @@ void Renderer::Install(Engine& engine) {
   });
 }
 
+namespace {
+
+// The object's draw matrix as the draw walk builds it (its own transform and its ancestors' draw scales).
+Affine DrawMatrix(const GameObject* o) {
+  if (!o || o->isSceneRoot()) return Affine{};
+  Affine m = DrawMatrix(o->parent()) * o->LocalMatrix();
+  for (const auto& c : o->components()) {
+    auto* mod = dynamic_cast<const DrawModifier*>(c.get());
+    if (!mod || !c->enabled()) continue;
+    if (float s = mod->drawScale(); s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
+  }
+  return m;
+}
+
+// The union of the rects of `o` and its active descendants, in the frame `m` maps from (o's own frame).
+void SubtreeBounds(const GameObject& o, const Affine& m, Vec2& lo, Vec2& hi) {
+  const Vec2 a = o.RectMin(), b = o.RectMin() + o.size();
+  for (Vec2 p : {a, b, Vec2{a.x, b.y}, Vec2{b.x, a.y}}) {
+    Vec2 q = m.Apply(p);
+    lo = {std::min(lo.x, q.x), std::min(lo.y, q.y)};
+    hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
+  }
+  for (const auto& child : o.children())
+    if (child->activeSelf()) SubtreeBounds(*child, m * child->LocalMatrix(), lo, hi);
+}
+
+}  // namespace
+
+bool Renderer::NoteArea(const GameObject& changed) {
+  const GameObject* host = nullptr;
+  const RedrawArea* area = nullptr;
+  for (const GameObject* o = &changed; o && !o->isSceneRoot(); o = o->parent()) {
+    if (auto* a = o->GetComponent<RedrawArea>(); a && a->enabled()) {
+      host = o;
+      area = a;
+      break;
+    }
+  }
+  if (!host || !host->activeInHierarchy()) return false;
+  // The area: the host's subtree unscaled, then at its largest scale about its pivot and at its place.
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  SubtreeBounds(*host, Affine{}, lo, hi);
+  const float s = area->maxScale;
+  Affine place = DrawMatrix(host->parent()) *
+                 Affine::Compose(host->localPosition(), host->localRotation(), Vec3{s, s, 1});
+  SdlPainter::Clip c = painter_->PixelBounds(place, {lo, hi - lo});
+  // Smoothed edges reach a pixel beyond the rect.
+  c = {c.x - 1, c.y - 1, c.w + 2, c.h + 2};
+  if (!hasPendingArea_) {
+    pendingArea_ = {c.x, c.y, c.w, c.h};
+  } else {
+    int l = std::min(pendingArea_.x, c.x), t = std::min(pendingArea_.y, c.y);
+    int r = std::max(pendingArea_.x + pendingArea_.w, c.x + c.w), b = std::max(pendingArea_.y + pendingArea_.h, c.y + c.h);
+    pendingArea_ = {l, t, r - l, b - t};
+  }
+  hasPendingArea_ = true;
+  return true;
+}
+
 bool Renderer::RenderIfDirty() {
-  if (!Engine::TakeDirty()) return false;  // an idle screen costs nothing
-  Render();
+  const bool whole = Engine::TakeDirty();
+  const bool area = Engine::TakeAreaDirty() && hasPendingArea_;
+  const PixelArea changed = pendingArea_;
+  hasPendingArea_ = false;
+  // Without a kept frame (an accelerated renderer that cannot draw to a texture) an area means the whole.
+  const bool kept = backend_ != Backend::Accelerated || frame_ != nullptr;
+  if (whole || (area && !kept)) Render();
+  else if (area) DrawArea(changed);
+  else return false;  // an idle screen costs nothing
   return true;
 }
 
 void Renderer::Render() {
   Draw();
-  SDL_RenderPresent(renderer_);
+  Present(nullptr);
+}
+
+void Renderer::DrawArea(PixelArea area) {
+  int l = std::max(0, area.x), t = std::max(0, area.y);
+  int r = std::min(width_, area.x + area.w), b = std::min(height_, area.y + area.h);
+  if (r <= l || b <= t) return;
+  area = {l, t, r - l, b - t};
+  ++drawCount_;
+  ++areaDrawCount_;
+  lastArea_ = area;
+  painter_->BeginFrame();
+  painter_->PushPixelClip({area.x, area.y, area.w, area.h});
+  SDL_Rect box{area.x, area.y, area.w, area.h};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer_, &box);
+  DrawScene();
+  painter_->BeginFrame();
+  Present(&area);
+}
+
+void Renderer::Present(const PixelArea* area) {
+  switch (backend_) {
+    case Backend::Offscreen:
+      SDL_RenderPresent(renderer_);
+      break;
+    case Backend::Software: {
+      // Only the changed pixels go to the window system.
+      SDL_Rect box = area ? SDL_Rect{area->x, area->y, area->w, area->h} : SDL_Rect{0, 0, width_, height_};
+      SDL_UpdateWindowSurfaceRects(window_, &box, 1);
+      break;
+    }
+    case Backend::Accelerated:
+      if (frame_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        SDL_SetRenderTarget(renderer_, frame_);
+      } else {
+        SDL_RenderPresent(renderer_);
+      }
+      break;
+  }
 }
 
 void Renderer::Draw() {
@@ -118,6 +299,12 @@ void Renderer::Draw() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   // The canvas area in the background colour; the rest of the window stays black (letter-box).
+  DrawScene();
+  painter_->BeginFrame();  // clears the clip
+  painter_->ReleaseUnused();
+}
+
+void Renderer::DrawScene() {
   painter_->FillRect(Affine{}, {{-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2},
                                 {Camera::kCanvasWidth, Camera::kCanvasHeight}},
                      theme::kBackground);
@@ -125,8 +312,6 @@ void Renderer::Draw() {
     if (GameObject* scene = engine->scenes().activeRoot()) DrawTree(scene, Affine{}, 1);
     DrawTree(&engine->persistentRoot(), Affine{}, 1);
   }
-  painter_->BeginFrame();  // clears the clip
-  painter_->ReleaseUnused();
 }
 
 void Renderer::DrawTree(GameObject* o, const Affine& parent, float alpha) {
@@ -157,14 +342,14 @@ void Renderer::DrawTree(GameObject* o, const Affine& parent, float alpha) {
 
 std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
   Draw();
-  SDL_Surface* frame = surface_;
+  SDL_Surface* frame = backend_ == Backend::Software ? windowSurface_ : surface_;
   SDL_Surface* read = nullptr;
-  if (!surface_) {
+  if (!frame) {
     read = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!read || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0) {
       std::string err = std::string("cannot read the frame: ") + SDL_GetError();
       if (read) SDL_FreeSurface(read);
-      SDL_RenderPresent(renderer_);
+      Present(nullptr);
       return err;
     }
     frame = read;
@@ -183,7 +368,7 @@ std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
     if (ec) error = "cannot write " + path + ": " + ec.message();
   }
   if (read) SDL_FreeSurface(read);
-  SDL_RenderPresent(renderer_);
+  Present(nullptr);
   return error;
 }
 

@@ -1,5 +1,5 @@
 // Renderer: draws the active scene and then the persistent objects onto a window or an off-screen surface,
-// only when something changed; saves screenshots as PNG.
+// only when something changed (only the changed area when the change is confined to one); saves screenshots.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace tp {
@@ -22,8 +23,12 @@ class SdlPainter;
 
 class Renderer : public Lifetime {
  public:
-  // A resizable window with an accelerated renderer (software when that fails), vsync on. nullptr and an
-  // error in the log when there is no display.
+  // How a window is drawn: on the GPU, or by SDL's software renderer straight into the window's pixels.
+  enum class Backend { Offscreen, Software, Accelerated };
+
+  // A resizable window. Accelerated (vsync on) on a real GPU; software where the only GL is a software
+  // rasteriser (or the GPU fails), since copying pixels beats emulating a GPU on the CPU. TILEPATH_RENDERER
+  // set to "software" or "accelerated" forces one. nullptr and an error in the log when there is no display.
   static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
   // Software rendering onto a surface in memory; needs no display.
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
@@ -44,8 +49,15 @@ class Renderer : public Lifetime {
   // Draws now and writes the frame as a PNG (folders are created). The error message on failure.
   std::optional<std::string> SaveScreenshot(const std::string& path);
 
-  // Frames drawn so far.
+  // Frames drawn so far (whole or in part), and of them the ones that redrew only an area.
   long long drawCount() const { return drawCount_; }
+  long long areaDrawCount() const { return areaDrawCount_; }
+  // The window-pixel rectangle the last area-only frame redrew.
+  struct PixelArea {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  PixelArea lastArea() const { return lastArea_; }
+  Backend backend() const { return backend_; }
   bool headless() const { return surface_ != nullptr; }
   SDL_Window* sdlWindow() const { return window_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
@@ -55,8 +67,16 @@ class Renderer : public Lifetime {
   int outputHeight() const { return height_; }
 
  private:
-  Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
+  Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Backend backend);
   void Draw();
+  void DrawScene();
+  // Redraws only `area` (window pixels) over the previous frame and presents that area.
+  void DrawArea(PixelArea area);
+  void Present(const PixelArea* area);
+  // Takes a change to `changed` as an area redraw when it lies under a RedrawArea; false otherwise.
+  bool NoteArea(const GameObject& changed);
+  // Makes the drawing target again after the window's size changed.
+  void RebuildTarget();
   void DrawTree(GameObject* object, const Affine& parent, float alpha);
 
   static inline Renderer* current_ = nullptr;
@@ -64,9 +84,16 @@ class Renderer : public Lifetime {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Surface* windowSurface_ = nullptr;  // the software backend's target: the window's own pixels
+  SDL_Texture* frame_ = nullptr;  // the accelerated backend's target, kept between frames for area redraws
+  Backend backend_ = Backend::Offscreen;
   std::unique_ptr<SdlPainter> painter_;
   int width_ = 0, height_ = 0;
   long long drawCount_ = 0;
+  long long areaDrawCount_ = 0;
+  bool hasPendingArea_ = false;
+  PixelArea pendingArea_{};
+  PixelArea lastArea_{};
 };
 
 }  // namespace tp

@@ -31,7 +31,14 @@ void Snap(float a, float b, float& pos, float& len) {
 }  // namespace
 
 SdlPainter::~SdlPainter() {
-  for (auto& [sprite, entry] : textures_) SDL_DestroyTexture(entry.texture);
+  for (auto& [sprite, entry] : textures_) Destroy(entry);
+}
+
+void SdlPainter::Destroy(Entry& entry) {
+  for (auto& [rgb, texture] : entry.tinted) SDL_DestroyTexture(texture);
+  entry.tinted.clear();
+  SDL_DestroyTexture(entry.texture);
+  entry.texture = nullptr;
 }
 
 void SdlPainter::BeginFrame() {
@@ -49,7 +56,7 @@ void SdlPainter::BeginFrame() {
 void SdlPainter::ReleaseUnused() {
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.owner.expired()) {
-      SDL_DestroyTexture(it->second.texture);
+      Destroy(it->second);
       it = textures_.erase(it);
     } else {
       ++it;
@@ -62,7 +69,7 @@ SDL_Texture* SdlPainter::TextureFor(const SpritePtr& sprite) {
   auto it = textures_.find(sprite.get());
   if (it != textures_.end()) {
     if (it->second.owner.lock() == sprite) return it->second.texture;
-    SDL_DestroyTexture(it->second.texture);  // an old sprite at a reused address
+    Destroy(it->second);  // an old sprite at a reused address
     textures_.erase(it);
   }
   SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, sprite->surface());
@@ -72,7 +79,32 @@ SDL_Texture* SdlPainter::TextureFor(const SpritePtr& sprite) {
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  textures_[sprite.get()] = {sprite, tex};
+  textures_[sprite.get()] = {sprite, tex, {}};
+  return tex;
+}
+
+SDL_Texture* SdlPainter::TintedTextureFor(const SpritePtr& sprite, Uint8Rgb rgb, bool& modulated) {
+  modulated = false;
+  SDL_Texture* plain = TextureFor(sprite);
+  if (!plain || (rgb.r == 255 && rgb.g == 255 && rgb.b == 255)) return plain;
+  Entry& entry = textures_[sprite.get()];
+  const unsigned key = (unsigned{rgb.r} << 16) | (unsigned{rgb.g} << 8) | rgb.b;
+  if (auto it = entry.tinted.find(key); it != entry.tinted.end()) return it->second;
+  modulated = true;
+  if (entry.tinted.size() >= kMaxTints) return plain;
+  SDL_Surface* src = sprite->surface();
+  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!copy) return plain;
+  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+  SDL_SetSurfaceColorMod(src, rgb.r, rgb.g, rgb.b);
+  SDL_BlitSurface(src, nullptr, copy, nullptr);
+  SDL_SetSurfaceColorMod(src, 255, 255, 255);
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, copy);
+  SDL_FreeSurface(copy);
+  if (!tex) return plain;
+  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+  entry.tinted[key] = tex;
+  modulated = false;
   return tex;
 }
 
@@ -108,6 +140,11 @@ bool SdlPainter::Visible(const Affine& matrix, Rect rect) const {
 
 bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
   Clip c = PixelBounds(matrix, rect);
+  PushPixelClip(c);
+  return clips_.back().w > 0 && clips_.back().h > 0;
+}
+
+void SdlPainter::PushPixelClip(Clip c) {
   if (!clips_.empty()) {
     const Clip& o = clips_.back();
     int l = std::max(c.x, o.x), t = std::max(c.y, o.y);
@@ -118,7 +155,6 @@ bool SdlPainter::PushClip(const Affine& matrix, Rect rect) {
   c.h = std::max(0, c.h);
   clips_.push_back(c);
   ApplyClip();
-  return c.w > 0 && c.h > 0;
 }
 
 void SdlPainter::PopClip() {
@@ -159,9 +195,12 @@ void SdlPainter::FillRect(const Affine& matrix, Rect rect, Color color) {
 
 void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) {
   if (Channel(tint.a) == 0) return;
-  SDL_Texture* tex = TextureFor(sprite);
-  if (!tex || rect.size.x <= 0 || rect.size.y <= 0) return;
-  SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  if (rect.size.x <= 0 || rect.size.y <= 0) return;
+  bool modulated = false;
+  SDL_Texture* tex = TintedTextureFor(sprite, {Channel(tint.r), Channel(tint.g), Channel(tint.b)}, modulated);
+  if (!tex) return;
+  if (modulated) SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
+  else SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, Channel(tint.a));
   SDL_SetTextureBlendMode(tex, sprite->opaque() && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_Rect src{static_cast<int>(std::round(source.x)), static_cast<int>(std::round(source.y)),

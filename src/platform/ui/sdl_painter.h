@@ -12,6 +12,10 @@ struct SDL_Texture;
 
 namespace tp {
 
+struct Uint8Rgb {
+  unsigned char r = 255, g = 255, b = 255;
+};
+
 class SdlPainter : public Painter {
  public:
   explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
@@ -24,6 +28,15 @@ class SdlPainter : public Painter {
   // Frees the textures of sprites nobody holds any more.
   void ReleaseUnused();
   size_t textureCount() const { return textures_.size(); }
+
+  // A rectangle of window pixels, top-left origin.
+  struct Clip {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  // The window-pixel bounds of `rect` under `matrix`.
+  Clip PixelBounds(const Affine& matrix, Rect rect) const;
+  // Clips to a rectangle of window pixels, intersected with the current clip.
+  void PushPixelClip(Clip clip);
 
   // Clips to the window-pixel bounds of `rect` under `matrix`, intersected with the current clip.
   // Returns false when nothing is left visible (the pop is still needed).
@@ -46,12 +59,17 @@ class SdlPainter : public Painter {
   struct Entry {
     std::weak_ptr<Sprite> owner;
     SDL_Texture* texture = nullptr;
+    // The same picture with a colour multiplied in, one per tint (0xRRGGBB): a plain copy draws several
+    // times faster than a colour-modulated one in software.
+    std::unordered_map<unsigned, SDL_Texture*> tinted;
   };
-  struct Clip {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
+  // The most tints kept per picture; a picture whose colour animates beyond them is modulated at draw time.
+  static constexpr size_t kMaxTints = 8;
   SDL_Texture* TextureFor(const SpritePtr& sprite);
-  Clip PixelBounds(const Affine& matrix, Rect rect) const;
+  // The texture drawn for `sprite` under the colour (r, g, b): a cached tinted copy when there is one (then
+  // `modulated` is false), else the plain texture to be colour-modulated.
+  SDL_Texture* TintedTextureFor(const SpritePtr& sprite, Uint8Rgb rgb, bool& modulated);
+  static void Destroy(Entry& entry);
   void ApplyClip();
 
   SDL_Renderer* renderer_;

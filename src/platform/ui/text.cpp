@@ -120,7 +120,7 @@ Vec2 Text::EndOfTextPosition() const {
   return {x, y};
 }
 
-void Text::Rasterise(float pixelsPerUnit) {
+void Text::Rasterise(float pixelsPerUnit, Color color) {
   const int pixelSize = CanvasPixelSize(fontSize_ * pixelsPerUnit);
   const float wrap = WrapWidth();
   picture_.reset();
@@ -130,7 +130,12 @@ void Text::Rasterise(float pixelsPerUnit) {
   pictureWrap_ = wrap;
   pictureAlign_ = hAlign_;
   pictureScale_ = pixelsPerUnit;
+  pictureRed_ = color.r;
+  pictureGreen_ = color.g;
+  pictureBlue_ = color.b;
   if (text_.empty()) return;
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+  const SDL_Color ink{channel(color.r), channel(color.g), channel(color.b), 255};
 
   // Lines break where they do at the canvas size, so the layout matches preferredHeight at any window size.
   Metrics layout = Measure(CanvasPixelSize(fontSize_), wrap);
@@ -140,7 +145,7 @@ void Text::Rasterise(float pixelsPerUnit) {
   std::vector<SDL_Surface*> rendered;
   int width = 0;
   for (const std::string& line : layout.lines) {
-    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), ink);
     rendered.push_back(s);
     if (s) width = std::max(width, s->w);
   }
@@ -175,8 +180,9 @@ void Text::Draw(Painter& painter, const Affine& matrix, float inheritedAlpha) {
   const float ppu = painter.pixelsPerUnit();
   if (ppu <= 0) return;
   if (text_ != pictureText_ || CanvasPixelSize(fontSize_ * ppu) != picturePixelSize_ || bold_ != pictureBold_ ||
-      WrapWidth() != pictureWrap_ || hAlign_ != pictureAlign_ || ppu != pictureScale_)
-    Rasterise(ppu);
+      WrapWidth() != pictureWrap_ || hAlign_ != pictureAlign_ || ppu != pictureScale_ || c.r != pictureRed_ ||
+      c.g != pictureGreen_ || c.b != pictureBlue_)
+    Rasterise(ppu, c);
   if (!picture_) return;
   Vec2 size = picture_->size() * (1.0f / ppu);
   Rect r = LocalRect();
@@ -184,7 +190,8 @@ void Text::Draw(Painter& painter, const Affine& matrix, float inheritedAlpha) {
   if (hAlign_ == HAlign::Center) x = r.center().x - size.x / 2;
   if (hAlign_ == HAlign::Right) x = r.max().x - size.x;
   float top = BlockTop(size.y);
-  painter.DrawSprite(picture_, {0, 0, picture_->size().x, picture_->size().y}, matrix, {{x, top - size.y}, size}, c);
+  painter.DrawSprite(picture_, {0, 0, picture_->size().x, picture_->size().y}, matrix, {{x, top - size.y}, size},
+                     {1, 1, 1, c.a});
 }
 
 }  // namespace tp

@@ -1,5 +1,5 @@
 // Text: a UTF-8 label in DejaVu Sans, aligned and wrapped in its rect, rasterised anti-aliased at the pixel
-// size it is drawn at and kept as a picture until what it shows changes.
+// size it is drawn at, in its colour, and kept as a picture until what it shows changes.
 #pragma once
 
 #include <string>
@@ -54,7 +54,7 @@ class Text : public Graphic {
   float WrapWidth() const;
   // The block's top edge in the object's frame for a block of `height`.
   float BlockTop(float height) const;
-  void Rasterise(float pixelsPerUnit);
+  void Rasterise(float pixelsPerUnit, Color color);
 
   std::string text_;
   float fontSize_ = 32;
@@ -69,6 +69,8 @@ class Text : public Graphic {
   int picturePixelSize_ = 0;
   bool pictureBold_ = false;
   float pictureWrap_ = -1;
+  // Drawn in its own colour rather than white tinted at draw time: a plain blend is far cheaper in software.
+  float pictureRed_ = -1, pictureGreen_ = -1, pictureBlue_ = -1;
   HAlign pictureAlign_ = HAlign::Left;
   float pictureScale_ = 0;
 };
