@@ -105,9 +105,14 @@ async function loadToHome(page, url) {
   const started = Date.now();
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.tilepathFirstFrameMs !== undefined, { timeout: kSceneTimeoutMs });
-  const firstFrame = await page.evaluate(() => window.tilepathFirstFrameMs);
+  const timing = await page.evaluate(() => {
+    const loaded = (name) => Math.round(performance.getEntriesByType('resource')
+      .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
+    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
+  });
   await waitScene(page, 1);
-  return { firstFrameMs: Math.round(firstFrame), homeMs: Date.now() - started };
+  return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data,
+           homeMs: Date.now() - started };
 }
 
 async function main() {
@@ -129,7 +134,8 @@ async function main() {
     page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
 
     const first = await loadToHome(page, url);
-    console.log(`web: home screen up; first frame ${first.firstFrameMs} ms after navigation, home after ${first.homeMs} ms`);
+    console.log(`web: first frame ${first.firstFrameMs} ms after navigation (wasm loaded at ${first.wasmMs} ms,` +
+                ` data at ${first.dataMs} ms); home screen ready to touch after ${first.homeMs} ms`);
     await shot(page, 'home');
 
     const before = await probe(page, 'unlocked:Classic');
