@@ -31,7 +31,7 @@ void SyncIfChanged() {
 }
 
 void Frame() {
-  game->Step();
+  game->RunFrame();
   SyncIfChanged();
   if (game->quitRequested()) {
     emscripten_cancel_main_loop();
