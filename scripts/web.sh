@@ -197,10 +197,12 @@ build_deps() {
 # The desktop build makes the art and sounds with its host tools; the page packs a copy of them.
 # Music loops go in at 22050 Hz mono, and a picture that also ships as QOI goes without its PNG twin.
 stage_assets() {
+  # The host's compiler flags and pkg-config, not the web libraries'.
+  local host=(env -u PKG_CONFIG_PATH -u PKG_CONFIG_LIBDIR -u CFLAGS -u CXXFLAGS)
   if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    "${host[@]}" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
-  cmake --build build -j 4 --target assets >/dev/null
+  "${host[@]}" cmake --build build -j 4 --target assets >/dev/null
   local stamp=build-web/assets.stamp
   if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets -newer "$stamp" -print -quit)" ]; then return 0; fi
   rm -rf build-web/assets
