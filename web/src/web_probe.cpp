@@ -12,7 +12,9 @@
 #include "platform/engine/scene_manager.h"
 #include "flow/prefs.h"
 #include "puzzle/board.h"
+#include "platform/ui/text.h"
 #include "puzzle/rules/solver.h"
+#include "support/toast.h"
 #include "web_probe.h"
 
 namespace {
@@ -63,6 +65,12 @@ nlohmann::json Answer(const std::string& query) {
     tp::GameObject* object = FindActiveNamed(probed->engine().scenes().activeRoot(), query.substr(6));
     if (!object) return nullptr;
     return ScreenPoint(app::Harness::CentreOf(*object));
+  }
+  if (query == "toast") {
+    Toast* toast = Toast::instance.get();
+    if (!toast || !toast->isShowing || !toast->messageTransform) return nullptr;
+    auto* text = toast->messageTransform->GetComponent<tp::Text>();
+    return text ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
   }
   if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);
   return nullptr;

@@ -174,7 +174,16 @@ async function main() {
     await page.keyboard.press('Escape');
     await waitProbe(page, 'scene', (s) => s === 2, 'Escape did not go back');
     console.log('web: Escape went back from the level grid');
-    if (errors.length) fail('the page reported errors:\n  ' + errors.join('\n  '));
+
+    // A push to the browser's storage that fails is told as a failed save is on the desktop.
+    await page.evaluate(() => {
+      Module.FS.syncfs = (populate, done) => done(new Error('quota exceeded (test)'));
+      Module.tilepathSync(true);
+    });
+    const told = await waitProbe(page, 'toast', (t) => typeof t === 'string', 'a failed push was not told');
+    console.log(`web: a failed push to IndexedDB told the player "${told}"`);
+    const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
+    if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));
   } finally {
     await browser.close();
     server.close();
