@@ -1,12 +1,12 @@
 // The harness's ad and network lines, applied to the ad SDK stand-in and the network switch.
 #include "app/ad_script.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "platform/services/ads_sdk.h"
 #include "platform/services/os.h"
+#include "platform/web/float_text.h"
 
 namespace app {
 namespace {
@@ -52,12 +52,11 @@ std::string ParseAdCommand(const std::vector<std::string>& words, ScriptStep& st
   if (!KindNamed(words[2])) return "\"" + words[2] + "\" is not an ad kind (interstitial, rewarded, banner)";
   step.value = words[2];
   if (what == "latency") {
-    float seconds = 0;
     const std::string& w = words[3];
-    auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), seconds);
-    if (ec != std::errc() || ptr != w.data() + w.size() || !std::isfinite(seconds) || seconds < 0)
+    std::optional<float> seconds = tp::ReadFloatText<float>(w);
+    if (!seconds || !std::isfinite(*seconds) || *seconds < 0)
       return "ads latency needs 0 or more seconds, not \"" + w + "\"";
-    step.numbers.push_back(seconds);
+    step.numbers.push_back(*seconds);
   }
   return "";
 }

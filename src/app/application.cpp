@@ -164,14 +164,21 @@ int App::RunWindowed() {
   // As many fixed steps as real time asks for (a stall is caught up only so far), one draw, then asleep until the
   // next step is due or input arrives: an idle screen costs almost nothing.
   while (!quit_) {
-    if (!window_->PollEvents()) break;
-    NoticeStopSignal();
-    if (quit_) break;
-    frameLoop_->RunFrame();
-    NoticeExitScene();
+    RunFrame();
     if (!quit_) frameLoop_->WaitForNextStep();
   }
   return stopSignal_ ? 128 + stopSignal_ : 0;
+}
+
+void App::RunFrame() {
+  if (!window_->PollEvents()) {
+    quit_ = true;
+    return;
+  }
+  NoticeStopSignal();
+  if (quit_) return;
+  frameLoop_->RunFrame();
+  NoticeExitScene();
 }
 
 int App::RunHeadless() {

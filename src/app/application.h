@@ -35,6 +35,9 @@ class App {
   void Step();
   // Windowed: runs the paced frame loop until the player quits. Returns the exit code.
   int RunWindowed();
+  // Windowed, for a caller that paces the frames itself (a browser's animation frame): window events, the fixed
+  // steps real time asks for, at most one draw; never waits.
+  void RunFrame();
   // Headless without a script: runs frames until a quit is asked for or `exitOnScene` shows.
   int RunHeadless();
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +17,7 @@
 #include "platform/store/player_prefs.h"
 #include "retention/reward_clock.h"
 #include "platform/ui/selectable.h"
+#include "platform/web/float_text.h"
 #include "platform/ui/text.h"
 
 namespace app {
@@ -36,9 +39,15 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& er
 // True when all of `text` is one number of T.
 template <class T>
 bool ReadsAs(const std::string& text, T& value) {
-  const char* last = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), last, value);
-  return !text.empty() && ec == std::errc() && ptr == last;
+  if constexpr (std::is_floating_point_v<T>) {
+    std::optional<T> read = tp::ReadFloatText<T>(text);
+    if (read) value = *read;
+    return read.has_value();
+  } else {
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), last, value);
+    return !text.empty() && ec == std::errc() && ptr == last;
+  }
 }
 
 }  // namespace

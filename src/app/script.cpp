@@ -2,16 +2,20 @@
 
 #include "app/ad_script.h"
 
-#include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+
+#include "platform/web/float_text.h"
 
 namespace app {
 namespace {
 
 bool ParseFloat(const std::string& word, float& out) {
-  auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-  return ec == std::errc() && ptr == word.data() + word.size() && std::isfinite(out);
+  std::optional<float> value = tp::ReadFloatText<float>(word);
+  if (!value || !std::isfinite(*value)) return false;
+  out = *value;
+  return true;
 }
 
 std::vector<std::string> Words(const std::string& line) {

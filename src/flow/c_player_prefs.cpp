@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/small_file.h"
 #include "platform/store/player_prefs.h"
+#include "platform/web/float_text.h"
 
 namespace {
 
@@ -24,17 +25,15 @@ std::optional<T> ParseWhole(const std::string& text) {
 
 template <class T>
 std::optional<T> ParseReal(const std::string& text) {
-  T value{};
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
+  std::optional<T> value = tp::ReadFloatText<T>(text);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
 template <class T>
 std::string ShortestText(T value) {
-  char buf[64];
-  auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-  return ec == std::errc() ? std::string(buf, ptr) : std::string("0");
+  std::string text = tp::ShortestFloatText(value);
+  return text.empty() ? std::string("0") : text;
 }
 
 void WarnUnreadable(const std::string& key, const char* kind) {

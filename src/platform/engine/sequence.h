@@ -1,7 +1,7 @@
 // Timed sequences: C++20 coroutines owned by a component (co_await Wait(s), NextFrame(), WaitUnscaled(s)).
 #pragma once
 
-#include <coroutine>
+#include "platform/web/coroutine.h"
 #include <exception>
 #include <functional>
 #include <string>
@@ -25,13 +25,13 @@ class Sequence {
     WaitCondition wait;
     std::exception_ptr failure;
 
-    Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Sequence get_return_object() { return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}

@@ -205,7 +205,7 @@ std::shared_ptr<DependencyCheck> Analytics::CheckAndFixDependenciesAsync(
     scripted = State().scripted;
   }
   std::shared_ptr<DependencyCheck> check(new DependencyCheck());
-  check->worker_ = std::thread([state = check->state_, dir, scripted, continuation = std::move(continuation)] {
+  auto run = [state = check->state_, dir, scripted, continuation = std::move(continuation)] {
     DependencyStatus status = scripted ? *scripted : Check(dir);
     state->status.store(status, std::memory_order_release);
     if (continuation) {
@@ -222,7 +222,12 @@ std::shared_ptr<DependencyCheck> Analytics::CheckAndFixDependenciesAsync(
       state->completed.store(true, std::memory_order_release);
     }
     state->done.notify_all();
-  });
+  };
+#ifdef __EMSCRIPTEN__
+  run();  // the page has no threads; the check is a quick look at the data folder
+#else
+  check->worker_ = std::thread(std::move(run));
+#endif
   return check;
 }
 

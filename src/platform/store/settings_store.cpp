@@ -2,10 +2,10 @@
 #include "platform/store/settings_store.h"
 
 #include <atomic>
-#include <charconv>
 #include <cmath>
 
 #include "platform/engine/log.h"
+#include "platform/web/float_text.h"
 
 namespace tp {
 namespace {
@@ -27,10 +27,8 @@ const char* StoreKindName(StoreKind kind) {
 std::string IntText(long long value) { return std::to_string(value); }
 
 std::string FloatText(float value) {
-  char buffer[64];
-  auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back exactly
-  if (ec != std::errc()) return "?";
-  return std::string(buffer, end);
+  std::string text = ShortestFloatText(value);  // shortest text that reads back exactly
+  return text.empty() ? "?" : text;
 }
 
 bool AcceptFloat(const std::string& key, float value) {

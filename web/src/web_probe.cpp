@@ -1,0 +1,88 @@
+// What the browser test asks the running page: the scene, where an object is on screen, the solver's drags.
+// The test then touches those points through the browser, so every input takes the player's path.
+#include <emscripten.h>
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/harness.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "flow/prefs.h"
+#include "puzzle/board.h"
+#include "platform/ui/text.h"
+#include "puzzle/rules/solver.h"
+#include "support/toast.h"
+#include "web_probe.h"
+
+namespace {
+
+app::App* probed = nullptr;
+
+nlohmann::json ScreenPoint(tp::Vec2 canvas) {
+  tp::Vec2 screen = tp::Camera::main().CanvasToScreen(canvas);
+  return {{"x", screen.x}, {"y", screen.y}};
+}
+
+tp::GameObject* FindActiveNamed(tp::GameObject* root, const std::string& name) {
+  if (!root || !root->activeInHierarchy()) return nullptr;
+  if (root->name() == name) return root;
+  for (const auto& child : root->children())
+    if (tp::GameObject* found = FindActiveNamed(child.get(), name)) return found;
+  return nullptr;
+}
+
+// The solver's moves for the board as it stands, as screen drags from tile centre to cell centre.
+nlohmann::json Plan() {
+  Board* board = Board::instance.get();
+  if (!board || !board->loaded() || board->slideInProgress()) return nullptr;
+  rules::SolveResult plan = rules::Solve(board->CurrentState());
+  if (!plan.solved()) return nullptr;
+  nlohmann::json drags = nlohmann::json::array();
+  for (const rules::Move& move : plan.moveList) {
+    Tile* tile = board->GetTile(move.from.ToVec3());
+    if (!tile) return nullptr;
+    const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
+    drags.push_back({{"from", ScreenPoint(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()))},
+                     {"to", ScreenPoint(frame.Apply(board->CellCentre(move.to.ToVec3()).xy()))}});
+  }
+  return drags;
+}
+
+nlohmann::json Answer(const std::string& query) {
+  if (!probed) return nullptr;
+  app::Harness harness(*probed);
+  if (query == "scene") return probed->engine().scenes().activeSceneIndex();
+  if (query == "plan") return Plan();
+  if (query.rfind("at:", 0) == 0) {
+    tp::GameObject* object = harness.Find(query.substr(3));
+    if (!object || !object->activeInHierarchy()) return nullptr;
+    return ScreenPoint(app::Harness::CentreOf(*object));
+  }
+  if (query.rfind("named:", 0) == 0) {
+    tp::GameObject* object = FindActiveNamed(probed->engine().scenes().activeRoot(), query.substr(6));
+    if (!object) return nullptr;
+    return ScreenPoint(app::Harness::CentreOf(*object));
+  }
+  if (query == "toast") {
+    Toast* toast = Toast::instance.get();
+    if (!toast || !toast->isShowing || !toast->messageTransform) return nullptr;
+    auto* text = toast->messageTransform->GetComponent<tp::Text>();
+    return text ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
+  }
+  if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);
+  return nullptr;
+}
+
+}  // namespace
+
+void SetProbedApp(app::App* app) { probed = app; }
+
+// The answer as JSON text ("null" when there is none); valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* tilepath_web_probe(const char* query) {
+  static std::string text;
+  text = Answer(query ? query : "").dump();
+  return text.c_str();
+}
