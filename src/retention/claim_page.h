@@ -13,7 +13,7 @@
 class ClaimPage : public tp::Component {
  public:
   static constexpr float kCloseDelay = 1.5f;
-  static constexpr const char* kAddedSuffix = " coins added successfully";
+  static constexpr const char* kAddedSuffix = " rubies added successfully";
 
   tp::Handle<tp::GameObject> PopUp;
   tp::Handle<tp::GameObject> ClaimDouble;

@@ -1,5 +1,5 @@
-// The reward pop-ups' layouts: a dimmed screen and a card that flies in, a big coin with the amount, the
-// video claim (primary) above the plain claim, and a coin burst over it all.
+// The reward pop-ups' layouts: a dimmed screen and a card that flies in, a big ruby with the amount, the
+// video claim (primary) above the plain claim, and a burst of rubies over it all.
 #include "scenes/retention_prefabs.h"
 
 #include <functional>
@@ -76,24 +76,24 @@ layout::ButtonParts IconPill(tp::GameObject* parent, const std::string& name, bo
   return parts;
 }
 
-// The big coin that breathes slowly, with the amount in gold below it.
-tp::Text* CoinAmount(const PageParts& p, float coinY) {
-  // The coin pops up as the card lands, then keeps breathing.
-  tp::GameObject* pop = layout::Node(p.card, "CoinPop", {150, 150}, {0, coinY});
+// The big ruby that breathes slowly, with the amount in gold below it.
+tp::Text* RubyAmount(const PageParts& p, float rubyY) {
+  // The ruby pops up as the card lands, then keeps breathing.
+  tp::GameObject* pop = layout::Node(p.card, "RubyPop", {150, 150}, {0, rubyY});
   auto* popIn = pop->AddComponent<ScaleTweenAnim>();
   popIn->AnimDelay = 0.3f;
-  tp::GameObject* coin = layout::Picture(pop, "Coin", "ui/coin", {150, 150})->gameObject();
-  auto* pulse = coin->AddComponent<LoopScaleTweenAnim>();
+  tp::GameObject* ruby = layout::Picture(pop, "Ruby", "ui/ruby", {150, 150})->gameObject();
+  auto* pulse = ruby->AddComponent<LoopScaleTweenAnim>();
   pulse->_xx = pulse->_yy = 1.06f;
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
-  tp::Text* amount = layout::Label(p.card, "Amount", "0", 72, {460, 90}, {0, coinY - 120}, true,
+  tp::Text* amount = layout::Label(p.card, "Amount", "0", 72, {460, 90}, {0, rubyY - 120}, true,
                                    tp::Text::HAlign::Center, tp::theme::kGold);
   auto* fade = amount->gameObject()->AddComponent<FadeEffectHandler>();
   fade->fadeAmount = 1;
   fade->fadeTime = 0.5f;
   fade->fadeDelay = 0.4f;
-  layout::Label(p.card, "Unit", "coins", 30, {460, 40}, {0, coinY - 176}, false, tp::Text::HAlign::Center,
+  layout::Label(p.card, "Unit", "rubies", 30, {460, 40}, {0, rubyY - 176}, false, tp::Text::HAlign::Center,
                 tp::theme::kTextMuted);
   return amount;
 }
@@ -101,7 +101,7 @@ tp::Text* CoinAmount(const PageParts& p, float coinY) {
 tp::GameObject* CoinEffect(tp::GameObject* root) {
   tp::GameObject* burst = layout::Node(root, "CoinEffect", {0, 0});
   burst->AddComponent<CoinBurst>();
-  for (int i = 0; i < 12; ++i) layout::Picture(burst, "Coin" + std::to_string(i), "ui/coin_small", {44, 44});
+  for (int i = 0; i < 12; ++i) layout::Picture(burst, "Ruby" + std::to_string(i), "ui/ruby_small", {44, 44});
   burst->SetActive(false);
   return burst;
 }
@@ -128,7 +128,7 @@ std::unique_ptr<tp::GameObject> MakeDailyGiftPage() {
   page->PopUp = p.card;
   layout::Label(p.card, "Desc", "Your gift for today", 32, {480, 44}, {0, p.Row(150)}, false,
                 tp::Text::HAlign::Center, tp::theme::kTextMuted);
-  page->RewardValueTxt = CoinAmount(p, p.Row(270));
+  page->RewardValueTxt = RubyAmount(p, p.Row(270));
   auto twice = IconPill(p.card, "ClaimDouble", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
   auto plain = IconPill(p.card, "Claim", false, "Claim", "", {0, p.Row(652)}, 360);
   auto close = layout::MakeButton(p.card, "CloseBtn", "ui/button_round", {84, 84},
@@ -147,9 +147,9 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
   PageParts p = MakePage("OfflineEarningsPage", "Welcome Back", 720);
   auto* page = p.root->AddComponent<OfflineEarningsPage>();
   page->PopUp = p.card;
-  layout::Label(p.card, "Desc", "Coins earned while you were away", 32, {500, 44}, {0, p.Row(150)},
+  layout::Label(p.card, "Desc", "Rubies earned while you were away", 32, {500, 44}, {0, p.Row(150)},
                 false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
-  page->CoinsTxt = CoinAmount(p, p.Row(270));
+  page->CoinsTxt = RubyAmount(p, p.Row(270));
   auto twice = IconPill(p.card, "ClaimDouble", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
   auto plain = IconPill(p.card, "Claim", false, "Claim", "", {0, p.Row(652)}, 360);
   page->ClaimDouble = twice.object;
@@ -171,7 +171,7 @@ std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage() {
   pulse->_xx = pulse->_yy = 1.06f;
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
-  tp::Text* desc = layout::Label(p.card, "Desc", "A gift to start your journey: slide, join and roll home!", 32,
+  tp::Text* desc = layout::Label(p.card, "Desc", "Rubies to start your journey: slide, join and roll home!", 32,
                                  {480, 100}, {0, p.Row(420)}, false, tp::Text::HAlign::Center, tp::theme::kText);
   desc->SetWrap(true);
   page->Desc = desc;
@@ -206,12 +206,12 @@ std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp() {
 }
 
 std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp() {
-  PageParts p = MakePage("CoinsAddedPopUp", "Coins", 720);
+  PageParts p = MakePage("CoinsAddedPopUp", "Rubies", 720);
   auto* page = p.root->AddComponent<CoinsAddedPopUp>();
   page->PopUp = p.card;
   page->Desc = layout::Label(p.card, "Desc", "", 32, {480, 44}, {0, p.Row(150)}, false, tp::Text::HAlign::Center,
                              tp::theme::kTextMuted);
-  page->RewardDesc = CoinAmount(p, p.Row(270));
+  page->RewardDesc = RubyAmount(p, p.Row(270));
   auto twice = IconPill(p.card, "Claim2XBtn", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
   auto plain = IconPill(p.card, "ClaimBtn", false, "Claim", "", {0, p.Row(652)}, 360);
   page->ClaimDouble = twice.object;
@@ -342,8 +342,8 @@ std::unique_ptr<tp::GameObject> MakeSocialButtons() {
     auto b = layout::MakeButton(root.get(), n.name, "ui/button_round", {112, 112}, {0, 16}, "", n.icon);
     // The reward on a small gold tag under the button.
     tp::GameObject* tag = layout::Node(b.object, "Reward", {100, 40}, {0, -66});
-    layout::Picture(tag, "Coin", "ui/coin_small", {30, 30}, {-24, 0});
-    *n.label = layout::Label(tag, "Coins", "0", 26, {60, 36}, {24, 2}, true, tp::Text::HAlign::Left,
+    layout::Picture(tag, "Ruby", "ui/ruby_small", {30, 30}, {-24, 0});
+    *n.label = layout::Label(tag, "Rubies", "0", 26, {60, 36}, {24, 2}, true, tp::Text::HAlign::Left,
                              tp::theme::kGold);
     *n.coins = 2;
     *n.button = b.object;

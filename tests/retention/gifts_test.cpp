@@ -87,8 +87,8 @@ TEST_F(GiftsTest, TheGiftBoxOpensIntoOneConfiguredAmountAfterAWatchedVideo) {
   engine.StepSeconds(0.6);
   EXPECT_FALSE(added.IsOpen());
   EXPECT_EQ(granted, (std::vector<int>{coins, 2 * coins}));
-  EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(coins) + " coins added successfully",
-                                                   std::to_string(2 * coins) + " coins added successfully"}));
+  EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(coins) + " rubies added successfully",
+                                                   std::to_string(2 * coins) + " rubies added successfully"}));
 
   std::set<int> drawn;
   for (int i = 0; i < 200; ++i) drawn.insert(GiftBoxPopUp::Draw({50, 100, 150}));

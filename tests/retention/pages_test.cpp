@@ -78,7 +78,7 @@ TEST_F(PagesTest, OfflineEarningsPayWholeHoursUpToFiveAndDoubleAfterTheCap) {
         offline().ClaimBtnClick();
       }
       const int paid = video ? c.video : c.plain;
-      EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(paid) + " coins added successfully"}));
+      EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(paid) + " rubies added successfully"}));
       EXPECT_EQ(granted, (std::vector<int>{paid}));
       engine.StepSeconds(1.6);
       EXPECT_FALSE(offline().IsOpen()) << "closes 1.5 s after the claim";
@@ -94,7 +94,7 @@ TEST_F(PagesTest, AClaimPaysOnceWhateverIsPressedOrWatchedAfterIt) {
   ads->FinishVideo(true);  // a second video ending does not double again
   daily().ClaimBtnClick();
   EXPECT_EQ(granted, (std::vector<int>{2000}));
-  EXPECT_EQ(ads->toasts, (std::vector<std::string>{"2000 coins added successfully"}));
+  EXPECT_EQ(ads->toasts, (std::vector<std::string>{"2000 rubies added successfully"}));
 
   // A refused video pays the plain amount; a video that answers after the page closed pays nothing.
   daily().Open();
@@ -111,7 +111,7 @@ TEST_F(PagesTest, AClaimPaysOnceWhateverIsPressedOrWatchedAfterIt) {
   retention::FrameworkLink::SetSettingsSource([] { return retention::RewardSettings{.RewardToWatchAnotherVideo = 5}; });
   daily().Open();
   daily().ClaimBtnClick();
-  EXPECT_EQ(ads->toasts.back(), "1005 coins added successfully");
+  EXPECT_EQ(ads->toasts.back(), "1005 rubies added successfully");
 }
 
 TEST_F(PagesTest, OpeningAPageMovesItsTimestampAndAVideoThatNeverEndsLeavesItOpen) {

@@ -45,7 +45,7 @@ class PromotionTest : public ::testing::Test {
 };
 
 TEST_F(PromotionTest, TheMoreGamesPanelShowsTheNextPictureEachTime) {
-  promo.MgImgList = {"ui/promo_sample", "ui/coin", "ui/icon_gift"};
+  promo.MgImgList = {"ui/promo_sample", "ui/ruby", "ui/icon_gift"};
   promo.MgImgLinkList = {"a", "b", "c"};
   promo.MgLinkToList = {"https://example.org/0", "https://example.org/1", ""};
   struct Case {

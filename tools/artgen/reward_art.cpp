@@ -1,4 +1,4 @@
-// The reward pictures: a gold coin with a rim and a carved star, line icons in the icon set's stroke, and the
+// The reward pictures: a faceted ruby (the game's currency), line icons in the icon set's stroke, and the
 // sample picture the cross-promotion page shows.
 #include "reward_art.h"
 
@@ -12,35 +12,64 @@ namespace artgen {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
+constexpr Rgba kRubyLight = Hex(0xFF6F86);
+constexpr Rgba kRubyMid = Hex(0xE0304F);
+constexpr Rgba kRubyDark = Hex(0xA3132F);
+constexpr Rgba kRubyOutline = Hex(0x5E0A1C);
 
-Image Coin(int size) {
+// A cut ruby seen from the front: a flat table on top, a crown of bevels and a pavilion that narrows to a point;
+// each facet its own shade of red, lit from the upper left, with a thin dark outline.
+Image Ruby(int size) {
   Image img = Image::Argb(size, size);
   ContextPtr c = img.Draw();
   cairo_t* cr = c.get();
-  const double r = size / 2.0 - 3, cx = size / 2.0, cy = size / 2.0;
-  // The coin's edge, a little darker and lower, gives it thickness.
-  Circle(cr, cx, cy + 2, r);
-  SetSource(cr, pal::kStarOutline);
-  cairo_fill(cr);
-  Circle(cr, cx, cy, r);
-  PatternPtr face = Radial(cx - r * 0.35, cy - r * 0.4, r * 0.1, cx, cy, r * 1.05,
-                           {{0, Hex(0xFFE9A0)}, {0.55, pal::kStarLight}, {1, pal::kStarDark}});
-  cairo_set_source(cr, face.get());
-  cairo_fill(cr);
-  Circle(cr, cx, cy, r * 0.78);
-  cairo_set_line_width(cr, size * 0.045);
-  SetSource(cr, pal::kStarOutline.WithAlpha(0.55));
-  cairo_stroke(cr);
-  StarPath(cr, cx, cy + size * 0.01, r * 0.46, r * 0.2);
-  SetSource(cr, pal::kStarOutline.WithAlpha(0.75));
-  cairo_fill(cr);
-  // One sharp highlight.
+  const double s = size;
+  struct P {
+    double x, y;
+  };
+  // Table corners, girdle corners and the culet, as fractions of the picture.
+  const P tl{0.31, 0.17}, tr{0.69, 0.17}, gl{0.06, 0.39}, gr{0.94, 0.39}, ml{0.36, 0.39}, mr{0.64, 0.39},
+      tip{0.5, 0.91};
+  auto facet = [&](std::initializer_list<P> pts, const Rgba& colour) {
+    bool first = true;
+    for (const P& q : pts) {
+      if (first) cairo_move_to(cr, q.x * s, q.y * s);
+      else cairo_line_to(cr, q.x * s, q.y * s);
+      first = false;
+    }
+    cairo_close_path(cr);
+    SetSource(cr, colour);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, s * 0.012);
+    SetSource(cr, Hex(0xFFFFFF, 0.18));
+    cairo_stroke(cr);
+  };
+  // The drop shadow under the stone keeps it off the card.
   cairo_save(cr);
-  cairo_translate(cr, cx - r * 0.45, cy - r * 0.5);
-  cairo_scale(cr, 1, 0.6);
-  Circle(cr, 0, 0, r * 0.18);
+  cairo_translate(cr, 0, s * 0.02);
+  cairo_move_to(cr, tl.x * s, tl.y * s);
+  for (const P& q : {tr, gr, tip, gl}) cairo_line_to(cr, q.x * s, q.y * s);
+  cairo_close_path(cr);
+  SetSource(cr, kRubyOutline);
+  cairo_set_line_width(cr, s * 0.06);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  cairo_fill(cr);
   cairo_restore(cr);
-  SetSource(cr, Hex(0xFFFFFF, 0.7));
+  facet({tl, tr, mr, ml}, kRubyLight);                   // table
+  facet({tl, ml, gl}, kRubyMid.Mix(kRubyLight, 0.5));    // crown, left
+  facet({tr, gr, mr}, kRubyMid);                         // crown, right
+  facet({gl, ml, tip}, kRubyMid);                        // pavilion, left
+  facet({ml, mr, tip}, kRubyMid.Mix(kRubyDark, 0.35));   // pavilion, middle
+  facet({mr, gr, tip}, kRubyDark);                       // pavilion, right
+  // One sharp glint on the table.
+  cairo_save(cr);
+  cairo_translate(cr, s * 0.42, s * 0.25);
+  cairo_rotate(cr, -0.5);
+  cairo_scale(cr, 1, 0.45);
+  Circle(cr, 0, 0, s * 0.07);
+  cairo_restore(cr);
+  SetSource(cr, Hex(0xFFFFFF, 0.75));
   cairo_fill(cr);
   return img;
 }
@@ -196,8 +225,8 @@ Image Promotion(int w, int h) {
 
 SpriteList RewardSprites() {
   SpriteList out;
-  out.push_back({"coin.png", Coin(96)});
-  out.push_back({"coin_small.png", Coin(40)});
+  out.push_back({"ruby.png", Ruby(150)});
+  out.push_back({"ruby_small.png", Ruby(44)});
   const std::pair<const char*, void (*)(cairo_t*)> icons[] = {
       {"icon_gift", Gift},         {"icon_video", Video},     {"icon_share", Share},
       {"icon_heart", Heart},       {"icon_exit", Exit},       {"icon_facebook", Facebook},

@@ -1,4 +1,4 @@
-// Pictures of the reward and retention pop-ups: the coin, the gift, the video and social icons, the sample
+// Pictures of the reward and retention pop-ups: the ruby, the gift, the video and social icons, the sample
 // cross-promotion picture.
 #pragma once
 
