@@ -55,7 +55,7 @@ if command -v Xvfb >/dev/null 2>&1; then
   cpu() {  # cpu SCRIPT LABEL: CPU share of the game over 10 s, from 6 s after start
     local data
     data=$(mktemp -d)
-    DISPLAY=:97 SDL_VIDEODRIVER=x11 "$build/tilepath" --data-dir "$data" --script "$1" &
+    DISPLAY=:97 SDL_VIDEODRIVER=x11 "$build/tilepath" --skip-welcome-gift --data-dir "$data" --script "$1" &
     local gpid=$!
     sleep 6
     local t0 t1 hz

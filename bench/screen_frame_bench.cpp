@@ -97,6 +97,7 @@ std::unique_ptr<BenchGame> StartGame(int w, const std::string& name) {
   o.headless = true;
   o.dataDir = game->data.string();
   o.assetsDir = TILEPATH_ASSETS_DIR;
+  o.skipWelcomeGift = true;
   o.windowWidth = w;
   o.windowHeight = w * 16 / 9;
   std::string error;

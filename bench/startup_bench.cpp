@@ -77,11 +77,13 @@ void BM_BareSdlFirstFrame(benchmark::State& state) { Time(state, {TILEPATH_BINAR
 void BM_BareSdlWindowFirstFrame(benchmark::State& state) { Time(state, {TILEPATH_BINARY_DIR "/bench/bare_sdl_frame"}); }
 
 void BM_TilepathToFirstFrameOfScene0(benchmark::State& state) {
-  Time(state, {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "0"});
+  Time(state, {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--skip-welcome-gift", "--data-dir", DataDir(),
+               "--exit-on-scene", "0"});
 }
 
 void BM_TilepathToFirstFrameOfScene1(benchmark::State& state) {
-  Time(state, {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", DataDir(), "--exit-on-scene", "1"});
+  Time(state, {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--skip-welcome-gift", "--data-dir", DataDir(),
+               "--exit-on-scene", "1"});
 }
 
 }  // namespace

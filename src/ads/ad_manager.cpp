@@ -119,7 +119,7 @@ void AdManager::Start() {
   FinalLoadingPercentage = 0;
   if (tp::GameObject* loading = Loading.get()) loading->SetActive(true);
   ShowLoadingProgress(0);
-  LoadFirstScene();
+  if (!(pages.OpenStartupGift && pages.OpenStartupGift())) LoadFirstScene();
   SessionCount = tp::PlayerPrefs::GetInt("SessionCount", 0);
   tp::PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
   if (gameObject()) gameObject()->SetName("AdManager");

@@ -12,4 +12,7 @@ struct AdPages {
   std::function<void()> OpenWatchToUnlock;
   std::function<void()> ShowSocialBtns;
   std::function<void()> HideSocialBtns;
+  // Opens the first launch's gift over the loading screen; true when it opened, and then its closing loads the
+  // first scene instead of the start-up doing so at once.
+  std::function<bool()> OpenStartupGift;
 };

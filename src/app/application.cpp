@@ -19,6 +19,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_clock.h"
+#include "retention/welcome_gift_page.h"
 #include "support/scene_index.h"
 
 namespace app {
@@ -61,6 +62,7 @@ bool App::Init(const Options& options, std::string& error) {
   tp::Log::SetEcho(options.verbose ? tp::Log::Echo::All : tp::Log::Echo::Warnings);
   tp::PlayerPrefs::Install(tp::SqliteStore::Open((fs::path(dataDir_) / "settings.db").string()));
   CPlayerPrefs::LoadSaltSetting((fs::path(assets) / "config" / "settings.json").string());
+  if (options.skipWelcomeGift) tp::PlayerPrefs::SetInt(WelcomeGiftPage::kOfferedKey, 1);
   tp::services::Analytics::SetDataDir(dataDir_);
 
   if (options.seed) tp::Random::Seed(*options.seed);

@@ -15,6 +15,7 @@ constexpr double kSceneTimeout = 5;
 constexpr double kSlideTimeout = 1;
 constexpr double kWinTimeout = 30;
 constexpr float kDragSeconds = 0.12f;
+constexpr double kGiftFlyIn = 0.6;  // the welcome gift's card has landed
 constexpr int kGameScene = 4;
 
 }  // namespace
@@ -43,6 +44,14 @@ tp::GameObject* Autoplay::FindActive(tp::GameObject* root, const std::string& na
 
 std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLevel&)>& report) {
   auto& scenes = game_.engine().scenes();
+  // A first launch holds the start-up on the welcome gift: claim it as a player would.
+  auto gift = [&] { return FindActive(&game_.engine().persistentRoot(), "WelcomeGiftPage"); };
+  if (!WaitFor([&] { return scenes.activeSceneIndex() == 1 || gift(); }, kSceneTimeout))
+    return "the home screen did not appear";
+  if (gift()) {
+    harness_.Wait(kGiftFlyIn);
+    if (std::string e = harness_.Tap("AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn"); !e.empty()) return e;
+  }
   if (!WaitFor([&] { return scenes.activeSceneIndex() == 1; }, kSceneTimeout)) return "the home screen did not appear";
   // Touches are blocked until the home screen has faded in.
   harness_.Wait(0.5);

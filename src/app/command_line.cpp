@@ -27,6 +27,8 @@ std::string UsageText() {
          "  --verbose              print the debug log on the terminal (it is always in debug.log in the\n"
          "                         settings folder)\n"
          "  --exit-on-scene N      quit after the first frame of scene N is shown (benchmarks)\n"
+         "  --skip-welcome-gift    start as though the first launch's welcome gift had been offered (scripts,\n"
+         "                         tests and benchmarks that start past it)\n"
          "  --list-notifications   print the scheduled notifications and exit\n"
          "  --analytics-summary    print how often each analytics event was logged and exit\n"
          "  --version              print the version and exit\n"
@@ -53,6 +55,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--fullscreen") o.fullScreen = true;
     else if (a == "--list-notifications") o.listNotifications = true;
     else if (a == "--analytics-summary") o.analyticsSummary = true;
+    else if (a == "--skip-welcome-gift") o.skipWelcomeGift = true;
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }

@@ -13,6 +13,7 @@
 #include "retention/share_page.h"
 #include "retention/social_buttons.h"
 #include "retention/watch_to_unlock_popup.h"
+#include "retention/welcome_gift_page.h"
 
 namespace scenes {
 namespace {
@@ -38,6 +39,12 @@ void WireRetentionToFramework() {
   pages.ShowSocialBtns = Opener(SocialBtnsController::instance, "social buttons");
   pages.HideSocialBtns = [] {
     if (SocialBtnsController* b = SocialBtnsController::instance.get()) b->Close();
+  };
+  pages.OpenStartupGift = [] {
+    WelcomeGiftPage* gift = WelcomeGiftPage::instance.get();
+    if (!gift || !WelcomeGiftPage::IsDue()) return false;
+    gift->Open();
+    return true;
   };
 
   using retention::FrameworkLink;

@@ -17,6 +17,7 @@
 #include "scenes/framework_wiring.h"
 #include "scenes/game_master_prefab.h"
 #include "scenes/menu_parts.h"
+#include "scenes/retention_prefabs.h"
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
@@ -78,6 +79,7 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   auto* manager = framework->AddComponent<AdManager>();
   manager->firstSceneIndex = screens::kHome;
   MakeLoadingScreen(canvas, *manager);
+  canvas->AddChild(prefabs::MakeWelcomeGiftPage());  // over the loading screen on the first launch
   framework->AddComponent<AdController>();
   framework->AddComponent<FirebaseController>();
   WireRetentionToFramework();

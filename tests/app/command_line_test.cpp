@@ -10,7 +10,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
   ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets", "/a", "--seed", "42",
                                     "--script", "s.txt", "--editor", "--window", "720x1280", "--exit-on-scene", "1",
-                                    "--verbose", "--fullscreen"});
+                                    "--verbose", "--fullscreen", "--skip-welcome-gift"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.dataDir, "/tmp/d");
@@ -23,7 +23,9 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.exitOnScene, 1);
   EXPECT_TRUE(r.options.verbose);
   EXPECT_TRUE(r.options.fullScreen);
+  EXPECT_TRUE(r.options.skipWelcomeGift);
   EXPECT_FALSE(ParseCommandLine({}).options.verbose);
+  EXPECT_FALSE(ParseCommandLine({}).options.skipWelcomeGift) << "a player's first launch sees the gift";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {

@@ -34,8 +34,8 @@ class ProcessTest : public testing::Test {
 
   // Starts the game headless on the test's data folder; stderr goes to `stderrFile`.
   pid_t Start(std::vector<std::string> extra, const fs::path& stderrFile) {
-    std::vector<std::string> args = {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--data-dir", (dir_ / "data").string(),
-                                     "--assets", TILEPATH_ASSETS_DIR};
+    std::vector<std::string> args = {TILEPATH_BINARY_DIR "/tilepath", "--headless", "--skip-welcome-gift",
+                                     "--data-dir", (dir_ / "data").string(), "--assets", TILEPATH_ASSETS_DIR};
     args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -29,6 +29,7 @@ class AppTest : public ::testing::Test {
     o.dataDir = (dir_ / "data").string();
     o.assetsDir = TILEPATH_ASSETS_DIR;
     o.seed = 7;
+    o.skipWelcomeGift = true;  // a test that wants the first launch's gift clears this in BeforeStart
     BeforeStart(o);
     std::string error;
     game_ = app::App::Create(o, error);
