@@ -44,7 +44,6 @@ class App {
   bool quitRequested() const { return quit_; }
   // The signal (SIGTERM, SIGINT) that ended the run, or 0.
   int stopSignal() const { return stopSignal_; }
-  void RequestQuit() { quit_ = true; }
 
  private:
   App() = default;

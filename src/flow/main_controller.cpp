@@ -13,7 +13,6 @@
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
 #include "puzzle/rules/play_session.h"
-#include "support/c_utils.h"
 #include "support/timer.h"
 
 MainController::LevelRef MainController::Playable(LevelRef ref) {
@@ -26,19 +25,6 @@ MainController::LevelRef MainController::Playable(LevelRef ref) {
 
 MainController::LevelRef MainController::PlayableContinuePoint() {
   return Playable({Prefs::continuePlayMode(), Prefs::continuePlayWorld(), Prefs::continuePlayLevel()});
-}
-
-bool MainController::PlayContinuePoint() {
-  const LevelRef at = PlayableContinuePoint();
-  if (!Marlune::Utils::GetLevel(at.mode, at.world, at.level)) {
-    tp::Log::Error("Play: the continue point " + LevelResourcePath(at.mode, at.world, at.level) +
-                   " is no level; nothing is started");
-    return false;
-  }
-  Prefs::SetCurrentMode(at.mode);
-  Prefs::SetCurrentWorld(at.world);
-  Prefs::SetCurrentLevel(at.level);
-  return CUtils::LoadScene(kGameScene, true);
 }
 
 void MainController::OnEnable() {

@@ -31,9 +31,6 @@ class MainController : public BaseController {
   static LevelRef Playable(LevelRef ref);
   // The continue point, made playable.
   static LevelRef PlayableContinuePoint();
-  // Makes the playable continue point the current level and loads the game screen (with the fade); false,
-  // logged, when that level cannot be found (nothing changes then).
-  static bool PlayContinuePoint();
 
   // Set when the level is completed (or skipped); the board is locked then: it refuses drags, undo, redo and
   // hints.

@@ -92,19 +92,8 @@ class ContinueStartTest : public puzzle_test::BoardTest {
   puzzle_test::TempAssets assets_;
 };
 
-TEST_F(ContinueStartTest, PastTheLastWorldTheLastLevelIsPlayedAndAMissingLevelNever) {
+TEST_F(ContinueStartTest, PastTheLastWorldTheLastLevelIsPlayed) {
   tp::Resources::SetAssetsDir(assets_.path());
-  Prefs::SetContinuePlayMode("Classic");
-  Prefs::SetContinuePlayWorld(1);
-  Prefs::SetContinuePlayLevel(7);
-  {
-    tp::LogCapture log;
-    EXPECT_FALSE(MainController::PlayContinuePoint());
-    EXPECT_TRUE(log.Contains("Classic/World_1/Level_7"));
-  }
-  EXPECT_EQ(Prefs::currentWorld(), 0) << "nothing changed";
-  EXPECT_EQ(Prefs::currentLevel(), 0);
-
   // The home button resumes world 4 level 0, which has no levels: the game screen plays 3/59 instead.
   assets_.WriteLevel(*puzzle_test::LineLevel(), LevelMode::Classic, 3, 59);
   Prefs::SetCurrentMode("Classic");
