@@ -25,6 +25,19 @@ std::string Number(float value) {
   std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
   return text;
 }
+// The manager's own settings, from the file or, without one, a fresh configuration's.
+void ApplySettings(AdManager& m, const AdManagerSettings& s) {
+  m.m_publisher = s.m_publisher;
+  m.AllCommonUrl = s.AllCommonUrl;
+  m.Game_Category = s.Game_Category;
+  m.b_IslandScape = s.b_IslandScape;
+  m.menuAdDelay = s.menuAdDelay;
+  m.WelcomeGiftReward = s.WelcomeGiftReward;
+  m.RewardToWatchAnotherVideo = s.RewardToWatchAnotherVideo;
+  m.OfflineBonus_Hour = s.OfflineBonus_Hour;
+  m.DailyBonus = s.DailyBonus;
+}
+
 }  // namespace
 
 AdControllerLink* AdManager::Controller() { return AdControllerLink::Current(); }
@@ -38,29 +51,11 @@ bool AdManager::ReadConfigFile() {
     // One line, then the framework runs on what a fresh configuration holds.
     tp::Log::Warning("ad configuration " + path + ": " + load.fault + "; running on the built-in defaults");
     M_Ad_Configs = Ad_Configs{};
-    const AdManagerSettings defaults;
-    m_publisher = defaults.m_publisher;
-    AllCommonUrl = defaults.AllCommonUrl;
-    Game_Category = defaults.Game_Category;
-    b_IslandScape = defaults.b_IslandScape;
-    menuAdDelay = defaults.menuAdDelay;
-    WelcomeGiftReward = defaults.WelcomeGiftReward;
-    RewardToWatchAnotherVideo = defaults.RewardToWatchAnotherVideo;
-    OfflineBonus_Hour = defaults.OfflineBonus_Hour;
-    DailyBonus = defaults.DailyBonus;
+    ApplySettings(*this, AdManagerSettings{});
     return false;
   }
   M_Ad_Configs = std::move(load.file->configs);
-  const AdManagerSettings& s = load.file->manager;
-  m_publisher = s.m_publisher;
-  AllCommonUrl = s.AllCommonUrl;
-  Game_Category = s.Game_Category;
-  b_IslandScape = s.b_IslandScape;
-  menuAdDelay = s.menuAdDelay;
-  WelcomeGiftReward = s.WelcomeGiftReward;
-  RewardToWatchAnotherVideo = s.RewardToWatchAnotherVideo;
-  OfflineBonus_Hour = s.OfflineBonus_Hour;
-  DailyBonus = s.DailyBonus;
+  ApplySettings(*this, load.file->manager);
   return true;
 }
 

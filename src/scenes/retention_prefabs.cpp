@@ -114,6 +114,30 @@ void Bind(tp::Button* button, P* page, void (P::*action)()) {
   });
 }
 
+struct ClaimParts {
+  tp::Text* desc;
+  tp::Text* amount;
+};
+
+// What the claim pages share: a line on top, the ruby with the amount, the video claim above the plain claim
+// (named as the page names them, each calling the page's handler) and the burst.
+template <class P>
+ClaimParts AddClaimParts(const PageParts& p, P* page, const std::string& desc, const char* twiceName,
+                         void (P::*onTwice)(), const char* plainName, void (P::*onPlain)()) {
+  ClaimParts parts;
+  parts.desc = layout::Label(p.card, "Desc", desc, 32, {500, 44}, {0, p.Row(150)}, false, tp::Text::HAlign::Center,
+                             tp::theme::kTextMuted);
+  parts.amount = RubyAmount(p, p.Row(270));
+  auto twice = IconPill(p.card, twiceName, true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
+  auto plain = IconPill(p.card, plainName, false, "Claim", "", {0, p.Row(652)}, 360);
+  page->ClaimDouble = twice.object;
+  page->Claim = plain.object;
+  page->CoinEffect = CoinEffect(p.root.get());
+  Bind(twice.button, page, onTwice);
+  Bind(plain.button, page, onPlain);
+  return parts;
+}
+
 }  // namespace
 
 std::unique_ptr<tp::GameObject> MakeDateController() {
@@ -126,19 +150,12 @@ std::unique_ptr<tp::GameObject> MakeDailyGiftPage() {
   PageParts p = MakePage("DailyGiftPage", "Daily Gift", 720);
   auto* page = p.root->AddComponent<DailyGiftPage>();
   page->PopUp = p.card;
-  layout::Label(p.card, "Desc", "Your gift for today", 32, {480, 44}, {0, p.Row(150)}, false,
-                tp::Text::HAlign::Center, tp::theme::kTextMuted);
-  page->RewardValueTxt = RubyAmount(p, p.Row(270));
-  auto twice = IconPill(p.card, "ClaimDouble", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
-  auto plain = IconPill(p.card, "Claim", false, "Claim", "", {0, p.Row(652)}, 360);
+  page->RewardValueTxt = AddClaimParts(p, page, "Your gift for today", "ClaimDouble",
+                                       &DailyGiftPage::ClaimVideoBtnClick, "Claim", &DailyGiftPage::ClaimBtnClick)
+                            .amount;
   auto close = layout::MakeButton(p.card, "CloseBtn", "ui/button_round", {84, 84},
                                   {kCardWidth / 2 - 30, p.height / 2 - 28}, "", "ui/icon_close");
-  page->ClaimDouble = twice.object;
-  page->Claim = plain.object;
   page->CloseBtn = close.object;
-  page->CoinEffect = CoinEffect(p.root.get());
-  Bind(twice.button, page, &DailyGiftPage::ClaimVideoBtnClick);
-  Bind(plain.button, page, &DailyGiftPage::ClaimBtnClick);
   Bind<ClaimPage>(close.button, page, &ClaimPage::Close);
   return std::move(p.root);
 }
@@ -147,16 +164,9 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
   PageParts p = MakePage("OfflineEarningsPage", "Welcome Back", 720);
   auto* page = p.root->AddComponent<OfflineEarningsPage>();
   page->PopUp = p.card;
-  layout::Label(p.card, "Desc", "Rubies earned while you were away", 32, {500, 44}, {0, p.Row(150)},
-                false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
-  page->CoinsTxt = RubyAmount(p, p.Row(270));
-  auto twice = IconPill(p.card, "ClaimDouble", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
-  auto plain = IconPill(p.card, "Claim", false, "Claim", "", {0, p.Row(652)}, 360);
-  page->ClaimDouble = twice.object;
-  page->Claim = plain.object;
-  page->CoinEffect = CoinEffect(p.root.get());
-  Bind(twice.button, page, &OfflineEarningsPage::Claim_DoubleClick);
-  Bind(plain.button, page, &OfflineEarningsPage::ClaimBtnClick);
+  page->CoinsTxt = AddClaimParts(p, page, "Rubies earned while you were away", "ClaimDouble",
+                                 &OfflineEarningsPage::Claim_DoubleClick, "Claim", &OfflineEarningsPage::ClaimBtnClick)
+                      .amount;
   return std::move(p.root);
 }
 
@@ -209,16 +219,10 @@ std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp() {
   PageParts p = MakePage("CoinsAddedPopUp", "Rubies", 720);
   auto* page = p.root->AddComponent<CoinsAddedPopUp>();
   page->PopUp = p.card;
-  page->Desc = layout::Label(p.card, "Desc", "", 32, {480, 44}, {0, p.Row(150)}, false, tp::Text::HAlign::Center,
-                             tp::theme::kTextMuted);
-  page->RewardDesc = RubyAmount(p, p.Row(270));
-  auto twice = IconPill(p.card, "Claim2XBtn", true, "Claim 2x", "ui/icon_video", {0, p.Row(545)}, 360);
-  auto plain = IconPill(p.card, "ClaimBtn", false, "Claim", "", {0, p.Row(652)}, 360);
-  page->ClaimDouble = twice.object;
-  page->Claim = plain.object;
-  page->CoinEffect = CoinEffect(p.root.get());
-  Bind(twice.button, page, &CoinsAddedPopUp::Claim2XBtnClick);
-  Bind(plain.button, page, &CoinsAddedPopUp::ClaimBtnClick);
+  const ClaimParts parts = AddClaimParts(p, page, "", "Claim2XBtn", &CoinsAddedPopUp::Claim2XBtnClick, "ClaimBtn",
+                                         &CoinsAddedPopUp::ClaimBtnClick);
+  page->Desc = parts.desc;
+  page->RewardDesc = parts.amount;
   return std::move(p.root);
 }
 

@@ -281,7 +281,9 @@ void Hand(cairo_t* cr) {
   Stroke(cr);
 }
 
-Image Icon(const std::function<void(cairo_t*)>& draw) {
+}  // namespace
+
+Image LineIcon(const std::function<void(cairo_t*)>& draw) {
   Image img = Image::Argb(kIconSize, kIconSize);
   ContextPtr cr = img.Draw();
   SetSource(cr.get(), pal::kTextLight);
@@ -292,8 +294,6 @@ Image Icon(const std::function<void(cairo_t*)>& draw) {
   return img;
 }
 
-}  // namespace
-
 SpriteList Icons() {
   const std::pair<const char*, void (*)(cairo_t*)> table[] = {
       {"icon_undo", Undo},       {"icon_redo", Redo},        {"icon_bulb", Bulb},       {"icon_skip", Skip},
@@ -303,7 +303,7 @@ SpriteList Icons() {
       {"icon_privacy", Privacy}, {"icon_back", Back},        {"icon_hand", Hand},
   };
   SpriteList out;
-  for (const auto& [name, draw] : table) out.push_back({std::string(name) + ".png", Icon(draw)});
+  for (const auto& [name, draw] : table) out.push_back({std::string(name) + ".png", LineIcon(draw)});
   return out;
 }
 

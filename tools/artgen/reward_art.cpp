@@ -74,17 +74,6 @@ Image Ruby(int size) {
   return img;
 }
 
-Image LineIcon(void (*draw)(cairo_t*)) {
-  Image img = Image::Argb(kIconSize, kIconSize);
-  ContextPtr cr = img.Draw();
-  SetSource(cr.get(), pal::kTextLight);
-  cairo_set_line_width(cr.get(), kIconStroke);
-  cairo_set_line_cap(cr.get(), CAIRO_LINE_CAP_ROUND);
-  cairo_set_line_join(cr.get(), CAIRO_LINE_JOIN_ROUND);
-  draw(cr.get());
-  return img;
-}
-
 void Gift(cairo_t* cr) {
   RoundedRect(cr, 12, 28, 40, 26, 3);
   cairo_stroke(cr);
