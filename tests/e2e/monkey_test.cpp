@@ -76,6 +76,7 @@ class MonkeyTest : public ::testing::Test {
     o.headless = true;
     o.dataDir = (dir_ / "data").string();
     o.assetsDir = TILEPATH_ASSETS_DIR;
+    o.skipWelcomeGift = true;  // its script starts on the home screen
     o.seed = seed;
     o.windowWidth = 180;  // a small picture: the run is about input and state, and frames cost less
     o.windowHeight = 320;
