@@ -164,7 +164,7 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
   PageParts p = MakePage("OfflineEarningsPage", "Welcome Back", 720);
   auto* page = p.root->AddComponent<OfflineEarningsPage>();
   page->PopUp = p.card;
-  page->CoinsTxt = AddClaimParts(p, page, "Rubies earned while you were away", "ClaimDouble",
+  page->CoinsTxt = AddClaimParts(p, page, "Earned while you were away", "ClaimDouble",
                                  &OfflineEarningsPage::Claim_DoubleClick, "Claim", &OfflineEarningsPage::ClaimBtnClick)
                       .amount;
   return std::move(p.root);
