@@ -27,7 +27,8 @@ measure() {  # measure NAME SCRIPT-LINES...
   data=$(mktemp -d)
   script="$data/idle.txt"
   printf '%s\n' "$@" 'wait 60' > "$script"
-  DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin" --assets "$assets" --data-dir "$data/prefs" \
+  DISPLAY=$display SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin" --skip-welcome-gift --assets "$assets" \
+    --data-dir "$data/prefs" \
     --script "$script" \
     >/dev/null 2>&1 &
   gpid=$!
