@@ -110,6 +110,20 @@ async function loadToHome(page, url) {
       .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
     return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
   });
+  // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.
+  const gift = 'AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn';
+  const held = await waitProbe(page, 'scene', (s) => s === 1 || s === 0, 'no start-up scene');
+  if (held === 0) {
+    const end = Date.now() + kSceneTimeoutMs;
+    while ((await probe(page, 'scene').catch(() => null)) !== 1 && Date.now() < end) {
+      if (await probe(page, 'at:' + gift).catch(() => null)) {
+        await frames(page, 45);  // the card has landed
+        await tapObject(page, gift);
+        break;
+      }
+      await frames(page, 5);
+    }
+  }
   await waitScene(page, 1);
   return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data,
            homeMs: Date.now() - started };
