@@ -25,18 +25,6 @@ std::string Number(float value) {
   std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
   return text;
 }
-// The manager's own settings, from the file or, without one, a fresh configuration's.
-void ApplySettings(AdManager& m, const AdManagerSettings& s) {
-  m.m_publisher = s.m_publisher;
-  m.AllCommonUrl = s.AllCommonUrl;
-  m.Game_Category = s.Game_Category;
-  m.b_IslandScape = s.b_IslandScape;
-  m.menuAdDelay = s.menuAdDelay;
-  m.WelcomeGiftReward = s.WelcomeGiftReward;
-  m.RewardToWatchAnotherVideo = s.RewardToWatchAnotherVideo;
-  m.OfflineBonus_Hour = s.OfflineBonus_Hour;
-  m.DailyBonus = s.DailyBonus;
-}
 
 }  // namespace
 
@@ -51,11 +39,11 @@ bool AdManager::ReadConfigFile() {
     // One line, then the framework runs on what a fresh configuration holds.
     tp::Log::Warning("ad configuration " + path + ": " + load.fault + "; running on the built-in defaults");
     M_Ad_Configs = Ad_Configs{};
-    ApplySettings(*this, AdManagerSettings{});
+    static_cast<AdManagerSettings&>(*this) = AdManagerSettings{};
     return false;
   }
   M_Ad_Configs = std::move(load.file->configs);
-  ApplySettings(*this, load.file->manager);
+  static_cast<AdManagerSettings&>(*this) = load.file->manager;
   return true;
 }
 

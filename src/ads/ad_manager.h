@@ -19,7 +19,8 @@
 
 class AdControllerLink;
 
-class AdManager : public tp::Component {
+// The framework settings (publisher, feed, reward amounts) are the manager's own fields, read from the file.
+class AdManager : public tp::Component, public AdManagerSettings {
  public:
   using PageType = ads::PageType;
   using Actiontype = ads::Actiontype;
@@ -41,15 +42,6 @@ class AdManager : public tp::Component {
   // Read when the manager becomes active; empty: <assets>/config/ad_configs.json.
   std::string configPath;
   Ad_Configs M_Ad_Configs;
-  e_publisher m_publisher = e_publisher::Orchardly;
-  std::string AllCommonUrl = AdManagerSettings{}.AllCommonUrl;
-  GameCategory Game_Category = GameCategory::Other;
-  bool b_IslandScape = false;
-  float menuAdDelay = 1.0f;
-  int WelcomeGiftReward = 0;
-  int RewardToWatchAnotherVideo = 0;
-  int OfflineBonus_Hour = 200;
-  int DailyBonus = 1000;
 
   // ---- start-up (set by the layout) ---------------------------------------------------------------------------
   tp::Handle<tp::GameObject> Loading;
