@@ -2,12 +2,9 @@
 // edge the route leaves its cell by (the Goal's at its centre) and a bend starts toward the side it enters by.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "common/shipped_levels.h"
 #include "puzzle/ball_leg.h"
-#include "puzzle/rules/level_file.h"
 #include "puzzle/rules/play_session.h"
-#include "puzzle/rules/solver.h"
 
 namespace {
 
@@ -20,16 +17,9 @@ void ExpectNear(tp::Vec3 a, tp::Vec3 b, const std::string& what) {
 }
 
 TEST(BallLeg, FollowsTheRouteOnEveryShippedLevel) {
-  const std::filesystem::path root = TILEPATH_SOURCE_DIR "/assets/levels";
-  int levels = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.path().extension() != ".json") continue;
-    const std::string name = entry.path().lexically_relative(root).string();
-    const rules::LevelLoad load = rules::LoadLevelFile(entry.path().string());
-    ASSERT_TRUE(load.ok()) << load.error;
-    const rules::SolveResult plan = rules::Solve(*load.level);
-    ASSERT_TRUE(plan.solved()) << name;
-    rules::PlaySession session(*load.level);
+  const int levels = test_common::ForEachSolvedShippedLevel([](const std::string& name, const Level& level,
+                                                               const rules::SolveResult& plan) {
+    rules::PlaySession session(level);
     for (const rules::Move& m : plan.moveList) ASSERT_TRUE(session.Apply(m)) << name;
     ASSERT_TRUE(session.IsComplete()) << name;
 
@@ -51,8 +41,7 @@ TEST(BallLeg, FollowsTheRouteOnEveryShippedLevel) {
       EXPECT_EQ(leg.size(), straight ? 1u : 4u) << at;
       if (!straight) ExpectNear(leg.front(), c + toPrevious * (1.0f / 3), at + ": a bend starts on its entry side");
     }
-    ++levels;
-  }
+  });
   EXPECT_EQ(levels, 2 * Const::NUMWORLD * Const::NUMLEVEL);
 }
 

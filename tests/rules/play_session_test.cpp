@@ -7,6 +7,7 @@
 #include "puzzle/rules/level_file.h"
 #include "puzzle/rules/play_session.h"
 #include "puzzle/rules/solver.h"
+#include "common/shipped_levels.h"
 #include "rules/board_text.h"
 
 namespace {
@@ -137,16 +138,9 @@ TEST(PlaySession, StarModeCountsStarsOnTheRouteOfAtMostThree) {
 
 // Every level the game ships: solved by the solver's packed walk, played through a session move by move.
 TEST(ShippedLevels, SessionAndSolverAgreeAndRoutesPassThroughOpenings) {
-  const std::filesystem::path root = TILEPATH_SOURCE_DIR "/assets/levels";
-  int levels = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (entry.path().extension() != ".json") continue;
-    const std::string name = entry.path().lexically_relative(root).string();
-    const rules::LevelLoad load = rules::LoadLevelFile(entry.path().string());
-    ASSERT_TRUE(load.ok()) << load.error;
-    const rules::SolveResult r = rules::Solve(*load.level);
-    ASSERT_TRUE(r.solved()) << name;
-    PlaySession s(*load.level);
+  const int levels = test_common::ForEachSolvedShippedLevel([](const std::string& name, const Level& level,
+                                                               const rules::SolveResult& r) {
+    PlaySession s(level);
     rules::SolveOptions finished;
     finished.maxMoves = 0;
     for (const Move& m : r.moveList) {
@@ -175,8 +169,7 @@ TEST(ShippedLevels, SessionAndSolverAgreeAndRoutesPassThroughOpenings) {
       EXPECT_EQ(route[k].cell.Neighbour(*route[k].out), route[k + 1].cell) << name << " cell " << k;
       EXPECT_EQ(*route[k + 1].in, Opposite(*route[k].out)) << name << " cell " << k;
     }
-    ++levels;
-  }
+  });
   EXPECT_EQ(levels, 2 * Const::NUMWORLD * Const::NUMLEVEL);
 }
 
