@@ -122,11 +122,12 @@ bool App::Init(const Options& options, std::string& error) {
 
 App::~App() {
   tp::services::Os::SetHandlers({});
-  tp::Log::SetFile("");
-  tp::Log::SetEcho(tp::Log::Echo::All);
   frameLoop_.reset();
   window_.reset();
   engine_.reset();  // scenes go before the renderer and the audio they use
+  // The scenes' teardown still logs to the run's own destinations; only then the log returns to its defaults.
+  tp::Log::SetFile("");
+  tp::Log::SetEcho(tp::Log::Echo::All);
   renderer_.reset();
   if (audioOpen_) tp::Audio::Shutdown();
   tp::PlayerPrefs::Save();
