@@ -26,8 +26,7 @@ void Arrowhead(cairo_t* cr, double x, double y, double angle, double len = 10) {
 }
 
 void Undo(cairo_t* cr) {
-  cairo_move_to(cr, 16, 24);
-  cairo_line_to(cr, 38, 24);
+  Polyline(cr, {{16, 24}, {38, 24}});
   cairo_arc(cr, 38, 36, 12, Rad(-90), Rad(90));
   cairo_line_to(cr, 22, 48);
   Stroke(cr);
@@ -47,11 +46,9 @@ void Bulb(cairo_t* cr) {
   cairo_line_to(cr, 26, 43);
   cairo_close_path(cr);
   Stroke(cr);
-  cairo_move_to(cr, 27, 51);
-  cairo_line_to(cr, 37, 51);
+  Polyline(cr, {{27, 51}, {37, 51}});
   Stroke(cr);
-  cairo_move_to(cr, 30, 58);
-  cairo_line_to(cr, 34, 58);
+  Polyline(cr, {{30, 58}, {34, 58}});
   Stroke(cr);
 }
 
@@ -66,33 +63,22 @@ void Skip(cairo_t* cr) {
   Triangle(cr, 15, 38, 16, 48);
   cairo_fill_preserve(cr);
   Stroke(cr);
-  cairo_move_to(cr, 47, 16);
-  cairo_line_to(cr, 47, 48);
+  Polyline(cr, {{47, 16}, {47, 48}});
   Stroke(cr);
 }
 
 void Pause(cairo_t* cr) {
-  cairo_move_to(cr, 24, 16);
-  cairo_line_to(cr, 24, 48);
-  cairo_move_to(cr, 40, 16);
-  cairo_line_to(cr, 40, 48);
+  Polyline(cr, {{24, 16}, {24, 48}});
+  Polyline(cr, {{40, 16}, {40, 48}});
   Stroke(cr);
 }
 
 void Home(cairo_t* cr) {
-  cairo_move_to(cr, 10, 32);
-  cairo_line_to(cr, 32, 12);
-  cairo_line_to(cr, 54, 32);
+  Polyline(cr, {{10, 32}, {32, 12}, {54, 32}});
   Stroke(cr);
-  cairo_move_to(cr, 17, 28);
-  cairo_line_to(cr, 17, 52);
-  cairo_line_to(cr, 47, 52);
-  cairo_line_to(cr, 47, 28);
+  Polyline(cr, {{17, 28}, {17, 52}, {47, 52}, {47, 28}});
   Stroke(cr);
-  cairo_move_to(cr, 28, 52);
-  cairo_line_to(cr, 28, 40);
-  cairo_line_to(cr, 36, 40);
-  cairo_line_to(cr, 36, 52);
+  Polyline(cr, {{28, 52}, {28, 40}, {36, 40}, {36, 52}});
   Stroke(cr);
 }
 
@@ -135,10 +121,7 @@ void Gear(cairo_t* cr) {
 }
 
 void Music(cairo_t* cr) {
-  cairo_move_to(cr, 25, 46);
-  cairo_line_to(cr, 25, 17);
-  cairo_line_to(cr, 49, 11);
-  cairo_line_to(cr, 49, 40);
+  Polyline(cr, {{25, 46}, {25, 17}, {49, 11}, {49, 40}});
   Stroke(cr);
   for (auto [x, y] : {std::pair{19.0, 46.0}, std::pair{43.0, 40.0}}) {
     cairo_save(cr);
@@ -152,12 +135,7 @@ void Music(cairo_t* cr) {
 }
 
 void Speaker(cairo_t* cr) {
-  cairo_move_to(cr, 10, 25);
-  cairo_line_to(cr, 19, 25);
-  cairo_line_to(cr, 31, 14);
-  cairo_line_to(cr, 31, 50);
-  cairo_line_to(cr, 19, 39);
-  cairo_line_to(cr, 10, 39);
+  Polyline(cr, {{10, 25}, {19, 25}, {31, 14}, {31, 50}, {19, 39}, {10, 39}});
   cairo_close_path(cr);
   cairo_fill_preserve(cr);
   Stroke(cr);
@@ -170,8 +148,7 @@ void Speaker(cairo_t* cr) {
 }
 
 void Padlock(cairo_t* cr) {
-  cairo_move_to(cr, 21, 30);
-  cairo_line_to(cr, 21, 22);
+  Polyline(cr, {{21, 30}, {21, 22}});
   cairo_arc(cr, 32, 22, 11, Rad(180), Rad(360));
   cairo_line_to(cr, 43, 30);
   Stroke(cr);
@@ -182,8 +159,7 @@ void Padlock(cairo_t* cr) {
   cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
   Circle(cr, 32, 40, 3.5);
   cairo_fill(cr);
-  cairo_move_to(cr, 32, 41);
-  cairo_line_to(cr, 32, 48);
+  Polyline(cr, {{32, 41}, {32, 48}});
   cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);
   cairo_restore(cr);
@@ -195,10 +171,8 @@ void StarIcon(cairo_t* cr) {
 }
 
 void Close(cairo_t* cr) {
-  cairo_move_to(cr, 18, 18);
-  cairo_line_to(cr, 46, 46);
-  cairo_move_to(cr, 46, 18);
-  cairo_line_to(cr, 18, 46);
+  Polyline(cr, {{18, 18}, {46, 46}});
+  Polyline(cr, {{46, 18}, {18, 46}});
   Stroke(cr);
 }
 
@@ -216,10 +190,8 @@ void TileOutline(cairo_t* cr) {
 void Classic(cairo_t* cr) {
   TileOutline(cr);
   // A straight channel across the tile with the ball in it.
-  cairo_move_to(cr, 13, 23);
-  cairo_line_to(cr, 51, 23);
-  cairo_move_to(cr, 13, 41);
-  cairo_line_to(cr, 51, 41);
+  Polyline(cr, {{13, 23}, {51, 23}});
+  Polyline(cr, {{13, 41}, {51, 41}});
   Stroke(cr);
   Circle(cr, 32, 32, 4.5);
   cairo_fill(cr);
@@ -239,23 +211,18 @@ void Privacy(cairo_t* cr) {
   cairo_curve_to(cr, 19, 15, 25, 13, 32, 9);
   cairo_close_path(cr);
   Stroke(cr);
-  cairo_move_to(cr, 24, 32);
-  cairo_line_to(cr, 30, 38);
-  cairo_line_to(cr, 40, 27);
+  Polyline(cr, {{24, 32}, {30, 38}, {40, 27}});
   Stroke(cr);
 }
 
 void Back(cairo_t* cr) {
-  cairo_move_to(cr, 39, 14);
-  cairo_line_to(cr, 22, 32);
-  cairo_line_to(cr, 39, 50);
+  Polyline(cr, {{39, 14}, {22, 32}, {39, 50}});
   Stroke(cr);
 }
 
 // A hand pointing up (the first-level drag demonstration): the index finger raised (its tip at the top centre), three knuckles and the thumb.
 void Hand(cairo_t* cr) {
-  cairo_move_to(cr, 26, 38);
-  cairo_line_to(cr, 26, 11);
+  Polyline(cr, {{26, 38}, {26, 11}});
   cairo_arc(cr, 30, 11, 4, Rad(180), Rad(360));
   cairo_line_to(cr, 34, 30);
   cairo_arc(cr, 38, 30, 4, Rad(180), Rad(360));
@@ -268,10 +235,8 @@ void Hand(cairo_t* cr) {
   cairo_line_to(cr, 13, 40);
   cairo_curve_to(cr, 11, 36, 15, 32, 19, 35);
   cairo_line_to(cr, 26, 42);
-  cairo_move_to(cr, 34, 30);
-  cairo_line_to(cr, 34, 39);
-  cairo_move_to(cr, 42, 32);
-  cairo_line_to(cr, 42, 39);
+  Polyline(cr, {{34, 30}, {34, 39}});
+  Polyline(cr, {{42, 32}, {42, 39}});
   // A dark rim under the ivory line, so the hand reads over the light tiles it points at.
   cairo_save(cr);
   SetSource(cr, pal::kShadow);

@@ -49,6 +49,15 @@ void Circle(cairo_t* cr, double cx, double cy, double r) {
   cairo_close_path(cr);
 }
 
+void Polyline(cairo_t* cr, std::initializer_list<Point> points) {
+  bool first = true;
+  for (const Point& p : points) {
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+}
+
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points) {
   cairo_new_sub_path(cr);
   for (int i = 0; i < points * 2; ++i) {

@@ -72,6 +72,11 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void RoundedRect4(cairo_t* cr, double x, double y, double w, double h, double tl, double tr, double br,
                   double bl);
 void Circle(cairo_t* cr, double cx, double cy, double r);
+struct Point {
+  double x, y;
+};
+// Straight segments through the points, in order (an open path; close it on the context when needed).
+void Polyline(cairo_t* cr, std::initializer_list<Point> points);
 // A star with `points` tips, the first pointing straight up.
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points = 5);
 

@@ -79,8 +79,7 @@ void Gift(cairo_t* cr) {
   cairo_stroke(cr);
   RoundedRect(cr, 8, 20, 48, 9, 3);
   cairo_stroke(cr);
-  cairo_move_to(cr, 32, 20);
-  cairo_line_to(cr, 32, 54);
+  Polyline(cr, {{32, 20}, {32, 54}});
   cairo_stroke(cr);
   // The bow: two loops meeting at the knot.
   cairo_move_to(cr, 32, 19);
@@ -93,9 +92,7 @@ void Gift(cairo_t* cr) {
 void Video(cairo_t* cr) {
   RoundedRect(cr, 8, 16, 48, 32, 6);
   cairo_stroke(cr);
-  cairo_move_to(cr, 27, 24);
-  cairo_line_to(cr, 40, 32);
-  cairo_line_to(cr, 27, 40);
+  Polyline(cr, {{27, 24}, {40, 32}, {27, 40}});
   cairo_close_path(cr);
   cairo_fill(cr);
 }
@@ -107,10 +104,8 @@ void Share(cairo_t* cr) {
   cairo_stroke(cr);
   Circle(cr, 44, 48, 6);
   cairo_stroke(cr);
-  cairo_move_to(cr, 24, 29);
-  cairo_line_to(cr, 38, 19);
-  cairo_move_to(cr, 24, 35);
-  cairo_line_to(cr, 38, 45);
+  Polyline(cr, {{24, 29}, {38, 19}});
+  Polyline(cr, {{24, 35}, {38, 45}});
   cairo_stroke(cr);
 }
 
@@ -125,17 +120,11 @@ void Heart(cairo_t* cr) {
 }
 
 void Exit(cairo_t* cr) {
-  cairo_move_to(cr, 30, 12);
-  cairo_line_to(cr, 14, 12);
-  cairo_line_to(cr, 14, 52);
-  cairo_line_to(cr, 30, 52);
+  Polyline(cr, {{30, 12}, {14, 12}, {14, 52}, {30, 52}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 26, 32);
-  cairo_line_to(cr, 52, 32);
+  Polyline(cr, {{26, 32}, {52, 32}});
   cairo_stroke(cr);
-  cairo_move_to(cr, 44, 24);
-  cairo_line_to(cr, 52, 32);
-  cairo_line_to(cr, 44, 40);
+  Polyline(cr, {{44, 24}, {52, 32}, {44, 40}});
   cairo_stroke(cr);
 }
 
@@ -144,18 +133,15 @@ void Facebook(cairo_t* cr) {
   cairo_move_to(cr, 40, 12);
   cairo_curve_to(cr, 30, 12, 28, 18, 28, 26);
   cairo_line_to(cr, 28, 54);
-  cairo_move_to(cr, 20, 30);
-  cairo_line_to(cr, 40, 30);
+  Polyline(cr, {{20, 30}, {40, 30}});
   cairo_stroke(cr);
 }
 
 void Youtube(cairo_t* cr) { Video(cr); }
 
 void Twitter(cairo_t* cr) {
-  cairo_move_to(cr, 14, 14);
-  cairo_line_to(cr, 50, 50);
-  cairo_move_to(cr, 50, 14);
-  cairo_line_to(cr, 14, 50);
+  Polyline(cr, {{14, 14}, {50, 50}});
+  Polyline(cr, {{50, 14}, {14, 50}});
   cairo_stroke(cr);
 }
 
