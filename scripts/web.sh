@@ -30,7 +30,8 @@ apt_missing() {
 install_tools() {
   scripts/setup.sh
   local missing
-  missing=$(apt_missing emscripten chromium dpkg-dev tcl python3 nodejs)
+  # The packing tools: Ogg Vorbis for the sounds, palette pictures, font subsets.
+  missing=$(apt_missing emscripten chromium dpkg-dev tcl python3 nodejs vorbis-tools pngquant fonttools)
   if [ -n "$missing" ]; then
     echo "web: installing $missing"
     $SUDO apt-get update -qq
@@ -194,8 +195,8 @@ build_deps() {
 
 
 # --- the game ------------------------------------------------------------------------------------------------
-# The desktop build makes the art and sounds with its host tools; the page packs a copy of them.
-# Music loops go in at 22050 Hz mono, and a picture that also ships as QOI goes without its PNG twin.
+# The desktop build makes the art and sounds with its host tools; the page packs a smaller copy of them
+# (web/pack_assets.sh), redone only when an asset or the packing changed.
 stage_assets() {
   # The host's compiler flags and pkg-config, not the web libraries'.
   local host=(env -u PKG_CONFIG_PATH -u PKG_CONFIG_LIBDIR -u CFLAGS -u CXXFLAGS)
@@ -204,13 +205,11 @@ stage_assets() {
   fi
   "${host[@]}" cmake --build build -j 4 --target assets >/dev/null
   local stamp=build-web/assets.stamp
-  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets -newer "$stamp" -print -quit)" ]; then return 0; fi
-  rm -rf build-web/assets
-  mkdir -p build-web
-  cp -rL build/assets build-web/assets
-  find build-web/assets -name .stamp -delete
-  find build-web/assets/sprites -name '*.qoi' | while read -r q; do rm -f "${q%.qoi}.png"; done
-  python3 -W ignore::DeprecationWarning web/shrink_music.py build-web/assets/sounds/background*.wav
+  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets web/pack_assets.sh -newer "$stamp" -print -quit)" ]; then
+    return 0
+  fi
+  echo "web: packing the assets for the page"
+  web/pack_assets.sh build/assets build-web/assets 3
   touch "$stamp"
 }
 

@@ -1,4 +1,4 @@
-// The real mixer on SDL's dummy audio driver: the device opens and a generated WAV loads with its length.
+// The real mixer on SDL's dummy audio driver: the device opens, a WAV loads with its length, an OGG twin wins.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -77,6 +77,15 @@ TEST(AudioDevice, DummyDriverOpensAndClipLengthFollowsTheSamples) {
     EXPECT_EQ(AudioClip::Load((dir / "noise.wav").string()), nullptr);
     EXPECT_EQ(AudioClip::Load((dir / "missing.ogg").string()), nullptr);
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
+  }
+
+  {
+    // An .ogg of the same name is what loads, even where the .wav asked for is a good one.
+    LogCapture log;
+    WriteWav((dir / "chime.wav").string(), 22050, 0.1);
+    std::ofstream(dir / "chime.ogg") << "not a sound";
+    EXPECT_EQ(AudioClip::Load((dir / "chime.wav").string()), nullptr);
+    EXPECT_TRUE(log.Contains("chime.ogg"));
   }
 
   Audio::Shutdown();

@@ -20,8 +20,13 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-  std::string name = std::filesystem::path(path).stem().string();
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) {
+  std::string name = std::filesystem::path(wanted).stem().string();
+  // A sound may ship as Ogg Vorbis under the same name (the browser build's smaller download); it serves first.
+  std::string path = wanted;
+  if (std::filesystem::path ogg = std::filesystem::path(wanted).replace_extension(".ogg");
+      ogg.string() != wanted && std::filesystem::exists(ogg))
+    path = ogg.string();
   SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
   if (!rw) {
     Log::Error("audio: cannot open sound " + path + ": " + SDL_GetError());

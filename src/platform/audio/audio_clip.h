@@ -10,8 +10,9 @@ namespace tp {
 
 class AudioClip {
  public:
-  // Loads the file at `path`; nullptr (after an error in the log) when it is missing or not a sound. While
-  // the mixer device is closed (silent runs) the clip has no samples and its length is 0.
+  // Loads the file at `path`, or the .ogg of the same name beside it when there is one; nullptr (after an
+  // error in the log) when it is missing or not a sound. While the mixer device is closed (silent runs) the
+  // clip has no samples and its length is 0.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   // A clip without samples that lasts `seconds`: what tests play through a fake backend.
   static std::shared_ptr<AudioClip> Silent(std::string name, double seconds);

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Copies the desktop build's assets into the page's folder in their download form: sounds as Ogg Vorbis,
+# pictures palette-quantised, fonts cut to the scripts the game can show. The desktop's own copy is untouched.
+#   web/pack_assets.sh FROM TO [JOBS]
+set -euo pipefail
+FROM=$1
+TO=$2
+JOBS=${3:-3}
+
+rm -rf "$TO"
+mkdir -p "$(dirname "$TO")"
+cp -rL "$FROM" "$TO"
+find "$TO" -name .stamp -delete
+
+# A picture that also ships as QOI loads from the QOI (it decodes faster); its PNG twin would only be carried.
+find "$TO/sprites" -name '*.qoi' | while read -r q; do rm -f "${q%.qoi}.png"; done
+
+# 256 colours with dithering: the pictures are soft gradients on a few hues, where the change does not show.
+# A picture that would lose too much (quality under 80) or would not shrink keeps its full colours.
+find "$TO/sprites" -name '*.png' -print0 \
+  | OMP_NUM_THREADS=1 xargs -0 -P "$JOBS" -n 16 pngquant --force --ext .png --quality=80-100 --speed 1 \
+      --skip-if-larger --strip 2>/dev/null || true  # exit 98/99: a skipped picture, kept as it was
+
+# The game asks for NAME.wav and takes NAME.ogg when it is there. Quality 3 (about 110 kbit/s at 44.1 kHz
+# stereo) keeps the loops as the desktop plays them; the effects are short enough for quality 5.
+for wav in "$TO"/sounds/*.wav; do
+  quality=5
+  case "$(basename "$wav")" in background*) quality=3 ;; esac
+  oggenc --quiet --quality "$quality" --output "${wav%.wav}.ogg" "$wav"
+  rm "$wav"
+done
+
+# Latin, Greek and Cyrillic with the punctuation, arrows and symbols; what a player may type into a level name.
+unicodes="U+0020-024F,U+0370-03FF,U+0400-04FF,U+1E00-1EFF,U+2000-206F,U+20A0-20CF,U+2100-214F,U+2190-21FF"
+unicodes+=",U+2200-22FF,U+25A0-25FF,U+2600-27BF,U+FFFD"
+for font in "$TO"/fonts/*.ttf; do
+  pyftsubset "$font" --unicodes="$unicodes" --layout-features='*' --output-file="$font.cut" 2>/dev/null
+  mv "$font.cut" "$font"
+done
