@@ -24,6 +24,8 @@ EM_JS(void, PushDataFolder, (bool force), { Module.tilepathSync(force); });
 EM_JS(void, TellStarted, (), { Module.tilepathStarted(); });
 EM_JS(void, TellFailed, (const char* why), { Module.tilepathFailed(UTF8ToString(why)); });
 EM_JS(void, TellStopped, (), { Module.tilepathStopped(); });
+// "?editor" in the page's address opens the level editor, as --editor does on the desktop.
+EM_JS(bool, PageAsksForEditor, (), { return new URLSearchParams(location.search).has('editor'); });
 
 // Pushes the settings folder to IndexedDB when the settings file changed since the last push.
 void SyncIfChanged() {
@@ -51,6 +53,7 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height) {
   app::Options options;
   options.dataDir = kDataDir;
   options.assetsDir = kAssetsDir;
+  options.editor = PageAsksForEditor();
   if (width > 0 && height > 0) {
     options.windowWidth = width;
     options.windowHeight = height;

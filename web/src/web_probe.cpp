@@ -1,5 +1,6 @@
-// What the browser test asks the running page: the scene, where an object is on screen, the solver's drags.
+// What the browser test asks the running page: the scene, where an object is on screen, the solver's drags, sound.
 // The test then touches those points through the browser, so every input takes the player's path.
+#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "flow/prefs.h"
+#include "platform/audio/audio.h"
 #include "puzzle/board.h"
 #include "platform/ui/text.h"
 #include "puzzle/rules/solver.h"
@@ -62,7 +64,9 @@ nlohmann::json Answer(const std::string& query) {
     return ScreenPoint(app::Harness::CentreOf(*object));
   }
   if (query.rfind("named:", 0) == 0) {
+    // The scene first, then what lives across scenes (the framework's pop-ups).
     tp::GameObject* object = FindActiveNamed(probed->engine().scenes().activeRoot(), query.substr(6));
+    if (!object) object = FindActiveNamed(&probed->engine().persistentRoot(), query.substr(6));
     if (!object) return nullptr;
     return ScreenPoint(app::Harness::CentreOf(*object));
   }
@@ -72,6 +76,7 @@ nlohmann::json Answer(const std::string& query) {
     auto* text = toast->messageTransform->GetComponent<tp::Text>();
     return text ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
   }
+  if (query == "audio") return {{"open", tp::Audio::DeviceOpen()}, {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) : 0}};
   if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);
   return nullptr;
 }
