@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Copies the desktop build's assets into the page's folder in their download form: sounds as Ogg Vorbis,
+# Copies the desktop build's assets into the page's folder in their download form: music as Ogg Vorbis,
 # pictures palette-quantised, fonts cut to the scripts the game can show. The desktop's own copy is untouched.
 #   web/pack_assets.sh FROM TO [JOBS]
 set -euo pipefail
@@ -21,12 +21,11 @@ find "$TO/sprites" -name '*.png' -print0 \
   | OMP_NUM_THREADS=1 xargs -0 -P "$JOBS" -n 16 pngquant --force --ext .png --quality=80-100 --speed 1 \
       --skip-if-larger --strip 2>/dev/null || true  # exit 98/99: a skipped picture, kept as it was
 
-# The game asks for NAME.wav and takes NAME.ogg when it is there. Quality 3 (about 110 kbit/s at 44.1 kHz
-# stereo) keeps the loops as the desktop plays them; the effects are short enough for quality 5.
-for wav in "$TO"/sounds/*.wav; do
-  quality=5
-  case "$(basename "$wav")" in background*) quality=3 ;; esac
-  oggenc --quiet --quality "$quality" --output "${wav%.wav}.ogg" "$wav"
+# The music loops as Ogg Vorbis: the game asks for NAME.wav and takes NAME.ogg when it is there. Quality 3 (about
+# 110 kbit/s at the desktop's 44.1 kHz stereo) keeps them as the desktop plays them. The effects stay WAV: all of
+# them load before the first frame, and decoding them would cost more start-up time than their bytes do.
+for wav in "$TO"/sounds/background*.wav; do
+  oggenc --quiet --quality 3 --output "${wav%.wav}.ogg" "$wav"
   rm "$wav"
 done
 

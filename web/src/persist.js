@@ -1,10 +1,12 @@
 // The page's settings folder on IDBFS: loaded before the game starts, pushed back after each change.
 Module.tilepathMount = function (dir) {
+  performance.mark('tilepath-main');
   FS.mkdir(dir);
   FS.mount(IDBFS, {}, dir);
   Module.tilepathDataDir = dir;
   FS.syncfs(true, function (err) {
     if (err) console.warn('tilepath: could not load the saved settings: ' + err);
+    performance.mark('tilepath-settings-loaded');
     var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
     Module.ccall('tilepath_web_start', null, ['number', 'number'], size);
   });

@@ -33,7 +33,9 @@ void SyncIfChanged() {
 }
 
 void Frame() {
+  const double started = emscripten_get_now();
   game->RunFrame();
+  RecordFrameMs(emscripten_get_now() - started);
   SyncIfChanged();
   if (game->quitRequested()) {
     emscripten_cancel_main_loop();

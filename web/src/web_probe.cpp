@@ -1,9 +1,11 @@
-// What the browser test asks the running page: the scene, where an object is on screen, the solver's drags, sound.
+// What the browser test asks the running page: scene, object positions, the solver's drags, sound, frame costs.
 // The test then touches those points through the browser, so every input takes the player's path.
 #include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -22,6 +24,20 @@
 namespace {
 
 app::App* probed = nullptr;
+std::vector<double> frameMs;  // since the last "frames" query
+constexpr size_t kFramesKept = 1000;
+
+// The frame-cost benchmark's level: the last of Classic world 4 (6x6, a long route), made the one Play opens.
+nlohmann::json PrepareBallRun() {
+  for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
+  Prefs::SetCurrentWorld(3);
+  Prefs::SetContinuePlayWorld(3);
+  Prefs::SetCurrentLevel(59);
+  Prefs::SetContinuePlayLevel(59);
+  Prefs::SetUnlockedLevel("Classic", 3, 59);
+  Prefs::UnlockWorld("Classic", 3);
+  return true;
+}
 
 nlohmann::json ScreenPoint(tp::Vec2 canvas) {
   tp::Vec2 screen = tp::Camera::main().CanvasToScreen(canvas);
@@ -77,6 +93,8 @@ nlohmann::json Answer(const std::string& query) {
     return text ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
   }
   if (query == "audio") return {{"open", tp::Audio::DeviceOpen()}, {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) : 0}};
+  if (query == "frames") return std::exchange(frameMs, {});
+  if (query == "bench:ball") return PrepareBallRun();
   if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);
   return nullptr;
 }
@@ -84,6 +102,10 @@ nlohmann::json Answer(const std::string& query) {
 }  // namespace
 
 void SetProbedApp(app::App* app) { probed = app; }
+
+void RecordFrameMs(double ms) {
+  if (frameMs.size() < kFramesKept) frameMs.push_back(ms);
+}
 
 // The answer as JSON text ("null" when there is none); valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* tilepath_web_probe(const char* query) {

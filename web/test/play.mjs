@@ -3,186 +3,22 @@
 // and opens the editor. Screenshots go to docs/screenshots/web-*.png.
 // Usage: node web/test/play.mjs [build-web folder] [screenshot folder]
 import fs from 'node:fs';
-import http from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { audioContext, closeAdIfShown, fail, frames, kSceneTimeoutMs, launch, loadToHome, mouseDrag,
+         openLevelGrid, probe, run, serve, solveBoard, tapNamed, tapObject, touchDrag, until, waitProbe,
+         waitScene } from './page.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build-web');
 const shots = path.resolve(process.argv[3] ?? 'docs/screenshots');
-const chromium = process.env.CHROMIUM ?? '/usr/lib/chromium/chromium';
-const kSceneTimeoutMs = 20000;
 const kEditorScene = 5;
-
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-
-// A static server for the build folder on a free port of 127.0.0.1.
-function serve(folder) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function fail(message) {
-  throw new Error(message);
-}
-
-// Runs `fn(...args)` in the page and returns its (awaited) value. Not page.evaluate: puppeteer runs that as a user
-// gesture, which would let sound start before any touch; this is script the player did not cause.
-const sessions = new WeakMap();
-async function run(page, fn, ...args) {
-  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
-  const reply = await sessions.get(page).send('Runtime.evaluate', {
-    expression: `(${fn})(...${JSON.stringify(args)})`, awaitPromise: true, returnByValue: true, userGesture: false });
-  if (reply.exceptionDetails) throw new Error(reply.exceptionDetails.exception?.description ?? 'page script failed');
-  return reply.result.value;
-}
-
-// Waits until `fn()` in the page is true.
-async function until(page, fn, what) {
-  const end = Date.now() + kSceneTimeoutMs;
-  while (!(await run(page, fn).catch(() => false))) {
-    if (Date.now() > end) fail(`timed out waiting for ${what}`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-}
-
-const probe = (page, query) =>
-  run(page, (q) => JSON.parse(Module.UTF8ToString(Module.ccall('tilepath_web_probe', 'number', ['string'], [q]))), query);
-
-// Waits until the probe's answer passes `ok`; returns it.
-async function waitProbe(page, query, ok, what) {
-  const end = Date.now() + kSceneTimeoutMs;
-  for (;;) {
-    const answer = await probe(page, query).catch(() => null);
-    if (ok(answer)) return answer;
-    if (Date.now() > end) fail(`${what}: "${query}" answered ${JSON.stringify(answer)}`);
-    await frames(page, 5);
-  }
-}
-
-// Lets `count` browser frames pass (the game steps once per frame).
-const frames = (page, count) =>
-  run(page, (n) => new Promise((resolve) => {
-    const next = () => (n-- <= 0 ? resolve() : requestAnimationFrame(next));
-    next();
-  }), count);
-
-// A game screen point (the canvas's own pixels) as a page point.
-async function pagePoint(page, p) {
-  const box = await run(page, () => {
-    const c = document.getElementById('canvas');
-    const r = c.getBoundingClientRect();
-    return { left: r.left, top: r.top, sx: r.width / c.width, sy: r.height / c.height };
-  });
-  return { x: box.left + p.x * box.sx, y: box.top + p.y * box.sy };
-}
-
-async function touchTap(page, screenPoint) {
-  const p = await pagePoint(page, screenPoint);
-  await page.touchscreen.touchStart(p.x, p.y);
-  await frames(page, 2);
-  await page.touchscreen.touchEnd();
-  await frames(page, 2);
-}
-
-async function touchDrag(page, from, to, steps = 10) {
-  const a = await pagePoint(page, from);
-  const b = await pagePoint(page, to);
-  await page.touchscreen.touchStart(a.x, a.y);
-  await frames(page, 1);
-  for (let i = 1; i <= steps; ++i) {
-    await page.touchscreen.touchMove(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
-    await frames(page, 1);
-  }
-  await page.touchscreen.touchEnd();
-  await frames(page, 2);
-}
-
-async function mouseDrag(page, from, to, steps = 10) {
-  const a = await pagePoint(page, from);
-  const b = await pagePoint(page, to);
-  await page.mouse.move(a.x, a.y);
-  await page.mouse.down();
-  await frames(page, 1);
-  for (let i = 1; i <= steps; ++i) {
-    await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
-    await frames(page, 1);
-  }
-  await page.mouse.up();
-  await frames(page, 2);
-}
-
-// The browser's side of the sound: SDL's audio context, and how far its clock has run.
-const audioContext = (page) =>
-  run(page, () => {
-    const audio = Module.SDL2 && Module.SDL2.audioContext;
-    return audio ? { state: audio.state, time: audio.currentTime } : null;
-  });
-
-// Waits for a scene, then for its fade-in (touches are ignored until it ends).
-async function waitScene(page, index) {
-  await waitProbe(page, 'scene', (s) => s === index, `scene ${index} did not show`);
-  await frames(page, 45);
-}
-
-async function tapObject(page, objectPath) {
-  const at = await waitProbe(page, 'at:' + objectPath, (a) => a !== null, 'not showing');
-  await touchTap(page, at);
-}
-
-async function tapNamed(page, name) {
-  const at = await waitProbe(page, 'named:' + name, (a) => a !== null, 'not showing');
-  await touchTap(page, at);
-}
-
-async function loadEditor(page, url) {
-  await page.goto(url, { waitUntil: 'load' });
-  await waitScene(page, kEditorScene);
-}
 
 async function shot(page, name) {
   await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
 }
 
-async function loadToHome(page, url, { navigated = false } = {}) {
-  const started = Date.now();
-  if (!navigated) await page.goto(url, { waitUntil: 'load' });
-  await until(page, () => window.tilepathFirstFrameMs !== undefined, 'the first frame');
-  const timing = await run(page, () => {
-    const loaded = (name) => Math.round(performance.getEntriesByType('resource')
-      .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
-    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
-  });
-  // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.
-  const gift = 'AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn';
-  let audioBeforeTouch = null;
-  const held = await waitProbe(page, 'scene', (s) => s === 1 || s === 0, 'no start-up scene');
-  if (held === 0) {
-    const end = Date.now() + kSceneTimeoutMs;
-    while ((await probe(page, 'scene').catch(() => null)) !== 1 && Date.now() < end) {
-      if (await probe(page, 'at:' + gift).catch(() => null)) {
-        await frames(page, 45);  // the card has landed
-        audioBeforeTouch = await audioContext(page);
-        await tapObject(page, gift);
-        break;
-      }
-      await frames(page, 5);
-    }
-  }
-  await waitScene(page, 1);
-  audioBeforeTouch ??= await audioContext(page);
-  return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data,
-           homeMs: Date.now() - started, audioBeforeTouch };
+async function loadEditor(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await waitScene(page, kEditorScene);
 }
 
 // The browser held the sound back until the first touch; after it the context runs and the mixer plays.
@@ -203,53 +39,14 @@ async function checkSoundStartsWithTheFirstTouch(page, before) {
   return { before, after, mixer };
 }
 
-// Solves the board on screen with `drag` (touch or mouse) and waits for the win dialog; returns the move count.
-async function solveBoard(page, drag) {
-  const plan = await waitProbe(page, 'plan', (p) => Array.isArray(p) && p.length > 0, 'no board to solve');
-  for (const move of plan) {
-    await drag(page, move.from, move.to);
-    await frames(page, 20);  // the slide ends before the next drag
-  }
-  await waitProbe(page, 'named:NextButton', (a) => a !== null, 'the win dialog did not open');
-  return plan.length;
-}
-
-// A full-screen ad may follow a win, a moment after the dialog: closed the way a player does, by its close
-// button once that shows.
-async function closeAdIfShown(page) {
-  const end = Date.now() + 3000;
-  while (Date.now() < end) {
-    if (await probe(page, 'at:AdOverlay/FullScreen/Card')) {
-      await tapObject(page, 'AdOverlay/FullScreen/Card/CloseButton');
-      await waitProbe(page, 'at:AdOverlay/FullScreen/Card', (a) => a === null, 'the ad did not close');
-      return true;
-    }
-    await frames(page, 5);
-  }
-  return false;
-}
-
-async function openLevelGrid(page) {
-  await tapObject(page, 'Canvas/Home/ClassicButton');
-  await waitScene(page, 2);
-  await tapObject(page, 'Canvas/Worlds/World_0');
-  await waitScene(page, 3);
-}
-
 async function main() {
   if (!fs.existsSync(path.join(root, 'tilepath.wasm'))) fail(`no web build in ${root} (run scripts/web.sh)`);
   fs.mkdirSync(shots, { recursive: true });
   const server = await serve(root);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tilepath-web-'));
-  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-                '--disable-sync', '--enable-unsafe-swiftshader', `--user-data-dir=${profile}`,
-                '--autoplay-policy=document-user-activation-required'];  // as on a phone: sound after a gesture
-  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
-                                           defaultViewport: { width: 540, height: 960, hasTouch: true } });
+  const chrome = await launch();
   try {
-    const page = await browser.newPage();
+    const page = await chrome.browser.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
     page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -350,9 +147,8 @@ async function main() {
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
     if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));
   } finally {
-    await browser.close();
+    await chrome.close();
     server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
 }
 

@@ -1,0 +1,223 @@
+// Drives the page of the web build in headless chromium the way a player does: serves the build, launches the
+// browser, asks the page where things are (tilepath_web_probe) and touches or clicks them.
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+const chromium = process.env.CHROMIUM ?? '/usr/lib/chromium/chromium';
+export const kSceneTimeoutMs = 20000;
+
+export const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+// A static server for the build folder on a free port of 127.0.0.1.
+export function serve(folder) {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const file = path.join(folder, name === '/' ? 'index.html' : name);
+    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404).end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+    fs.createReadStream(file).pipe(res);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+export function fail(message) {
+  throw new Error(message);
+}
+
+// Runs `fn(...args)` in the page and returns its (awaited) value. Not page.evaluate: puppeteer runs that as a user
+// gesture, which would let sound start before any touch; this is script the player did not cause.
+export const sessions = new WeakMap();
+export async function run(page, fn, ...args) {
+  if (!sessions.has(page)) sessions.set(page, await page.createCDPSession());
+  const reply = await sessions.get(page).send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`, awaitPromise: true, returnByValue: true, userGesture: false });
+  if (reply.exceptionDetails) throw new Error(reply.exceptionDetails.exception?.description ?? 'page script failed');
+  return reply.result.value;
+}
+
+// Waits until `fn()` in the page is true.
+export async function until(page, fn, what) {
+  const end = Date.now() + kSceneTimeoutMs;
+  while (!(await run(page, fn).catch(() => false))) {
+    if (Date.now() > end) fail(`timed out waiting for ${what}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+}
+
+export const probe = (page, query) =>
+  run(page, (q) => JSON.parse(Module.UTF8ToString(Module.ccall('tilepath_web_probe', 'number', ['string'], [q]))), query);
+
+// Waits until the probe's answer passes `ok`; returns it.
+export async function waitProbe(page, query, ok, what) {
+  const end = Date.now() + kSceneTimeoutMs;
+  for (;;) {
+    const answer = await probe(page, query).catch(() => null);
+    if (ok(answer)) return answer;
+    if (Date.now() > end) fail(`${what}: "${query}" answered ${JSON.stringify(answer)}`);
+    await frames(page, 5);
+  }
+}
+
+// Lets `count` browser frames pass (the game steps once per frame).
+export const frames = (page, count) =>
+  run(page, (n) => new Promise((resolve) => {
+    const next = () => (n-- <= 0 ? resolve() : requestAnimationFrame(next));
+    next();
+  }), count);
+
+// A game screen point (the canvas's own pixels) as a page point.
+export async function pagePoint(page, p) {
+  const box = await run(page, () => {
+    const c = document.getElementById('canvas');
+    const r = c.getBoundingClientRect();
+    return { left: r.left, top: r.top, sx: r.width / c.width, sy: r.height / c.height };
+  });
+  return { x: box.left + p.x * box.sx, y: box.top + p.y * box.sy };
+}
+
+export async function touchTap(page, screenPoint) {
+  const p = await pagePoint(page, screenPoint);
+  await page.touchscreen.touchStart(p.x, p.y);
+  await frames(page, 2);
+  await page.touchscreen.touchEnd();
+  await frames(page, 2);
+}
+
+export async function touchDrag(page, from, to, steps = 10) {
+  const a = await pagePoint(page, from);
+  const b = await pagePoint(page, to);
+  await page.touchscreen.touchStart(a.x, a.y);
+  await frames(page, 1);
+  for (let i = 1; i <= steps; ++i) {
+    await page.touchscreen.touchMove(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
+    await frames(page, 1);
+  }
+  await page.touchscreen.touchEnd();
+  await frames(page, 2);
+}
+
+export async function mouseDrag(page, from, to, steps = 10) {
+  const a = await pagePoint(page, from);
+  const b = await pagePoint(page, to);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await frames(page, 1);
+  for (let i = 1; i <= steps; ++i) {
+    await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
+    await frames(page, 1);
+  }
+  await page.mouse.up();
+  await frames(page, 2);
+}
+
+// The browser's side of the sound: SDL's audio context, and how far its clock has run.
+export const audioContext = (page) =>
+  run(page, () => {
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    return audio ? { state: audio.state, time: audio.currentTime } : null;
+  });
+
+// Waits for a scene, then for its fade-in (touches are ignored until it ends).
+export async function waitScene(page, index) {
+  await waitProbe(page, 'scene', (s) => s === index, `scene ${index} did not show`);
+  await frames(page, 45);
+}
+
+export async function tapObject(page, objectPath) {
+  const at = await waitProbe(page, 'at:' + objectPath, (a) => a !== null, 'not showing');
+  await touchTap(page, at);
+}
+
+export async function tapNamed(page, name) {
+  const at = await waitProbe(page, 'named:' + name, (a) => a !== null, 'not showing');
+  await touchTap(page, at);
+}
+
+export async function loadToHome(page, url, { navigated = false } = {}) {
+  const started = Date.now();
+  if (!navigated) await page.goto(url, { waitUntil: 'load' });
+  await until(page, () => window.tilepathFirstFrameMs !== undefined, 'the first frame');
+  const timing = await run(page, () => {
+    const loaded = (name) => Math.round(performance.getEntriesByType('resource')
+      .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
+    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
+  });
+  // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.
+  const gift = 'AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn';
+  let audioBeforeTouch = null;
+  const held = await waitProbe(page, 'scene', (s) => s === 1 || s === 0, 'no start-up scene');
+  if (held === 0) {
+    const end = Date.now() + kSceneTimeoutMs;
+    while ((await probe(page, 'scene').catch(() => null)) !== 1 && Date.now() < end) {
+      if (await probe(page, 'at:' + gift).catch(() => null)) {
+        await frames(page, 45);  // the card has landed
+        audioBeforeTouch = await audioContext(page);
+        await tapObject(page, gift);
+        break;
+      }
+      await frames(page, 5);
+    }
+  }
+  await waitScene(page, 1);
+  audioBeforeTouch ??= await audioContext(page);
+  return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data,
+           homeMs: Date.now() - started, audioBeforeTouch };
+}
+
+// Solves the board on screen with `drag` (touch or mouse) and waits for the win dialog; returns the move count.
+export async function solveBoard(page, drag) {
+  const plan = await waitProbe(page, 'plan', (p) => Array.isArray(p) && p.length > 0, 'no board to solve');
+  for (const move of plan) {
+    await drag(page, move.from, move.to);
+    await frames(page, 20);  // the slide ends before the next drag
+  }
+  await waitProbe(page, 'named:NextButton', (a) => a !== null, 'the win dialog did not open');
+  return plan.length;
+}
+
+// A full-screen ad may follow a win, a moment after the dialog: closed the way a player does, by its close
+// button once that shows.
+export async function closeAdIfShown(page) {
+  const end = Date.now() + 3000;
+  while (Date.now() < end) {
+    if (await probe(page, 'at:AdOverlay/FullScreen/Card')) {
+      await tapObject(page, 'AdOverlay/FullScreen/Card/CloseButton');
+      await waitProbe(page, 'at:AdOverlay/FullScreen/Card', (a) => a === null, 'the ad did not close');
+      return true;
+    }
+    await frames(page, 5);
+  }
+  return false;
+}
+
+export async function openLevelGrid(page) {
+  await tapObject(page, 'Canvas/Home/ClassicButton');
+  await waitScene(page, 2);
+  await tapObject(page, 'Canvas/Worlds/World_0');
+  await waitScene(page, 3);
+}
+
+// Debian's chromium, headless, in a fresh profile; the page's viewport is a phone's portrait screen with touch.
+export async function launch() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tilepath-web-'));
+  const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
+                '--disable-sync', '--enable-unsafe-swiftshader', `--user-data-dir=${profile}`,
+                '--autoplay-policy=document-user-activation-required'];  // as on a phone: sound after a gesture
+  if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args,
+                                           defaultViewport: { width: 540, height: 960, hasTouch: true } });
+  return {
+    browser,
+    close: async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
