@@ -67,6 +67,7 @@ async function main() {
     await waitScene(page, 4);
     await shot(page, 'game');
     const touchMoves = await solveBoard(page, touchDrag);
+    await closeAdIfShown(page);
     await frames(page, 90);  // the stars fill one by one
     await shot(page, 'win');
     const after = await probe(page, 'unlocked:Classic');
