@@ -6,6 +6,9 @@ set -euo pipefail
 FROM=$1
 TO=$2
 JOBS=${3:-3}
+for tool in oggenc pngquant pyftsubset; do
+  command -v "$tool" >/dev/null || { echo "pack_assets: $tool is missing (scripts/web.sh installs it)" >&2; exit 1; }
+done
 
 rm -rf "$TO"
 mkdir -p "$(dirname "$TO")"
