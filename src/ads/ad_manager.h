@@ -15,6 +15,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
 
 class AdControllerLink;
@@ -48,8 +49,9 @@ class AdManager : public tp::Component, public AdManagerSettings {
   tp::Handle<tp::Text> LoadingTxt;
   tp::Handle<tp::Image> LoadingBar;  // filled: its fill amount shows the progress
   tp::Handle<tp::GameObject> Upgrades_N_Camera;
-  tp::Handle<tp::Image> MenuAdTexture, ExitAdTexture;
-  std::vector<tp::Handle<tp::Image>> MgImgList;
+  // The cross-promotion pictures; an absent one switches its promotion off.
+  tp::SpritePtr MenuAdTexture, ExitAdTexture;
+  std::vector<tp::SpritePtr> MgImgList;
   int firstSceneIndex = 1;
 
   int SessionCount = 0;

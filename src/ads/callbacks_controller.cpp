@@ -23,9 +23,9 @@ void CallbacksController::AddCoins(int coins) {
     return;
   }
   if (!creditCoins) {
-    tp::Log::Warning("AddCoins: the game takes no coins; " + std::to_string(coins) + " not added");
+    tp::Log::Warning("AddCoins: the game takes no grants; " + std::to_string(coins) + " rubies not added");
     return;
   }
   creditCoins(coins);
-  tp::Log::Info("AddCoins: " + std::to_string(coins) + " coins added successfully");
+  tp::Log::Info("AddCoins: " + std::to_string(coins) + " rubies added successfully");
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "ads/ad_manager.h"
 #include "flow/c_player_prefs.h"
 #include "flow/screens/save_trouble_notice.h"
 #include "platform/audio/audio.h"
@@ -117,6 +118,9 @@ bool App::Init(const Options& options, std::string& error) {
   });
   engine_->scenes().LoadScene(options.editor ? screens::kEditor : screens::kStartup);  // the editor is opened by no screen
   Step();  // the first scene is up before anyone looks
+  // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
+  if (options.skipWelcomeGift)
+    if (AdManager* manager = AdManager::instance.get()) manager->IsMenuAdShown = true;
   return true;
 }
 

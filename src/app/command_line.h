@@ -22,8 +22,10 @@ struct Options {
   bool verbose = false;     // the debug log on the terminal too
   bool fullScreen = false;  // start in full screen (F11 switches)
   int windowWidth = 540, windowHeight = 960;
-  int exitOnScene = -1;
-  bool skipWelcomeGift = false;  // start as though the first launch's gift had been offered (scripted runs)  // quit right after the first presented frame of this scene (benchmarks)
+  int exitOnScene = -1;  // quit right after the first presented frame of this scene (benchmarks)
+  // Start past the start-up's offers, as though the first launch's gift had been offered and this session's menu
+  // ad shown (scripted runs).
+  bool skipWelcomeGift = false;
 };
 
 struct ParseResult {

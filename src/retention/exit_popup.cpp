@@ -6,7 +6,6 @@
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
-#include "platform/ui/resources.h"
 #include "retention/framework_link.h"
 #include "retention/popup_motion.h"
 #include "retention/retention_pages.h"
@@ -58,7 +57,7 @@ void ExitPopUp::SetExitAdTexture() {
   const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
   if (promo.IsAdsOn != 1) return;
   tp::Image* target = promo.b_IslandScape ? ExitAdImg_L.get() : ExitAdImg_P.get();
-  if (target) target->SetSprite(tp::Resources::LoadSprite(promo.ExitAdTexture));
+  if (target && promo.ExitAdTexture) target->SetSprite(promo.ExitAdTexture);
 }
 
 void ExitPopUp::ExitAdClick() {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/sprite.h"
+
 namespace retention {
 
 // Why coins are granted (the thank-you line), and what the grant is; the framework's numbering.
@@ -24,20 +26,20 @@ struct RewardSettings {
   std::vector<int> GiftBoxCoinsList{};
 };
 
-// The cross-promotion content and switches the menu ad, exit and more-games pages read. The sample data: one
-// promoted game, its picture drawn by the art tool.
+// The cross-promotion content and switches the menu ad, exit and more-games pages read: the framework's, or
+// nothing to promote while the framework is not part of the game.
 struct PromotionSettings {
-  int IsMenuAdOn = 1;
-  int IsAdsOn = 1;
+  int IsMenuAdOn = 0;
+  int IsAdsOn = 0;
   float menuAdDelay = 1.0f;
   bool b_IslandScape = false;
-  std::string MenuAdTexture = "ui/promo_sample";  // sprite path; empty: no picture
-  std::string ExitAdTexture = "ui/promo_sample";
-  std::string MenuAdLinkTo = "https://tilepath.org/games/tile-garden";
-  std::string ExitAdLinkTo = "https://tilepath.org/games/tile-garden";
-  std::vector<std::string> MgImgList{"ui/promo_sample"};
-  std::vector<std::string> MgImgLinkList{"https://tilepath.org/promo/tile-garden.png"};
-  std::vector<std::string> MgLinkToList{"https://tilepath.org/games/tile-garden"};
+  tp::SpritePtr MenuAdTexture;  // absent: no picture
+  tp::SpritePtr ExitAdTexture;
+  std::string MenuAdLinkTo;
+  std::string ExitAdLinkTo;
+  std::vector<tp::SpritePtr> MgImgList;
+  std::vector<std::string> MgImgLinkList;
+  std::vector<std::string> MgLinkToList;
 };
 
 class FrameworkLink {

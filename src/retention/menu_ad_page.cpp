@@ -1,11 +1,13 @@
-// MenuAdPage: the picture fades in in real time, so a paused game still shows it.
+// MenuAdPage: waits its turn on the screen that asked, then fades the picture in in real time, so a paused game
+// still shows it.
 #include "retention/menu_ad_page.h"
 
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
 #include "platform/tween/tween.h"
 #include "retention/framework_link.h"
-#include "support/timer.h"
+#include "retention/retention_pages.h"
 
 void MenuAdPage::Awake() {
   instance.Publish(this);
@@ -13,15 +15,29 @@ void MenuAdPage::Awake() {
 }
 
 void MenuAdPage::Open() {
-  tp::Handle<MenuAdPage> self(this);
-  Timer::Schedule(this, retention::FrameworkLink::Promotion().menuAdDelay, [self] {
-    if (MenuAdPage* page = self.get()) page->showMenuAd();
-  });
+  tp::Engine* engine = tp::Engine::current();
+  tp::GameObject* screen = engine ? engine->scenes().activeRoot() : nullptr;
+  StartSequence(ShowWhenFree(tp::Handle<tp::GameObject>(screen), screen != nullptr));
+}
+
+tp::Sequence MenuAdPage::ShowWhenFree(tp::Handle<tp::GameObject> screen, bool onAScreen) {
+  const int opening = ++opening_;
+  co_await tp::Wait(retention::FrameworkLink::Promotion().menuAdDelay);
+  auto left = [screen, onAScreen] { return onAScreen && !screen; };
+  // One pop-up at a time: a gift or a dialog that came first is answered before the picture shows.
+  co_await tp::WaitUntil([this, left, opening] { return left() || opening != opening_ || !retention::ScreenBusy(); });
+  if (opening != opening_) co_return;
+  if (left()) {
+    tp::Log::Info("menu ad: the menu was left before it showed");
+    co_return;
+  }
+  showMenuAd();
 }
 
 void MenuAdPage::showMenuAd() {
   if (tp::GameObject* c = Content.get()) c->SetActive(true);
   if (tp::Image* img = MenuAdImg.get()) {
+    if (tp::SpritePtr picture = retention::FrameworkLink::Promotion().MenuAdTexture) img->SetSprite(picture);
     img->SetOpacity(0);
     tp::Handle<tp::Image> target(img);
     tp::Tween::Stop(img->gameObject());
@@ -43,8 +59,9 @@ void MenuAdPage::showMenuAd() {
 
 void MenuAdPage::MenuAdClick() {
   const std::string link = retention::FrameworkLink::Promotion().MenuAdLinkTo;
+  if (link.empty()) return;  // a picture without a link: nothing to open, the page stays
   tp::Log::Info("MenuAdLink=" + link);
-  if (!link.empty()) tp::services::Os::OpenURL(link);
+  tp::services::Os::OpenURL(link);
   Close();
 }
 

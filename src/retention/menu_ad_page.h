@@ -1,10 +1,12 @@
 // MenuAdPage: a full-screen picture advertising another game, shown once per session on the menu; its close
-// button appears late, and a tap on the picture opens the game's link.
+// button appears late, and a tap on the picture opens the game's link. It lives on the framework's canvas, over
+// every screen, but shows only on the screen that asked for it.
 #pragma once
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/sequence.h"
 #include "platform/ui/image.h"
 
 class MenuAdPage : public tp::Component {
@@ -17,7 +19,8 @@ class MenuAdPage : public tp::Component {
   tp::Handle<tp::Image> MenuAdImg;
   tp::Handle<tp::GameObject> CloseBtn;
 
-  // Shows the page after the configured delay.
+  // Shows the page after the configured delay, once nothing else is up on the screen that asked; a screen left
+  // before then gets no page.
   void Open();
   void showMenuAd();
   void MenuAdClick();
@@ -27,4 +30,8 @@ class MenuAdPage : public tp::Component {
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }
+
+ private:
+  tp::Sequence ShowWhenFree(tp::Handle<tp::GameObject> screen, bool onAScreen);
+  int opening_ = 0;  // a newer opening replaces a waiting one
 };

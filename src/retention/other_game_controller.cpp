@@ -6,7 +6,6 @@
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 #include "platform/tween/tween.h"
-#include "platform/ui/resources.h"
 #include "retention/framework_link.h"
 
 void OtherGameController::OnEnable() {
@@ -16,9 +15,7 @@ void OtherGameController::OnEnable() {
     OtherGameIndex = tp::PlayerPrefs::GetInt(kLastShownKey, -1) + 1;
     if (OtherGameIndex >= count || OtherGameIndex < 0) OtherGameIndex = 0;
     tp::PlayerPrefs::SetInt(kLastShownKey, OtherGameIndex);
-    const std::string& picture = promo.MgImgList[static_cast<size_t>(OtherGameIndex)];
-    tp::SpritePtr sprite = picture.empty() ? nullptr : tp::Resources::LoadSprite(picture);
-    if (sprite) {
+    if (const tp::SpritePtr& sprite = promo.MgImgList[static_cast<size_t>(OtherGameIndex)]) {
       if (tp::Image* img = OtherGameImage.get()) img->SetSprite(sprite);
       tp::GameObject* self = gameObject();
       tp::Tween::Stop(self);

@@ -1,7 +1,9 @@
 // The retention pop-ups as a group: each one is asked through its instance.
 #include "retention/retention_pages.h"
 
+#include "flow/dialogs/dialog_controller.h"
 #include "flow/screens/home_controller.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
@@ -35,6 +37,14 @@ bool SettingsPanelOpen(const tp::GameObject* anyObject) {
   tp::GameObject* panel = home ? home->_gSeetingsObj.get() : nullptr;
   // A back key that has just closed the panel still counts: that press was the panel's.
   return (panel && panel->activeInHierarchy()) || (home && home->TookBackKeyThisFrame());
+}
+
+bool ScreenBusy() {
+  if (DialogController* dialogs = DialogController::instance.get(); dialogs && dialogs->IsDialogShowing()) return true;
+  if (AnyPageOpen()) return true;
+  tp::Engine* engine = tp::Engine::current();
+  tp::GameObject* scene = engine ? engine->scenes().activeRoot() : nullptr;
+  return scene && SettingsPanelOpen(scene);
 }
 
 }  // namespace retention

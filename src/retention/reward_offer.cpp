@@ -1,7 +1,6 @@
 // RewardOffer: the check that decides which time-based reward the home screen offers.
 #include "retention/reward_offer.h"
 
-#include "flow/dialogs/dialog_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -61,6 +60,5 @@ void RewardOffer::MarkOffered() {
 }
 
 bool RewardOffer::SomethingElseShowing() const {
-  if (DialogController* dialogs = DialogController::instance.get(); dialogs && dialogs->IsDialogShowing()) return true;
-  return retention::AnyPageOpen() || retention::SettingsPanelOpen(gameObject());
+  return retention::ScreenBusy() || retention::SettingsPanelOpen(gameObject());
 }

@@ -59,6 +59,23 @@ void WireRetentionToFramework() {
     }
     return s;
   });
+  FrameworkLink::SetPromotionSource([] {
+    retention::PromotionSettings p;
+    if (AdManager* m = AdManager::instance.get()) {
+      p.IsMenuAdOn = m->M_Ad_Configs.IsMenuAdOn;
+      p.IsAdsOn = m->M_Ad_Configs.IsAdsOn;
+      p.menuAdDelay = m->menuAdDelay;
+      p.b_IslandScape = m->b_IslandScape;
+      p.MenuAdTexture = m->MenuAdTexture;
+      p.ExitAdTexture = m->ExitAdTexture;
+      p.MenuAdLinkTo = m->M_Ad_Configs.MenuAdLinkTo;
+      p.ExitAdLinkTo = m->M_Ad_Configs.ExitAdLinkTo;
+      p.MgImgList = m->MgImgList;
+      p.MgImgLinkList = m->M_Ad_Configs.MgImgLinkList;
+      p.MgLinkToList = m->M_Ad_Configs.MgLinkToList;
+    }
+    return p;
+  });
   FrameworkLink::SetCoinHook([](int coins, retention::RewardDescType why, retention::RewardType kind) {
     if (CallbacksController* c = CallbacksController::instance.get())
       c->AddCoins(coins, static_cast<ads::RewardDescType>(why), static_cast<ads::RewardType>(kind));

@@ -1,5 +1,5 @@
 // Layouts of the reward and retention pop-ups, with each page's fields set as the scene editor would. The home
-// screen adds its set with AddHomeRewardPages; the start-up scene places the framework's pages with the makers.
+// screen adds its set with AddHomeRewardPages; the start-up scene places the framework's with AddFrameworkPages.
 #pragma once
 
 #include <memory>
@@ -13,7 +13,7 @@ std::unique_ptr<tp::GameObject> MakeDateController();
 std::unique_ptr<tp::GameObject> MakeDailyGiftPage();
 std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage();
 
-// The framework's reward pop-ups (they live in the start-up scene with the manager).
+// The framework's pop-ups (they live on the framework's canvas, over every screen).
 std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage();
 std::unique_ptr<tp::GameObject> MakeGiftBoxPopUp();
 std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp();
@@ -28,7 +28,8 @@ std::unique_ptr<tp::GameObject> MakeMenuAdPage();
 std::unique_ptr<tp::GameObject> MakeMoreGamesPanel();
 // The back key's exit pop-up, for the home screen.
 std::unique_ptr<tp::GameObject> MakeExitPopUp();
-// Every framework pop-up above, in drawing order, onto `canvas`.
+// The welcome gift, gift box, coins-added, watch-to-unlock, rate, share and menu ad pages, in drawing order,
+// onto `canvas`.
 void AddFrameworkPages(tp::GameObject* canvas);
 
 // The reminder series with the game's texts; it reschedules every time its scene loads.

@@ -1,5 +1,5 @@
-// The start-up scene's layout: the framework object (made once per run, kept across scene loads) and the
-// loading screen: title motif, product name, a progress bar and "Loading N%".
+// The start-up scene's layout: the framework object (made once per run, kept across scene loads) with its
+// pop-up pages, and the loading screen: title motif, product name, a progress bar and "Loading N%".
 #include "scenes/startup_scene.h"
 
 #include "ads/ad_controller.h"
@@ -14,6 +14,7 @@
 #include "platform/engine/engine.h"
 #include "platform/services/os.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/resources.h"
 #include "scenes/framework_wiring.h"
 #include "scenes/game_master_prefab.h"
 #include "scenes/menu_parts.h"
@@ -23,6 +24,8 @@
 
 namespace scenes {
 namespace {
+
+constexpr const char* kPromotionPicture = "ui/promo_sample";
 
 tp::GameObject* MakeLoadingScreen(tp::GameObject* canvas, AdManager& manager) {
   tp::GameObject* loading = layout::Node(canvas, "Loading", menu::kCanvas);
@@ -79,7 +82,15 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   auto* manager = framework->AddComponent<AdManager>();
   manager->firstSceneIndex = screens::kHome;
   MakeLoadingScreen(canvas, *manager);
-  canvas->AddChild(prefabs::MakeWelcomeGiftPage());  // over the loading screen on the first launch
+  // The framework's pop-ups over the loading screen and every later screen; the welcome gift first.
+  prefabs::AddFrameworkPages(canvas);
+  manager->Upgrades_N_Camera = canvas->Find("WatchToUnlockPopUp/PopUp/Previews");
+  // The sample cross-promotion: one game of the publisher, drawn by the art tool; its links are in the ad
+  // configuration.
+  const tp::SpritePtr promotion = tp::Resources::LoadSprite(kPromotionPicture);
+  manager->MenuAdTexture = promotion;
+  manager->ExitAdTexture = promotion;
+  if (promotion) manager->MgImgList = {promotion};
   framework->AddComponent<AdController>();
   framework->AddComponent<FirebaseController>();
   WireRetentionToFramework();

@@ -10,7 +10,8 @@ namespace scenes {
 void RegisterStartupScene(tp::SceneManager& scenes);
 
 // The framework's object: AdManager, CallbacksController, ToastHandler, FullScreenController, DevelopmentOnly,
-// the loading screen and the toast; made under `parent` (the persistent root) and woken at once.
+// the loading screen, the framework's pop-up pages and the toast; made under `parent` (the persistent root)
+// and woken at once.
 tp::GameObject* MakeFramework(tp::GameObject* parent);
 
 

@@ -1,6 +1,7 @@
 // AdManager: full-screen pacing and rotation, the launch ad, the menu page and the banner, level pop-ups, links
 // and coin grants, against a recording controller.
 #include "ad_manager_fixture.h"
+#include "platform/ui/resources.h"
 
 namespace {
 
@@ -76,7 +77,9 @@ TEST_F(AdManagerTest, MenuPageOpensOncePerSessionAndKeepsTheBannerHiddenWhileOpe
   int opened = 0;
   AdManager::pages.OpenMenuAdPage = [&] { ++opened; };
   AdManager* m = Start();
-  m->MenuAdTexture = object_->CreateChild("MenuAd")->AddComponent<tp::Image>();
+  tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
+  m->MenuAdTexture = tp::Resources::LoadSprite("ui/promo_sample");
+  ASSERT_TRUE(m->MenuAdTexture);
   m->OnSceneLoaded(1);
   controller_->IsAdmobBannerAdLoaded = true;
   m->RunActions(Page::Menu, 1, 0);

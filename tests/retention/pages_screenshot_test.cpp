@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ads/ad_manager.h"
@@ -39,6 +40,7 @@ class PagesScreenshotTest : public test_common::AppTest {
   void BeforeStart(app::Options& o) override {
     o.windowWidth = 720;
     o.windowHeight = 1280;
+    o.skipWelcomeGift = !firstLaunch_;
     RewardClock::Reset();
     RewardClock::SetNowSource([] { return kNow; });
     RewardClock::SetOffsetSource([](std::int64_t) { return std::int64_t{0}; });
@@ -68,15 +70,25 @@ class PagesScreenshotTest : public test_common::AppTest {
   void OfflineEarningsOnHomeAfterThreeHours();
   void FrameworkPages();
   void TheBackKeyTogglesTheExitPopUpOnHomeOnly();
-  void PromotionPages();
+  void FirstLaunchPages();
 
   bool docs_ = false;
+  bool firstLaunch_ = false;
+};
+
+class FirstLaunchScreenshotTest : public PagesScreenshotTest {
+ protected:
+  FirstLaunchScreenshotTest() { firstLaunch_ = true; }
 };
 
 // Writes into docs/screenshots, so it runs with the docs label only.
 class RetentionPagesScreenshots : public PagesScreenshotTest {
  protected:
   RetentionPagesScreenshots() { docs_ = true; }
+};
+class FirstLaunchScreenshots : public PagesScreenshotTest {
+ protected:
+  FirstLaunchScreenshots() { docs_ = firstLaunch_ = true; }
 };
 
 void PagesScreenshotTest::DailyGiftOnHomeAfterADay() {
@@ -108,47 +120,58 @@ void PagesScreenshotTest::OfflineEarningsOnHomeAfterThreeHours() {
   EXPECT_FALSE(OfflineEarningsPage::Instance->IsOpen());
 }
 
+// The framework's pop-ups where a player meets them: over the win card of a level (opened by the manager's page
+// actions, as a configured level's win opens them), on the framework's own canvas.
 void PagesScreenshotTest::FrameworkPages() {
   Stamp(DateController::kOfflineEarningsKey, 0);
   Stamp(DateController::kDailyGiftKey, 0);
   OpenHome();
-  prefabs::AddFrameworkPages(harness_->Find("Canvas"));
-  harness_->Wait(0.1);
+  // The home screen's social button moves on to the next network once one was visited.
+  ASSERT_EQ(harness_->Tap("Canvas/SocialBtns/FacebookBtn"), "");
+  EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
+  // Classic, world 1, level 1: one slide wins it (see tests/e2e/scripts/first_level.txt).
+  ASSERT_EQ(harness_->RunScript("ads fail interstitial\ntap Canvas/Home/ClassicButton\nwait 1.0\n"
+                                "tap Canvas/Worlds/World_0\nwait 1.0\n"
+                                "tap Canvas/Levels/Scroll/Viewport/Content/Level_0\nwait 1.0\n"
+                                "drag -82 -100 83 -100 0.2\n"
+                                "wait-until-active Canvas/Dialogs/WinDialog/Card/NextButton 6\nwait 2.0"),
+            "");
+  AdManager& manager = *AdManager::instance.get();
+  auto open = [&](const std::function<void()>& page, double settle) {
+    ASSERT_TRUE(page);
+    page();
+    harness_->Wait(settle);
+  };
 
-  WelcomeGiftPage::instance->Open();
-  harness_->Wait(1.0);
-  Shot("welcome-gift.png");
-  WelcomeGiftPage::instance->gameObject()->SetActive(false);
-
-  GiftBoxPopUp::instance->Open();
-  harness_->Wait(2.2);
+  open(AdManager::pages.OpenGiftBox, 2.2);
   Shot("gift-box.png");
-  GiftBoxPopUp::instance->Close();
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/GiftBoxPopUp/PopUp/NoThanksBtn"), "");
+  EXPECT_FALSE(GiftBoxPopUp::instance->IsOpen());
 
-  CoinsAddedPopUp::instance->Open(150, retention::RewardDescType::Gift);
+  CoinsAddedPopUp::instance->Open(3, retention::RewardDescType::Gift);
   harness_->Wait(3.2);
   Shot("coins-added.png");
   CoinsAddedPopUp::instance->Close();
 
-  WatchToUnlockPopUp::instance->Open();
-  harness_->Wait(4.5);
+  open(AdManager::pages.OpenWatchToUnlock, 4.5);
   Shot("watch-to-unlock.png");
-  ASSERT_EQ(harness_->Tap("Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn"), "");
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn"), "");
   EXPECT_FALSE(WatchToUnlockPopUp::instance->IsOpen());
 
-  RatePage::instance->Open();
+  manager.ShowRatePopUp();
   harness_->Wait(0.6);
-  ASSERT_EQ(harness_->Tap("Canvas/RatePage/PopUp/Stars/Star5"), "");
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/RatePage/PopUp/Stars/Star5"), "");
   harness_->Wait(0.6);
   Shot("rate.png");
-  ASSERT_EQ(harness_->Tap("Canvas/RatePage/PopUp/CloseBtn"), "");
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/RatePage/PopUp/CloseBtn"), "");
 
-  SharePage::instance->Open();
+  manager.ShowSharePopUp();
   harness_->Wait(3.2);
   Shot("share.png");
-  ASSERT_EQ(harness_->Tap("Canvas/SharePage/PopUp/CloseBtn"), "");
-  ASSERT_EQ(harness_->Tap("Canvas/SocialBtns/FacebookBtn"), "");
-  EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/SharePage/PopUp/CloseBtn"), "");
+  EXPECT_FALSE(SharePage::instance->IsOpen());
+  EXPECT_TRUE(harness_->Find("Canvas/Dialogs/WinDialog/Card/NextButton")->activeInHierarchy())
+      << "the win card is still there beneath";
 }
 
 void PagesScreenshotTest::TheBackKeyTogglesTheExitPopUpOnHomeOnly() {
@@ -192,19 +215,20 @@ TEST_F(PagesScreenshotTest, NeitherTheRewardNorTheExitPopUpOpensOverTheSettingsP
   EXPECT_FALSE(ExitPopUp::instance->isNativeExtiOpened);
 }
 
-void PagesScreenshotTest::PromotionPages() {
-  Stamp(DateController::kOfflineEarningsKey, 0);
-  Stamp(DateController::kDailyGiftKey, 0);
-  OpenHome();
-  tp::GameObject* canvas = harness_->Find("Canvas");
-  prefabs::AddFrameworkPages(canvas);
-  harness_->Wait(0.1);
-  MenuAdPage::instance->Open();
-  harness_->Wait(4.2);
+// The first launch as a player meets it: the welcome gift over the loading screen, then the home screen with
+// the session's menu ad; and the more-games panel, which no screen places, over the home screen.
+void PagesScreenshotTest::FirstLaunchPages() {
+  harness_->Wait(1.0);
+  ASSERT_TRUE(WelcomeGiftPage::instance && WelcomeGiftPage::instance->IsOpen());
+  Shot("welcome-gift.png");
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn"), "");
+  ASSERT_EQ(harness_->WaitUntilActive("AdManager/Canvas/MenuAdPage/Content/CloseBtn", 3), "");
+  harness_->Wait(3.5);
   Shot("menu-ad.png");
-  ASSERT_EQ(harness_->Tap("Canvas/MenuAdPage/Content/CloseBtn"), "");
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/MenuAdPage/Content/CloseBtn"), "");
   EXPECT_FALSE(MenuAdPage::instance->IsOpen());
 
+  tp::GameObject* canvas = harness_->Find("Canvas");
   layout::Solid(canvas, "Dim", tp::theme::kShade, {720, 1280})->SetOpacity(0.66f);
   tp::GameObject* panel = canvas->AddChild(prefabs::MakeMoreGamesPanel());
   panel->SetLocalPosition({0, -120, 0});
@@ -220,7 +244,7 @@ TEST_F(PagesScreenshotTest, FrameworkPages) { FrameworkPages(); }
 TEST_F(PagesScreenshotTest, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
   TheBackKeyTogglesTheExitPopUpOnHomeOnly();
 }
-TEST_F(PagesScreenshotTest, PromotionPages) { PromotionPages(); }
+TEST_F(FirstLaunchScreenshotTest, FirstLaunchPages) { FirstLaunchPages(); }
 
 TEST_F(RetentionPagesScreenshots, DailyGiftOnHomeAfterADay) { DailyGiftOnHomeAfterADay(); }
 TEST_F(RetentionPagesScreenshots, OfflineEarningsOnHomeAfterThreeHours) { OfflineEarningsOnHomeAfterThreeHours(); }
@@ -228,7 +252,7 @@ TEST_F(RetentionPagesScreenshots, FrameworkPages) { FrameworkPages(); }
 TEST_F(RetentionPagesScreenshots, TheBackKeyTogglesTheExitPopUpOnHomeOnly) {
   TheBackKeyTogglesTheExitPopUpOnHomeOnly();
 }
-TEST_F(RetentionPagesScreenshots, PromotionPages) { PromotionPages(); }
+TEST_F(FirstLaunchScreenshots, FirstLaunchPages) { FirstLaunchPages(); }
 
 }  // namespace
 }  // namespace retention_test

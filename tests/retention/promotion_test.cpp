@@ -32,6 +32,7 @@ class PromotionTest : public ::testing::Test {
     tp::services::Os::Reset();
     retention::FrameworkLink::Reset();
   }
+  static tp::SpritePtr Picture(const char* name) { return tp::Resources::LoadSprite(name); }
   // Activates a fresh more-games panel; returns the index shown, or -1 when it hid itself.
   int ShowMoreGames() {
     tp::GameObject* o = canvas->AddChild(prefabs::MakeMoreGamesPanel());
@@ -45,7 +46,7 @@ class PromotionTest : public ::testing::Test {
 };
 
 TEST_F(PromotionTest, TheMoreGamesPanelShowsTheNextPictureEachTime) {
-  promo.MgImgList = {"ui/promo_sample", "ui/ruby", "ui/icon_gift"};
+  promo.MgImgList = {Picture("ui/promo_sample"), Picture("ui/ruby"), Picture("ui/icon_gift")};
   promo.MgImgLinkList = {"a", "b", "c"};
   promo.MgLinkToList = {"https://example.org/0", "https://example.org/1", ""};
   struct Case {
@@ -69,7 +70,7 @@ TEST_F(PromotionTest, TheMoreGamesPanelShowsTheNextPictureEachTime) {
   EXPECT_EQ(tp::services::Os::OpenedUrls(), (std::vector<std::string>{"https://example.org/1"}));
 
   // A missing picture hides the panel but the rotation still moves; no pictures leave the index alone.
-  promo.MgImgList = {"ui/promo_sample", "ui/no_such_picture"};
+  promo.MgImgList = {Picture("ui/promo_sample"), nullptr};
   tp::PlayerPrefs::SetInt("LastShownMGIndex", 0);
   EXPECT_EQ(ShowMoreGames(), -1);
   EXPECT_EQ(tp::PlayerPrefs::GetInt("LastShownMGIndex"), 1);
@@ -83,6 +84,7 @@ TEST_F(PromotionTest, TheMenuAdShowsAfterItsDelayWithALateCloseAndOpensItsLink) 
   engine.StepFrames(1);
   MenuAdPage& page = *MenuAdPage::instance.get();
   promo.menuAdDelay = 1.0f;
+  promo.MenuAdTexture = Picture("ui/ruby");
   page.Open();
   engine.StepSeconds(0.9);
   EXPECT_FALSE(page.IsOpen());
@@ -92,7 +94,12 @@ TEST_F(PromotionTest, TheMenuAdShowsAfterItsDelayWithALateCloseAndOpensItsLink) 
   EXPECT_EQ(page.CloseBtn->localScale().x, 0) << "the close button waits";
   engine.StepSeconds(3.0);
   EXPECT_EQ(page.MenuAdImg->opacity(), 1);
+  EXPECT_EQ(page.MenuAdImg->sprite(), promo.MenuAdTexture) << "the framework's picture";
   EXPECT_EQ(page.CloseBtn->localScale().x, 1);
+  page.MenuAdClick();
+  EXPECT_TRUE(page.IsOpen()) << "a picture without a link does nothing";
+  EXPECT_TRUE(tp::services::Os::OpenedUrls().empty());
+  promo.MenuAdLinkTo = "https://example.org/promoted";
   page.MenuAdClick();
   EXPECT_FALSE(page.IsOpen());
   EXPECT_EQ(tp::services::Os::OpenedUrls(), (std::vector<std::string>{promo.MenuAdLinkTo}));
