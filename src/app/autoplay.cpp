@@ -18,6 +18,21 @@ constexpr float kDragSeconds = 0.12f;
 constexpr double kGiftFlyIn = 0.6;  // the welcome gift's card has landed
 constexpr int kGameScene = 4;
 
+// The pop-ups a win's page actions can offer, declined the way a player does once their button has come in
+// (the page on top first).
+struct PageExit {
+  const char* page;
+  const char* button;
+  double buttonComesAfter;
+};
+constexpr PageExit kPageExits[] = {
+    {"AdManager/Canvas/RatePage", "AdManager/Canvas/RatePage/PopUp/CloseBtn", 0.5},
+    {"AdManager/Canvas/SharePage", "AdManager/Canvas/SharePage/PopUp/CloseBtn", 3.0},
+    {"AdManager/Canvas/GiftBoxPopUp", "AdManager/Canvas/GiftBoxPopUp/PopUp/NoThanksBtn", 2.0},
+    {"AdManager/Canvas/WatchToUnlockPopUp", "AdManager/Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn",
+     1.0},
+};
+
 }  // namespace
 
 std::string Autoplay::Describe(const AutoplayLevel& l) {
@@ -67,6 +82,7 @@ std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLev
       if (std::string e = harness_.Tap("AdOverlay/FullScreen/Card/CloseButton"); !e.empty()) return "ad: " + e;
       harness_.Wait(0.2);
     }
+    if (std::string e = DeclinePages(); !e.empty()) return e;
     tp::GameObject* next = FindActive(scenes.activeRoot(), "NextButton");
     if (!next) return "the win dialog has no next button";
     harness_.TapPoint(Harness::CentreOf(*next));
@@ -79,6 +95,17 @@ std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLev
       harness_.Wait(0.5);
       if (std::string e = harness_.Tap("Canvas/Home/PlayButton"); !e.empty()) return e;
     }
+  }
+  return "";
+}
+
+std::string Autoplay::DeclinePages() {
+  for (const PageExit& exit : kPageExits) {
+    tp::GameObject* page = harness_.Find(exit.page);
+    if (!page || !page->activeInHierarchy()) continue;
+    harness_.Wait(exit.buttonComesAfter);
+    if (std::string e = harness_.Tap(exit.button); !e.empty()) return "pop-up: " + e;
+    harness_.Wait(0.2);
   }
   return "";
 }

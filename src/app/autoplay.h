@@ -1,5 +1,6 @@
 // Autoplay: plays the first levels of the continue mode through the real input path — the solver picks the
-// moves, the harness drags the tiles, the ball runs, and the win dialog's next button is tapped.
+// moves, the harness drags the tiles, the ball runs, a pop-up the win offers is declined, and the win dialog's
+// next button is tapped.
 #pragma once
 
 #include <functional>
@@ -28,6 +29,8 @@ class Autoplay {
   // Runs frames until `ready` holds; false after `seconds` of game time.
   bool WaitFor(const std::function<bool()>& ready, double seconds);
   std::string PlayCurrentLevel(AutoplayLevel& result);
+  // Closes the pop-ups a win offered (rating, sharing, gift box, watch to unlock) with their decline buttons.
+  std::string DeclinePages();
   tp::GameObject* FindActive(tp::GameObject* root, const std::string& name);
 
   Harness& harness_;

@@ -81,6 +81,7 @@ std::string Harness::Run(const ScriptStep& step) {
       return "";
     }
     case ScriptStep::Verb::ExpectSetting: return ExpectSetting(step.text, step.value);
+    case ScriptStep::Verb::SetSetting: SetSetting(step.text, step.value); return "";
     case ScriptStep::Verb::DumpSettings: return DumpSettings(step.text);
     case ScriptStep::Verb::Log: return WriteLog(step.text);
     case ScriptStep::Verb::Background: Background(n[0]); return "";
@@ -202,6 +203,11 @@ void Harness::Wait(double seconds) {
 std::string Harness::Shot(const std::string& file) {
   if (auto error = app_.renderer().SaveScreenshot(file)) return *error;
   return "";
+}
+
+void Harness::SetSetting(const std::string& key, const std::string& value) {
+  if (int number = 0; ReadsAs(value, number)) tp::PlayerPrefs::SetInt(key, number);
+  else tp::PlayerPrefs::SetString(key, value);
 }
 
 std::string Harness::ExpectSetting(const std::string& key, const std::string& value) {

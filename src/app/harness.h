@@ -33,6 +33,9 @@ class Harness {
   std::string Shot(const std::string& file);
   // Compares a settings entry as stored (encrypted entries compare their cipher text).
   std::string ExpectSetting(const std::string& key, const std::string& value);
+  // Prepares a settings entry as a tester would (progress reached earlier): an integer when `value` is a whole
+  // number, else text.
+  void SetSetting(const std::string& key, const std::string& value);
   std::string DumpSettings(const std::string& file);
   std::string WriteLog(const std::string& file);
   // Sends the game to the background, lets `seconds` of wall-clock time pass there, and brings it back.

@@ -137,6 +137,13 @@ ScriptParse ParseScript(std::string_view text) {
         step.text = words[1];
         step.value = words[2];
       }
+    } else if (verb == "set-setting") {
+      step.verb = ScriptStep::Verb::SetSetting;
+      if (words.size() != 3) error = "set-setting takes a key and a value";
+      else {
+        step.text = words[1];
+        step.value = words[2];
+      }
     } else if (verb == "dump-settings") {
       oneWord(ScriptStep::Verb::DumpSettings);
     } else if (verb == "background") {

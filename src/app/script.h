@@ -10,7 +10,7 @@ namespace app {
 
 struct ScriptStep {
   enum class Verb {
-    Wait, TapPath, TapPoint, Drag, Wheel, Key, Text, Shot, ExpectScene, ExpectSetting, DumpSettings, Log,
+    Wait, TapPath, TapPoint, Drag, Wheel, Key, Text, Shot, ExpectScene, ExpectSetting, SetSetting, DumpSettings, Log,
     Background, ClockShift,
     // What a player sees: texts, objects showing or not, buttons that take a tap, and the debug log.
     ExpectText, ExpectActive, ExpectInactive, ExpectInteractable, ExpectLog, WaitUntilActive,

@@ -27,13 +27,13 @@ void ClaimPage::BeginOffer() {
 void ClaimPage::PayOnce(int amount, retention::RewardType kind, float closeDelay, retention::RewardDescType why) {
   if (claimed_) return;
   claimed_ = true;
-  paidAmount_ = amount;
+  // The announcement adds the bonus for watching another video; the credit is what the player is told.
+  paidAmount_ = retention::FrameworkLink::Settings().RewardToWatchAnotherVideo + amount;
   SetInteractable(Claim, false);
   SetInteractable(ClaimDouble, false);
   if (tp::GameObject* effect = CoinEffect.get()) effect->SetActive(true);
-  const retention::RewardSettings settings = retention::FrameworkLink::Settings();
-  retention::FrameworkLink::ShowToast(std::to_string(settings.RewardToWatchAnotherVideo + amount) + kAddedSuffix);
-  retention::FrameworkLink::AddCoins(amount, why, kind);
+  retention::FrameworkLink::ShowToast(std::to_string(paidAmount_) + kAddedSuffix);
+  retention::FrameworkLink::AddCoins(paidAmount_, why, kind);
   if (closeDelay <= 0) {
     Close();
     return;
@@ -56,12 +56,11 @@ void ClaimPage::PayWithVideo(int amount, retention::RewardType kind) {
   });
 }
 
-void ClaimPage::PayDoubleOrNothing(int amount, retention::RewardType kind, float closeDelay,
-                                   retention::RewardDescType why) {
+void ClaimPage::PayDoubleOrNothing(int amount, float closeDelay, retention::RewardDescType why) {
   if (claimed_) return;
   tp::Handle<ClaimPage> self(this);
   const int opening = opening_;
-  retention::FrameworkLink::ShowRewardVideo([self, opening, amount, kind, closeDelay, why](bool rewarded) {
+  retention::FrameworkLink::ShowRewardVideo([self, opening, amount, closeDelay, why](bool rewarded) {
     ClaimPage* page = self.get();
     if (!page || page->opening_ != opening || !rewarded) return;
     page->PayOnce(amount * 2, retention::RewardType::DoubleCoins, closeDelay, why);

@@ -46,7 +46,7 @@ class ClaimPage : public tp::Component {
   // first pays; a second video, or one answering after the page closed, pays nothing.
   void PayWithVideo(int amount, retention::RewardType kind);
   // The same with its own close delay; a refused video then pays nothing and leaves the page as it was.
-  void PayDoubleOrNothing(int amount, retention::RewardType kind, float closeDelay, retention::RewardDescType why);
+  void PayDoubleOrNothing(int amount, float closeDelay, retention::RewardDescType why);
 
  private:
   bool claimed_ = false;

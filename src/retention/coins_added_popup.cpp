@@ -31,5 +31,5 @@ void CoinsAddedPopUp::Open(int Coins, retention::RewardDescType rewardType) {
 void CoinsAddedPopUp::ClaimBtnClick() { PayOnce(gotCoins, retention::RewardType::Gift, 0, kind_); }
 
 void CoinsAddedPopUp::Claim2XBtnClick() {
-  PayDoubleOrNothing(gotCoins, retention::RewardType::Gift, kDoubleCloseDelay, kind_);
+  PayDoubleOrNothing(gotCoins, kDoubleCloseDelay, kind_);
 }

@@ -48,9 +48,10 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
 TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   ScriptParse p = ParseScript(
       "# a comment\n\nwait 0.5\ntap Canvas/Home/PlayButton\ntap 10 -20\ndrag 0 0 100 0 0.25\nkey back\n"
-      "type hello world\nshot out.png\nexpect-scene 4\ndump-settings s.json\nlog l.txt\r\n");
+      "type hello world\nshot out.png\nexpect-scene 4\ndump-settings s.json\nlog l.txt\r\n"
+      "set-setting currentLevel 7\n");
   ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.steps.size(), 10u);
+  ASSERT_EQ(p.steps.size(), 11u);
   EXPECT_EQ(p.steps[0].line, 3);
   EXPECT_EQ(p.steps[1].verb, ScriptStep::Verb::TapPath);
   EXPECT_EQ(p.steps[1].text, "Canvas/Home/PlayButton");
@@ -58,6 +59,8 @@ TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
   EXPECT_EQ(p.steps[3].numbers, (std::vector<float>{0, 0, 100, 0, 0.25f}));
   EXPECT_EQ(p.steps[5].text, "hello world");
   EXPECT_EQ(p.steps[9].text, "l.txt");
+  EXPECT_EQ(p.steps[10].verb, ScriptStep::Verb::SetSetting);
+  EXPECT_EQ(p.steps[10].value, "7");
 }
 
 TEST(ScriptTest, ReadsTheLookingCommandsWithTheirTextsAsWritten) {
@@ -94,7 +97,8 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
                  Case{"wait-until-active Canvas/Win",
                       "line 1: wait-until-active takes an object path and a time in seconds"},
                  Case{"wait-until-active Canvas/Win -2", "line 1: wait-until-active needs a time of 0 or more seconds"},
-                 Case{"wheel 0 0", "line 1: wheel takes 3 numbers"}}) {
+                 Case{"wheel 0 0", "line 1: wheel takes 3 numbers"},
+                 Case{"set-setting IsRated", "line 1: set-setting takes a key and a value"}}) {
     ScriptParse p = ParseScript(c.text);
     EXPECT_EQ(p.error, c.error);
     EXPECT_TRUE(p.steps.empty());

@@ -1,5 +1,5 @@
-// Autoplay in-process: the first Classic levels played through the real input path, from the home screen's play
-// button. (The command-line autoplay test in tests/CMakeLists.txt plays the first Star levels.)
+// Autoplay in-process: Classic levels played through the real input path, from the home screen's play button, past
+// level 8's rating pop-up. (The command-line autoplay test in tests/CMakeLists.txt plays the first Star levels.)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,11 +9,12 @@
 #include "app/harness.h"
 #include "flow/prefs.h"
 #include "platform/engine/log.h"
+#include "platform/store/player_prefs.h"
 
 namespace app {
 namespace {
 
-TEST(AutoplayTest, PlaysTheFirstClassicLevelsAndUnlocksTheNext) {
+TEST(AutoplayTest, PlaysClassicLevelsPastARatingPopUpAndUnlocksTheNext) {
   const std::string mode = "Classic";
   auto dir = std::filesystem::temp_directory_path() / ("tilepath-autoplay-" + mode);
   std::filesystem::remove_all(dir);
@@ -24,7 +25,11 @@ TEST(AutoplayTest, PlaysTheFirstClassicLevelsAndUnlocksTheNext) {
   std::string error;
   auto game = App::Create(o, error);
   ASSERT_TRUE(game) << error;
+  // Levels 7 to 9 have been reached: the win of level 8 (index 7) offers the rating pop-up, which is declined.
+  constexpr int kFirst = 6;
   Prefs::SetContinuePlayMode(mode);
+  Prefs::SetContinuePlayLevel(kFirst);
+  Prefs::SetUnlockedLevel(mode, 0, kFirst);
   tp::Log::SetEcho(false);
 
   Harness harness(*game);
@@ -35,11 +40,12 @@ TEST(AutoplayTest, PlaysTheFirstClassicLevelsAndUnlocksTheNext) {
   ASSERT_EQ(played.size(), 3u);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(played[i].mode, mode);
-    EXPECT_EQ(played[i].level, i);
+    EXPECT_EQ(played[i].level, kFirst + i);
     EXPECT_GT(played[i].moves, 0);
     EXPECT_GE(played[i].stars, 1);
   }
-  EXPECT_EQ(Prefs::GetUnlockedLevel(mode, 0), 3);
+  EXPECT_EQ(Prefs::GetUnlockedLevel(mode, 0), kFirst + 3);
+  EXPECT_EQ(tp::PlayerPrefs::GetString("IsRated", "false"), "false") << "declined, not rated";
   game.reset();
   std::filesystem::remove_all(dir);
 }

@@ -107,11 +107,12 @@ TEST_F(PagesTest, AClaimPaysOnceWhateverIsPressedOrWatchedAfterIt) {
   ads->FinishVideo(true);
   EXPECT_EQ(granted, (std::vector<int>{2000, 1000}));
 
-  // The bonus for watching another video is added to the announcement.
+  // The bonus for watching another video is added to the announcement and to the credit.
   retention::FrameworkLink::SetSettingsSource([] { return retention::RewardSettings{.RewardToWatchAnotherVideo = 5}; });
   daily().Open();
   daily().ClaimBtnClick();
   EXPECT_EQ(ads->toasts.back(), "1005 rubies added successfully");
+  EXPECT_EQ(granted.back(), 1005) << "what the toast announces is what is credited";
 }
 
 TEST_F(PagesTest, OpeningAPageMovesItsTimestampAndAVideoThatNeverEndsLeavesItOpen) {

@@ -167,8 +167,25 @@ export async function loadToHome(page, url, { navigated = false } = {}) {
   }
   await waitScene(page, 1);
   audioBeforeTouch ??= await audioContext(page);
-  return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data,
-           homeMs: Date.now() - started, audioBeforeTouch };
+  const homeMs = Date.now() - started;
+  await closeMenuAd(page);
+  return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data, homeMs,
+           audioBeforeTouch };
+}
+
+// Each session's first home screen shows the menu cross-promotion a second after it opens; a player closes it
+// once its close button has come in (2.5 s later).
+async function closeMenuAd(page) {
+  const close = 'AdManager/Canvas/MenuAdPage/Content/CloseBtn';
+  for (let i = 0; i < 40; ++i) {
+    if (await probe(page, 'at:' + close).catch(() => null)) {
+      await frames(page, 200);
+      await tapObject(page, close);
+      await frames(page, 30);
+      return;
+    }
+    await frames(page, 5);
+  }
 }
 
 // Solves the board on screen with `drag` (touch or mouse) and waits for the win dialog; returns the move count.

@@ -25,6 +25,8 @@ struct NotificationRequest {
   NotificationIcon smallIcon = NotificationIcon::Bell;
   Color smallIconColor{1, 1, 1, 1};
   std::string largeIcon;  // resource name
+
+  bool operator==(const NotificationRequest&) const = default;
 };
 
 struct ScheduledNotification {
