@@ -61,7 +61,7 @@ struct Ad_Configs {
 // The framework settings kept on the manager beside the configuration.
 struct AdManagerSettings {
   ads::e_publisher m_publisher = ads::e_publisher::Orchardly;
-  std::string AllCommonUrl = "https://promo.tilepath.org/feeds/common.json";
+  std::string AllCommonUrl = "https://feeds.crosspromo.example/ads2018/allcomman.xml";  // the common feed: the one address for it
   ads::GameCategory Game_Category = ads::GameCategory::Other;
   bool b_IslandScape = false;
   float menuAdDelay = 1.0f;

@@ -41,11 +41,6 @@ std::optional<std::string> MenuAdUrl(int publisher, int category, const FeedHost
   return hosts.publisher[publisher] + "/PromotionXmls/" + file;
 }
 
-std::optional<std::string> AllCommonUrl(const FeedHosts& hosts) {
-  if (hosts.common.empty()) return std::nullopt;
-  return hosts.common + "/ads2018/allcomman.xml";
-}
-
 FeedHostsLoad LoadFeedHosts(const std::string& path) {
   auto fail = [&](const std::string& fault) { return FeedHostsLoad{std::nullopt, path + ": " + fault}; };
   std::ifstream in(path, std::ios::binary);
@@ -66,7 +61,6 @@ FeedHostsLoad LoadFeedHosts(const std::string& path) {
   };
   for (int p = 0; p < 3; ++p)
     if (std::string fault = read(kPublisherKeys[p], hosts.publisher[p]); !fault.empty()) return fail(fault);
-  if (std::string fault = read("Common", hosts.common); !fault.empty()) return fail(fault);
   return {hosts, {}};
 }
 

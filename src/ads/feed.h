@@ -1,5 +1,6 @@
-// The cross-promotion feed addresses: one feed per publisher and game category, and the common feed. The
-// hosts are settings read from assets/config/feed_hosts.json; nothing here downloads a feed.
+// The cross-promotion feed addresses: one feed per publisher and game category. The publishers' hosts are
+// settings read from assets/config/feed_hosts.json (the common feed's address is the ad configuration's
+// AllCommonUrl); nothing here downloads a feed.
 #pragma once
 
 #include <optional>
@@ -10,7 +11,6 @@ namespace feed {
 struct FeedHosts {
   // By publisher value: Orchardly 0, Brightvale 1, Copperleaf 2.
   std::string publisher[3];
-  std::string common;
 };
 
 // The file name per category value 0..7 ("Driving.xml" .. "Other.xml"); nullptr outside that range.
@@ -20,16 +20,14 @@ const char* CategoryFileName(int category);
 // category outside 0..7 or a publisher without a host, so the caller keeps the address it had.
 std::optional<std::string> MenuAdUrl(int publisher, int category, const FeedHosts& hosts);
 
-// The common host + "/ads2018/allcomman.xml"; nullopt without a common host.
-std::optional<std::string> AllCommonUrl(const FeedHosts& hosts);
-
 struct FeedHostsLoad {
   std::optional<FeedHosts> hosts;
   std::string error;  // "<file>: <fault>" when `hosts` is empty
 };
 
 // Reads the hosts. Each must be an http or https address of a host with no path, query or spaces; any other
-// shape fails the whole file, so no half-read hosts are used.
+// shape fails the whole file, so no half-read hosts are used. A "Common" host that older files carry is
+// passed over: the common feed's address lives in the ad configuration.
 FeedHostsLoad LoadFeedHosts(const std::string& path);
 
 }  // namespace feed

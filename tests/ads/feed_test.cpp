@@ -1,4 +1,4 @@
-// The feed address table for every publisher and category, and the hosts file.
+// The feed address table for every publisher and category, the hosts file, and the common feed's address.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,12 +6,13 @@
 #include <set>
 #include <string>
 
+#include "ads/ad_configs.h"
 #include "ads/feed.h"
 
 namespace {
 
 feed::FeedHosts Hosts() {
-  return {{"https://a.example", "https://b.example", "https://c.example"}, "https://all.example"};
+  return {{"https://a.example", "https://b.example", "https://c.example"}};
 }
 
 TEST(FeedTest, EveryPublisherAndCategoryHasItsOwnAddress) {
@@ -26,15 +27,22 @@ TEST(FeedTest, EveryPublisherAndCategoryHasItsOwnAddress) {
     }
   EXPECT_EQ(seen.size(), 24u);
   EXPECT_EQ(feed::MenuAdUrl(2, 6, Hosts()), "https://c.example/PromotionXmls/Match3.xml");
-  EXPECT_EQ(feed::AllCommonUrl(Hosts()), "https://all.example/ads2018/allcomman.xml");
   // Out of range: the caller keeps the address it had.
   for (auto [p, c] : {std::pair{-1, 0}, {3, 0}, {0, -1}, {0, 8}}) EXPECT_FALSE(feed::MenuAdUrl(p, c, Hosts()));
+}
+
+TEST(FeedTest, TheCommonFeedIsTheAdConfigurationsOneAddress) {
+  const std::string path = "/ads2018/allcomman.xml";
+  auto endsWithPath = [&](const std::string& url) { return url.size() > path.size() && url.ends_with(path); };
+  EXPECT_TRUE(endsWithPath(AdManagerSettings{}.AllCommonUrl)) << AdManagerSettings{}.AllCommonUrl;
+  AdConfigLoad shipped = LoadAdConfigFile(std::string(TILEPATH_SOURCE_DIR) + "/assets/config/ad_configs.json");
+  ASSERT_TRUE(shipped.file) << shipped.fault;
+  EXPECT_EQ(shipped.file->manager.AllCommonUrl, AdManagerSettings{}.AllCommonUrl);
 }
 
 TEST(FeedTest, TheShippedHostsLoadAndABrokenFileIsRefusedWhole) {
   auto shipped = feed::LoadFeedHosts(std::string(TILEPATH_SOURCE_DIR) + "/assets/config/feed_hosts.json");
   ASSERT_TRUE(shipped.hosts) << shipped.error;
-  EXPECT_TRUE(feed::AllCommonUrl(*shipped.hosts));
 
   struct Case {
     const char* text;
@@ -43,7 +51,7 @@ TEST(FeedTest, TheShippedHostsLoadAndABrokenFileIsRefusedWhole) {
   const Case cases[] = {
       {"{", "not JSON"},
       {"[]", "not a JSON object"},
-      {R"({"Orchardly":"https://a","Brightvale":"https://b","Copperleaf":"https://c"})", "no \"Common\" host"},
+      {R"({"Orchardly":"https://a","Brightvale":"https://b"})", "no \"Copperleaf\" host"},
       {R"({"Orchardly":"https://a/x?y","Brightvale":"https://b","Copperleaf":"https://c","Common":"https://d"})",
        "\"Orchardly\" is not an http or https host address"},
       {R"({"Orchardly":"javascript:x","Brightvale":"https://b","Copperleaf":"https://c","Common":"https://d"})",
@@ -56,6 +64,11 @@ TEST(FeedTest, TheShippedHostsLoadAndABrokenFileIsRefusedWhole) {
     EXPECT_FALSE(load.hosts) << k.text;
     EXPECT_EQ(load.error, path.string() + ": " + k.fault) << k.text;
   }
+  // A file from before the common feed moved to the ad configuration still loads.
+  std::ofstream(path) << R"({"Orchardly":"https://a","Brightvale":"https://b","Copperleaf":"https://c","Common":"https://d"})";
+  auto older = feed::LoadFeedHosts(path.string());
+  ASSERT_TRUE(older.hosts) << older.error;
+  EXPECT_EQ(older.hosts->publisher[2], "https://c");
   std::filesystem::remove(path);
   EXPECT_NE(feed::LoadFeedHosts(path.string()).error.find("missing"), std::string::npos);
 }
