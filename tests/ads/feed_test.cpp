@@ -65,7 +65,8 @@ TEST(FeedTest, TheShippedHostsLoadAndABrokenFileIsRefusedWhole) {
     EXPECT_EQ(load.error, path.string() + ": " + k.fault) << k.text;
   }
   // A file from before the common feed moved to the ad configuration still loads.
-  std::ofstream(path) << R"({"Orchardly":"https://a","Brightvale":"https://b","Copperleaf":"https://c","Common":"https://d"})";
+  std::ofstream(path)
+      << R"({"Orchardly":"https://a","Brightvale":"https://b","Copperleaf":"https://c","Common":"https://d"})";
   auto older = feed::LoadFeedHosts(path.string());
   ASSERT_TRUE(older.hosts) << older.error;
   EXPECT_EQ(older.hosts->publisher[2], "https://c");

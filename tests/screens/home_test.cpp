@@ -1,11 +1,14 @@
 // The home screen: the play button resumes the continue point, the mode buttons choose a mode, the settings
 // panel opens with the stored switches and closes on the back key, and the back key leaves each screen through
 // its own jump.
+#include <filesystem>
+
 #include "flow/c_player_prefs.h"
 #include "flow/music.h"
 #include "flow/screens/home_controller.h"
 #include "flow/sound.h"
 #include "platform/engine/input.h"
+#include "platform/engine/log.h"
 #include "platform/ui/toggle.h"
 #include "support/scene_index.h"
 #include "screens_fixture.h"
@@ -57,6 +60,44 @@ TEST_F(HomeTest, PlayAfterTheLastWorldOpensItsLastLevel) {
   AfterFade();
   EXPECT_EQ(activeScene(), screens::kGame);
   EXPECT_EQ(Current(), "Classic 3 59");
+}
+
+// The game's assets with one level file missing: Classic, world 2, level 8.
+class HomeMissingLevelTest : public HomeTest {
+ protected:
+  void BeforeStart(app::Options& o) override {
+    HomeTest::BeforeStart(o);
+    namespace fs = std::filesystem;
+    const fs::path from = TILEPATH_ASSETS_DIR, to = dir_ / "assets";
+    fs::create_directories(to / "levels" / "Classic" / "World_1");
+    for (const char* folder : {"config", "fonts", "sounds", "sprites"})
+      fs::create_directory_symlink(from / folder, to / folder);
+    fs::create_directory_symlink(from / "levels" / "Star", to / "levels" / "Star");
+    for (int w : {0, 2, 3}) {
+      const std::string world = "World_" + std::to_string(w);
+      fs::create_directory_symlink(from / "levels" / "Classic" / world, to / "levels" / "Classic" / world);
+    }
+    for (const auto& level : fs::directory_iterator(from / "levels" / "Classic" / "World_1"))
+      if (level.path().filename() != "Level_7.json")
+        fs::create_symlink(level.path(), to / "levels" / "Classic" / "World_1" / level.path().filename());
+    o.assetsDir = to.string();
+  }
+};
+
+TEST_F(HomeMissingLevelTest, PlayNeverStartsALevelTheLookupCannotFindAndOpensTheWorldList) {
+  Prefs::SetContinuePlayMode("Classic");
+  Prefs::SetContinuePlayWorld(1);
+  Prefs::SetContinuePlayLevel(7);
+  Prefs::SetCurrentWorld(0);
+  Prefs::SetCurrentLevel(3);
+  Open(screens::kHome);
+  tp::LogCapture log;
+  ASSERT_EQ(Tap("Canvas/Home/PlayButton"), "");
+  EXPECT_TRUE(log.Contains("Classic/World_1/Level_7")) << "the lookup says which level is missing";
+  AfterFade();
+  EXPECT_EQ(activeScene(), screens::kWorldList);
+  EXPECT_EQ(Current(), "Classic 0 3") << "the missing level is not made current";
+  EXPECT_EQ(TextAt("Canvas/Header/Title"), "Classic mode");
 }
 
 TEST_F(HomeTest, ModeButtonsChooseTheModeOfTheWorldList) {
