@@ -17,17 +17,21 @@ void MenuAdPage::Awake() {
 void MenuAdPage::Open() {
   tp::Engine* engine = tp::Engine::current();
   tp::GameObject* screen = engine ? engine->scenes().activeRoot() : nullptr;
-  StartSequence(ShowWhenFree(tp::Handle<tp::GameObject>(screen), screen != nullptr));
+  askedBy_ = tp::Handle<tp::GameObject>(screen);
+  askedOnAScreen_ = screen != nullptr;
+  StartSequence(ShowWhenFree(++opening_));
 }
 
-tp::Sequence MenuAdPage::ShowWhenFree(tp::Handle<tp::GameObject> screen, bool onAScreen) {
-  const int opening = ++opening_;
+bool MenuAdPage::AskingScreenLeft() const { return askedOnAScreen_ && !askedBy_; }
+
+// Only plain values cross into the sequence: what it waits for lives on the page.
+tp::Sequence MenuAdPage::ShowWhenFree(int opening) {
   co_await tp::Wait(retention::FrameworkLink::Promotion().menuAdDelay);
-  auto left = [screen, onAScreen] { return onAScreen && !screen; };
   // One pop-up at a time: a gift or a dialog that came first is answered before the picture shows.
-  co_await tp::WaitUntil([this, left, opening] { return left() || opening != opening_ || !retention::ScreenBusy(); });
+  co_await tp::WaitUntil(
+      [this, opening] { return opening != opening_ || AskingScreenLeft() || !retention::ScreenBusy(); });
   if (opening != opening_) co_return;
-  if (left()) {
+  if (AskingScreenLeft()) {
     tp::Log::Info("menu ad: the menu was left before it showed");
     co_return;
   }

@@ -32,6 +32,9 @@ class MenuAdPage : public tp::Component {
   void OnDestroy() override { instance.Withdraw(this); }
 
  private:
-  tp::Sequence ShowWhenFree(tp::Handle<tp::GameObject> screen, bool onAScreen);
+  tp::Sequence ShowWhenFree(int opening);
+  bool AskingScreenLeft() const;
+  tp::Handle<tp::GameObject> askedBy_;  // the screen that asked for the page (its scene's root)
+  bool askedOnAScreen_ = false;
   int opening_ = 0;  // a newer opening replaces a waiting one
 };

@@ -5,6 +5,7 @@
 #include "flow/screens/home_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/ui/image.h"
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
 #include "retention/menu_ad_page.h"
@@ -14,6 +15,7 @@
 #include "retention/share_page.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
+#include "support/screen_fader.h"
 
 namespace retention {
 
@@ -40,6 +42,9 @@ bool SettingsPanelOpen(const tp::GameObject* anyObject) {
 }
 
 bool ScreenBusy() {
+  // The fader blocks touches from the start of a scene change until the new screen has faded in.
+  if (ScreenFader* fader = ScreenFader::instance.get(); fader && fader->blocker && fader->blocker->enabled())
+    return true;
   if (DialogController* dialogs = DialogController::instance.get(); dialogs && dialogs->IsDialogShowing()) return true;
   if (AnyPageOpen()) return true;
   tp::Engine* engine = tp::Engine::current();

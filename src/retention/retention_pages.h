@@ -15,7 +15,8 @@ bool AnyPageOpen();
 bool SettingsPanelOpen(const tp::GameObject* anyObject);
 
 // True while the active screen shows something the player is busy with: a dialog, a reward or retention
-// pop-up, or the home screen's settings panel. A pop-up that offers itself waits until none is up.
+// pop-up, or the home screen's settings panel; or while the screen is changing. A pop-up that offers itself
+// waits until none is up.
 bool ScreenBusy();
 
 }  // namespace retention

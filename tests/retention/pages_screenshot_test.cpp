@@ -215,6 +215,36 @@ TEST_F(PagesScreenshotTest, NeitherTheRewardNorTheExitPopUpOpensOverTheSettingsP
   EXPECT_FALSE(ExitPopUp::instance->isNativeExtiOpened);
 }
 
+TEST_F(PagesScreenshotTest, TheMenuAdWaitsForTheDailyGiftAndAMenuLeftFirstGetsNone) {
+  AdManager& manager = *AdManager::instance.get();
+  manager.IsMenuAdShown = false;  // the session's first home screen
+  Stamp(DateController::kOfflineEarningsKey, 30);
+  Stamp(DateController::kDailyGiftKey, 30);
+  game_->engine().scenes().LoadScene(screens::kHome);
+  harness_->Wait(2.0);
+  ASSERT_TRUE(DailyGiftPage::Instance->IsOpen());
+  EXPECT_FALSE(MenuAdPage::instance->IsOpen()) << "one pop-up at a time";
+  ASSERT_EQ(harness_->Tap("Canvas/DailyGiftPage/PopUp/Claim"), "");
+  harness_->Wait(1.7);
+  EXPECT_FALSE(DailyGiftPage::Instance->IsOpen());
+  EXPECT_TRUE(MenuAdPage::instance->IsOpen()) << "its turn comes once the gift is claimed";
+  ASSERT_EQ(harness_->WaitUntilActive("AdManager/Canvas/MenuAdPage/Content/CloseBtn", 1), "");
+  harness_->Wait(3.0);
+  ASSERT_EQ(harness_->Tap("AdManager/Canvas/MenuAdPage/Content/CloseBtn"), "");
+
+  // A later session's home screen left before its menu ad came up: the world list shows none.
+  ASSERT_EQ(harness_->Tap("Canvas/Home/ClassicButton"), "");
+  harness_->Wait(1.0);
+  manager.IsMenuAdShown = false;
+  ASSERT_EQ(harness_->Key("back"), "");
+  harness_->Wait(1.0);
+  ASSERT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kHome);
+  ASSERT_EQ(harness_->Tap("Canvas/Home/ClassicButton"), "");
+  harness_->Wait(2.0);
+  ASSERT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kWorldList);
+  EXPECT_FALSE(MenuAdPage::instance->IsOpen());
+}
+
 // The first launch as a player meets it: the welcome gift over the loading screen, then the home screen with
 // the session's menu ad; and the more-games panel, which no screen places, over the home screen.
 void PagesScreenshotTest::FirstLaunchPages() {
