@@ -1,11 +1,12 @@
 // Solver and level loading speed: all 480 shipped levels solved optimally, the worst one, and the load
-// of a 6x6 level file.
+// of a 6x6 level file; each solver figure for the present solver and for the earlier one beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/baseline/solver.h"
 #include "puzzle/rules/level_file.h"
 #include "puzzle/rules/solver.h"
 
@@ -40,8 +41,13 @@ rules::SolveOptions OptionsFor(const Level& level) {
   return o;
 }
 
-// One pass over every shipped level per iteration; reports the slowest level of the last pass.
-void BM_SolveAllShippedLevels(benchmark::State& state) {
+using SolveFn = rules::SolveResult (*)(const Level&, const rules::SolveOptions&);
+const SolveFn kPresent = &rules::Solve;
+const SolveFn kEarlier = &baseline_solver::Solve;
+
+// One pass over every shipped level per iteration; reports the slowest level of the last pass. A level
+// whose answer differs from its target is an error: a fast wrong solver measures nothing.
+void SolveAll(benchmark::State& state, SolveFn solve) {
   const auto& levels = AllLevels();
   if (levels.size() != 480) {
     state.SkipWithError(("expected 480 levels in " + kLevels + ", found " + std::to_string(levels.size())).c_str());
@@ -54,9 +60,13 @@ void BM_SolveAllShippedLevels(benchmark::State& state) {
     states = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const auto began = std::chrono::steady_clock::now();
-      const auto r = rules::Solve(levels[i].level, OptionsFor(levels[i].level));
+      const auto r = solve(levels[i].level, OptionsFor(levels[i].level));
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-      benchmark::DoNotOptimize(r.moves);
+      if (r.moves != levels[i].level.targetMove) {
+        state.SkipWithError((levels[i].name + ": " + std::to_string(r.moves) + " moves, target " +
+                             std::to_string(levels[i].level.targetMove)).c_str());
+        return;
+      }
       states += r.states;
       if (ms > worst) {
         worst = ms;
@@ -68,10 +78,12 @@ void BM_SolveAllShippedLevels(benchmark::State& state) {
   state.counters["states"] = static_cast<double>(states);
   state.SetLabel("worst " + levels[worstIndex].name);
 }
-BENCHMARK(BM_SolveAllShippedLevels)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(SolveAll, present, kPresent)->Name("BM_SolveAllShippedLevels/present")->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(SolveAll, earlier, kEarlier)->Name("BM_SolveAllShippedLevels/earlier")->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// The hardest shipped level alone, so its time is measured over many runs.
-void BM_SolveWorstLevel(benchmark::State& state) {
+// The level that needs the most arrangements (by the present solver) alone, so its time is measured
+// over many runs.
+void SolveWorst(benchmark::State& state, SolveFn solve) {
   const auto& levels = AllLevels();
   if (levels.empty()) {
     state.SkipWithError("no levels");
@@ -85,10 +97,16 @@ void BM_SolveWorstLevel(benchmark::State& state) {
       worst = i;
     }
   }
-  for (auto _ : state) benchmark::DoNotOptimize(rules::Solve(levels[worst].level, OptionsFor(levels[worst].level)).moves);
-  state.SetLabel(levels[worst].name + " (" + std::to_string(most) + " states)");
+  std::size_t states = 0;
+  for (auto _ : state) {
+    const auto r = solve(levels[worst].level, OptionsFor(levels[worst].level));
+    states = r.states;
+    benchmark::DoNotOptimize(r.moves);
+  }
+  state.SetLabel(levels[worst].name + " (" + std::to_string(states) + " states)");
 }
-BENCHMARK(BM_SolveWorstLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveWorst, present, kPresent)->Name("BM_SolveWorstLevel/present")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SolveWorst, earlier, kEarlier)->Name("BM_SolveWorstLevel/earlier")->Unit(benchmark::kMillisecond);
 
 void BM_LoadLevel6x6(benchmark::State& state) {
   const std::string path = rules::LevelFilePath(kLevels, LevelMode::Classic, 3, 59);

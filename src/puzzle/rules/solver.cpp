@@ -437,7 +437,13 @@ class Bound {
 template <int W>
 struct Key {
   std::array<uint64_t, W> w{};
-  friend bool operator==(const Key&, const Key&) = default;
+  // Word by word: the keys are one or two words, where a library compare costs more than the work.
+  friend bool operator==(const Key& a, const Key& b) {
+    for (int i = 0; i < W; ++i) {
+      if (a.w[static_cast<std::size_t>(i)] != b.w[static_cast<std::size_t>(i)]) return false;
+    }
+    return true;
+  }
 };
 
 template <int W>
@@ -469,9 +475,11 @@ class Search {
 
     for (int f = rootBound; f < static_cast<int>(open_.size()); ++f) {
       if (bestNode_ != UINT32_MAX && bestG_ <= f) break;
-      // Nodes may be appended to this bucket while it is being drained.
-      for (std::size_t qi = 0; qi < open_[static_cast<std::size_t>(f)].size(); ++qi) {
-        const uint32_t idx = open_[static_cast<std::size_t>(f)][qi];
+      // Last in, first out: a child with the same f is expanded next, so the search dives toward a
+      // finish on the last layer instead of widening it. Children may be appended while it drains.
+      while (!open_[static_cast<std::size_t>(f)].empty()) {
+        const uint32_t idx = open_[static_cast<std::size_t>(f)].back();
+        open_[static_cast<std::size_t>(f)].pop_back();
         if (nodes_g_[idx] + nodes_h_[idx] != f) continue;  // stale: reached again more cheaply
         if (!Expand(idx)) {
           result.status = SolveStatus::GaveUp;
