@@ -73,6 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
         Known{"aroundAFixedTile", {". . . .", "LR . . .", ". . . .", "SR FLR . GL"}, false, SolveStatus::Solved, 4},
         Known{"starTileMustTravel", {". . .", "LR* LR .", "SR . GL"}, true, SolveStatus::Solved, 3},
         Known{"plainIgnoresStars", {". . .", "LR* LR .", "SR . GL"}, false, SolveStatus::Solved, 1},
+        // One slide closes the path without the star, and there the game ends: the all-stars finish must
+        // go round every arrangement that completes early, which costs four moves more than passing one.
+        Known{"neverThroughAnEarlyEnd", {"DL LR LR*", ". LR FLR", "SR . GL"}, true, SolveStatus::Solved, 17},
         Known{"fixedWallsItOff", {"DR FLR DL", "SU F .", ". UD GU"}, false, SolveStatus::Unsolvable, -1},
         Known{"noGoal", {". . .", ". . .", "SR LR ."}, false, SolveStatus::Invalid, -1},
         // Past 64 cells the bound takes its slower, general path.

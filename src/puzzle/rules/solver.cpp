@@ -213,8 +213,13 @@ std::string BuildProblem(const BoardState& board, const SolveOptions& opt, Probl
   return {};
 }
 
+// What the path check makes of an arrangement. The game ends at the first move that completes a path,
+// so an arrangement whose path is complete without what was asked (every star, or the required route)
+// can never be passed through on the way to a finish: it ends the level there.
+enum class Outcome { Open, EndsShort, Finished };
+
 // The path check on packed codes; counts stars on the way and compares with a required route.
-bool Finished(const Problem& pb, const uint8_t* codes) {
+Outcome Check(const Problem& pb, const uint8_t* codes) {
   int cell = pb.startCell;
   int d = pb.firstDir;
   int stars = pb.fixedStar[static_cast<std::size_t>(cell)] ? 1 : 0;
@@ -223,30 +228,33 @@ bool Finished(const Problem& pb, const uint8_t* codes) {
   crossed.set(static_cast<std::size_t>(cell));
   std::size_t step = 1;
   const bool checkRoute = !pb.route.empty();
-  if (checkRoute && pb.route[0] != cell) return false;
+  bool onRoute = !checkRoute || pb.route[0] == cell;
   // A walk longer than every (cell, heading) pair is going round in circles.
   for (int guard = 0; guard <= pb.cells * 4; ++guard) {
     const int m = pb.next[static_cast<std::size_t>(cell)][static_cast<std::size_t>(d)];
-    if (m < 0) return false;
+    if (m < 0) return Outcome::Open;
     const int slot = pb.slotOfCell[static_cast<std::size_t>(m)];
     const Pass& p = slot >= 0 ? pb.kindPass[codes[slot]][static_cast<std::size_t>(d)]
                               : pb.fixedPass[static_cast<std::size_t>(m)][static_cast<std::size_t>(d)];
-    if (!p.tile || !p.connects) return false;
-    if (checkRoute && (step >= pb.route.size() || pb.route[step] != m)) return false;
+    if (!p.tile || !p.connects) return Outcome::Open;
+    if (checkRoute && (step >= pb.route.size() || pb.route[step] != m)) onRoute = false;
     ++step;
     if (pb.allStars && !crossed.test(static_cast<std::size_t>(m))) {
       crossed.set(static_cast<std::size_t>(m));
       stars += slot >= 0 ? (pb.kindStar[codes[slot]] ? 1 : 0) : (pb.fixedStar[static_cast<std::size_t>(m)] ? 1 : 0);
     }
     if (m == pb.goalCell) {
-      if (checkRoute && step != pb.route.size()) return false;
-      return !pb.allStars || stars == pb.totalStars;
+      if (checkRoute && step != pb.route.size()) onRoute = false;
+      const bool asked = onRoute && (!pb.allStars || stars == pb.totalStars);
+      return asked ? Outcome::Finished : Outcome::EndsShort;
     }
     cell = m;
     d = p.exit;
   }
-  return false;
+  return Outcome::Open;
 }
+
+bool Finished(const Problem& pb, const uint8_t* codes) { return Check(pb, codes) == Outcome::Finished; }
 
 // Scratch space for the bound, reused for every node of one search.
 class Bound {
@@ -581,8 +589,9 @@ class Search {
         if (known != UINT32_MAX && nodes_g_[known] <= g) continue;
         codes_[static_cast<std::size_t>(e)] = code;
         codes_[static_cast<std::size_t>(s)] = 0;
-        const bool done = Finished(pb_, codes_.data());
-        const int h = done ? 0 : Estimate(codes_.data(), parentBound, code, s, e);
+        const Outcome outcome = Check(pb_, codes_.data());
+        const bool done = outcome == Outcome::Finished;
+        const int h = done ? 0 : outcome == Outcome::EndsShort ? kInf : Estimate(codes_.data(), parentBound, code, s, e);
         codes_[static_cast<std::size_t>(e)] = 0;
         codes_[static_cast<std::size_t>(s)] = code;
         if (h >= kInf) continue;

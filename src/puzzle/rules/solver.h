@@ -20,6 +20,8 @@ struct SolveOptions {
   bool allStars = false;
   // When not empty, the path check's route must be exactly these cells (Start first, Goal last).
   std::vector<Cell> route;
+  // With either of the two above, an arrangement that completes a path without them is a dead end: the
+  // game ends at the first complete path, so a finish never passes through one.
   // Give up once this many arrangements are stored (about 40 bytes each).
   std::size_t maxStates = 12'000'000;
   // The route bound speeds the search up; off, the search is plain breadth-first (same answers).
