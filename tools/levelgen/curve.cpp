@@ -8,7 +8,7 @@ namespace levelgen {
 namespace {
 
 struct WorldShape {
-  int low, high;  // first and last level of a climb, before the drift
+  int low, high;  // moves of a block's first level and of its peak
 };
 
 // The first world: after the lessons each block of ten climbs to its peak on the tenth level, and the
@@ -22,16 +22,23 @@ int FirstWorldMoves(int level) {
   return b.low + ((b.high - b.low) * step + 4) / 9;
 }
 
-// Climbs for nine levels, then a breather; each later block of ten starts a little higher.
+// Worlds after the first: each block of ten ramps up for nine levels and peaks on the tenth; the level
+// after a peak is a breather at the next block's low. The medians come out at 10, 14 and 18 moves.
+struct Block {
+  int low, ramp, peak;
+};
+constexpr Block kLaterBlocks[3][6] = {
+    {{5, 10, 13}, {6, 11, 14}, {7, 12, 15}, {7, 12, 15}, {8, 13, 16}, {9, 14, 16}},
+    {{9, 14, 18}, {10, 15, 19}, {11, 16, 20}, {11, 16, 21}, {12, 17, 22}, {13, 18, 22}},
+    {{13, 18, 24}, {14, 19, 25}, {15, 20, 26}, {15, 21, 26}, {16, 22, 27}, {17, 23, 28}},
+};
+
 int Moves(int world, int level) {
-  static constexpr WorldShape kShapes[] = {{1, 3}, {3, 8}, {6, 11}, {7, 16}};
   if (world == 0) return FirstWorldMoves(level);
-  const WorldShape s = kShapes[world];
-  const int block = level / 10, step = level % 10;
-  const int drift = block / 2;
-  if (step == 9) return s.low + drift + 1;
-  const int peak = world == 3 && step == 8 && block >= 4 ? block - 3 : 0;  // the last world's summits
-  return s.low + drift + ((s.high - s.low) * step + 4) / 8 + peak;
+  const Block b = kLaterBlocks[world - 1][level / 10];
+  const int step = level % 10;
+  if (step == 9) return b.peak;
+  return b.low + ((b.ramp - b.low) * step + 4) / 8;
 }
 
 }  // namespace
@@ -57,28 +64,29 @@ std::vector<LevelPlan> Curve() {
             p.routeMax = p.size * 2;
             break;
           case 1:
-            p.size = l < 30 ? 4 : 5;
-            p.fixedOnRoute = 1;
-            p.fixedOff = 1 + (block % 2);
-            p.empties = l % 3 == 2 ? 2 : 1;
-            p.routeMin = p.size + 1;
-            p.routeMax = p.size * 2 + 1;
-            break;
-          case 2:
             p.size = 5;
-            p.fixedOnRoute = 1 + (l % 2);
-            p.fixedOff = 2;
+            p.fixedOnRoute = 1;
+            p.fixedOff = 2 + (block % 2);
             p.empties = 2;
             p.routeMin = 7;
-            p.routeMax = 12;
+            p.routeMax = 11;
+            break;
+          case 2:
+            p.size = l < 30 ? 5 : 6;
+            p.fixedOnRoute = 1 + (l % 2);
+            p.fixedOff = p.size == 5 ? 3 : 5;
+            p.empties = 2;
+            p.routeMin = p.size + 3;
+            p.routeMax = p.size * 2 + 2;
             break;
           default:
-            p.size = l < 30 ? 5 : 6;
+            // Deep boards get more Fixed walls: they read as lanes, and they keep the proofs quick.
+            p.size = l < 40 ? 6 : 7;
             p.fixedOnRoute = 2;
-            p.fixedOff = p.size == 5 ? 2 : 3;
-            p.empties = l % 10 < 3 || l % 10 == 9 ? 3 : 2;  // a third gap on the easier steps
-            p.routeMin = p.size + 3;
-            p.routeMax = p.size * 3;
+            p.fixedOff = p.size == 6 ? 8 : 15;
+            p.empties = 2;
+            p.routeMin = p.size + 4;
+            p.routeMax = p.size * 2 + 4;
             break;
         }
         // One new idea per level, on a 4x4 board: a slide, a Fixed tile, two empty cells, a corner to turn,
@@ -93,6 +101,14 @@ std::vector<LevelPlan> Curve() {
           p.empties = p.lesson == Lesson::TwoEmpty ? 2 : 1;
           p.routeMin = 4;
           p.routeMax = p.lesson == Lesson::Slide ? 4 : 6;
+        }
+        // Proof budgets: peaks may cost more than the levels around them. World 0 keeps the old ceiling.
+        if (w > 0) {
+          static constexpr std::size_t kRamp[] = {2'000, 3'000, 6'000};
+          static constexpr std::size_t kPeak[] = {10'000, 20'000, 40'000};
+          p.proofStates = l % 10 == 9 ? kPeak[w - 1] : kRamp[w - 1];
+          // Every other Star level below the peaks asks for a detour to the stars.
+          p.starDetour = mode == LevelMode::Star && l % 2 == 1 && l % 10 != 9;
         }
         // Star levels want three stars between the Start and the Goal: routes of at least five cells. A
         // straight route on a 4x4 board has four, so the first Star lesson is a single slide on a bent route.

@@ -1,6 +1,7 @@
 // The difficulty curve: what each of the 480 levels should look like (board, tiles, optimal moves).
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "puzzle/rules/level.h"
@@ -20,6 +21,10 @@ struct LevelPlan {
   int empties = 1;
   int routeMin = 4, routeMax = 8;  // cells of the solved route, Start and Goal included
   Lesson lesson = Lesson::None;
+  // Star levels: the path can be closed in fewer moves than it takes to bring every star onto it.
+  bool starDetour = false;
+  // Arrangements the solver may store to prove the optimum; keeps the whole set quick to check.
+  std::size_t proofStates = 60'000;
 };
 
 // All levels of both modes, in file order (mode, world, level).

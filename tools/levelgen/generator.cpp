@@ -1,8 +1,11 @@
-// Level generator: random route, decoys and Fixed tiles around it, then an outward climb in optimal distance.
+// Level generator: random route, decoys and Fixed tiles around it, a breadth-first search outward from that
+// solved board, then a climb in proven optimal distance.
 #include "tools/levelgen/generator.h"
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <unordered_set>
 
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/solver.h"
@@ -35,9 +38,14 @@ const std::array<std::vector<TilePath>, 6> kPieces = {{
     {TilePath::Down, TilePath::Left},
 }};
 
-// A generator budget well under the shipped solver goal, so every shipped level stays quick to solve.
-constexpr std::size_t kJudgeStates = 60'000;
-constexpr std::size_t kShipStates = 60'000;
+// The solver proves each step of the climb. A position it cannot settle within twice the level's proof
+// budget (and never past this many arrangements) would be too slow to check in the shipped set, so it
+// is passed over.
+constexpr std::size_t kJudgeStates = 120'000;
+// Arrangements the outward search from a solved board stores before it picks where to climb from.
+constexpr std::size_t kOutwardStates = 4'000;
+// Positions of the outward search's farthest layers that are solved to find the climb's starting point.
+constexpr int kOutwardTries = 6;
 
 template <typename T>
 void Shuffle(std::vector<T>& v, Random& rng) {
@@ -146,7 +154,7 @@ std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
 SolveOptions Judge(const LevelPlan& plan) {
   SolveOptions o;
   o.allStars = plan.mode == LevelMode::Star;
-  o.maxStates = kJudgeStates;
+  o.maxStates = std::min(kJudgeStates, 2 * plan.proofStates);
   return o;
 }
 
@@ -178,15 +186,79 @@ bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::
   return true;
 }
 
-// Climbs from the solved board: each step takes a move that raises the optimal distance by one (a
-// move changes it by at most one), wandering sideways on plateaus. Random slides alone stay shallow
-// because most of them move tiles the route does not need. Moves that raise the solver's lower bound
-// are tried first, and each is judged with the move limit at the current depth: finding no finish
-// within it proves the move climbed.
-std::optional<BoardState> Climb(const LevelPlan& plan, const BoardState& solved, Random& rng) {
-  SolveOptions judge = Judge(plan);
-  BoardState x = solved;
+// One text per arrangement, for the outward search's visited set: a byte per cell.
+std::string ArrangementKey(const BoardState& b) {
+  std::string key;
+  const int n = b.Size();
+  key.reserve(static_cast<std::size_t>(n * n));
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const TileP* t = b.At({x, y});
+      if (t == nullptr) {
+        key += '.';
+        continue;
+      }
+      int mask = 0;
+      for (TilePath p : t->paths) mask |= 1 << static_cast<int>(p);
+      key += static_cast<char>(static_cast<int>(t->type) * 32 + mask * 2 + (t->hasStar ? 1 : 0) + 1);
+    }
+  }
+  return key;
+}
+
+// Breadth-first outward from the solved board. Moves can be undone, so every arrangement found is one
+// the solved board scrambles into, and its layer is an upper bound on its distance to a finish. From the
+// farthest layers, the positions with the highest lower bound are solved exactly; the deepest one not
+// past the plan (and still unfinished) is where the climb starts.
+struct Foothold {
+  BoardState board;
   int depth = 0;
+};
+
+Foothold SearchOutward(const LevelPlan& plan, const BoardState& solved, Random& rng) {
+  const SolveOptions judge = Judge(plan);
+  std::vector<std::vector<BoardState>> layers{{solved}};
+  std::unordered_set<std::string> seen{ArrangementKey(solved)};
+  std::size_t stored = 1;
+  while (stored < kOutwardStates && static_cast<int>(layers.size()) <= plan.moves) {
+    std::vector<BoardState> next;
+    for (const BoardState& b : layers.back()) {
+      for (const Move& m : b.LegalMoves()) {
+        BoardState y = *b.Apply(m);
+        if (seen.insert(ArrangementKey(y)).second) next.push_back(std::move(y));
+      }
+    }
+    if (next.empty()) break;
+    stored += next.size();
+    layers.push_back(std::move(next));
+  }
+  struct Candidate {
+    int bound;
+    const BoardState* board;
+  };
+  std::vector<Candidate> far;
+  for (std::size_t k = layers.size() > 2 ? layers.size() - 2 : 0; k < layers.size(); ++k) {
+    for (const BoardState& b : layers[k]) far.push_back({rules::LowerBound(b, judge), &b});
+  }
+  Shuffle(far, rng);
+  std::stable_sort(far.begin(), far.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
+  Foothold best{solved, 0};
+  for (int i = 0; i < kOutwardTries && i < static_cast<int>(far.size()); ++i) {
+    const auto r = rules::Solve(*far[static_cast<std::size_t>(i)].board, judge);
+    if (r.solved() && r.moves > best.depth && r.moves <= plan.moves) best = {*far[static_cast<std::size_t>(i)].board, r.moves};
+  }
+  return best;
+}
+
+// Climbs from the foothold: each step takes a move that raises the optimal distance by one (a move
+// changes it by at most one), wandering sideways on plateaus. Moves that raise the solver's lower bound
+// are tried first; a move whose lower bound already passes the current depth climbed for certain, any
+// other is judged with the move limit at the current depth: finding no finish within it proves the
+// move climbed.
+std::optional<BoardState> Climb(const LevelPlan& plan, Foothold from, Random& rng) {
+  SolveOptions judge = Judge(plan);
+  BoardState x = std::move(from.board);
+  int depth = from.depth;
   int sideways = 0;
   Move last{{-1, -1}, {-1, -1}};
   while (depth < plan.moves) {
@@ -209,6 +281,12 @@ std::optional<BoardState> Climb(const LevelPlan& plan, const BoardState& solved,
     bool climbed = false;
     judge.maxMoves = depth;
     for (Step& step : next) {
+      if (step.bound > depth) {
+        x = std::move(step.board);
+        ++depth;
+        climbed = true;
+        break;
+      }
       const auto r = rules::Solve(step.board, judge);
       if (r.status == rules::SolveStatus::BeyondLimit) {
         x = std::move(step.board);
@@ -238,16 +316,17 @@ std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int
   for (int boards = 1; boards <= maxBoards; ++boards) {
     const auto solved = SolvedBoard(plan, rng);
     if (!solved) continue;
-    const auto start = Climb(plan, *solved, rng);
+    const auto start = Climb(plan, SearchOutward(plan, *solved, rng), rng);
     if (!start) continue;
     SolveOptions exact;
     exact.allStars = plan.mode == LevelMode::Star;
-    exact.maxStates = kShipStates;
+    exact.maxStates = plan.proofStates;
     const auto best = rules::Solve(*start, exact);
     if (!best.solved() || best.moves != plan.moves) continue;
     const auto plain = rules::Solve(*start);
     if (!plain.solved() || plain.moves < 1) continue;  // never already finished
     if (!TeachesLesson(plan, *start, best, plain.moves)) continue;
+    if (plan.starDetour && plain.moves >= best.moves) continue;
 
     Generated g;
     g.level.mode = plan.mode;

@@ -1,5 +1,6 @@
 // Builds one level for a plan: a solved board, then a start position at exactly the planned optimal
-// distance, found by climbing away from the solved board with the solver as the judge.
+// distance, found by searching outward from the solved board and climbing on with the solver as the
+// judge; the optimum must be provable within the plan's proof budget.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include "puzzle/rules/level_stats.h"
 #include "tools/levelgen/curve.h"
 #include "tools/levelgen/generator.h"
+#include "tools/levelcheck/symmetry.h"
 
 namespace {
 
@@ -21,11 +23,13 @@ struct Options {
   uint64_t seed = 20240611;
   std::string out = TILEPATH_SOURCE_DIR "/assets/levels";
   unsigned threads = 0;
+  std::set<int> worlds;  // the worlds to make; the files of the others are kept as they are
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: levelgen [--seed N] [--out DIR] [--threads N]\n"
-                       "  writes <DIR>/<Mode>/World_<w>/Level_<l>.json for every level of both modes\n");
+  std::fprintf(stderr, "usage: levelgen [--seed N] [--out DIR] [--threads N] [--worlds W,W,...]\n"
+                       "  writes <DIR>/<Mode>/World_<w>/Level_<l>.json for every level of both modes;\n"
+                       "  with --worlds only those worlds (0-3), checked against the files of the others\n");
 }
 
 std::optional<Options> Parse(int argc, char** argv) {
@@ -45,9 +49,20 @@ std::optional<Options> Parse(int argc, char** argv) {
       const char* v = value();
       if (v == nullptr) return std::nullopt;
       o.threads = static_cast<unsigned>(std::strtoul(v, nullptr, 10));
+    } else if (a == "--worlds") {
+      const char* v = value();
+      if (v == nullptr) return std::nullopt;
+      for (const char* c = v; *c != 0; ++c) {
+        if (*c == ',') continue;
+        if (*c < '0' || *c >= '0' + Const::NUMWORLD) return std::nullopt;
+        o.worlds.insert(*c - '0');
+      }
     } else {
       return std::nullopt;
     }
+  }
+  if (o.worlds.empty()) {
+    for (int w = 0; w < Const::NUMWORLD; ++w) o.worlds.insert(w);
   }
   if (o.threads == 0) o.threads = std::max(1u, std::thread::hardware_concurrency());
   return o;
@@ -56,6 +71,12 @@ std::optional<Options> Parse(int argc, char** argv) {
 uint64_t LevelSeed(uint64_t seed, std::size_t index, int attempt) {
   levelgen::Random mix(seed ^ (0x51ed270b27aa1d3bULL * (index + 1)) ^ (0x2545f4914f6cdd1dULL * static_cast<uint64_t>(attempt)));
   return mix.Next();
+}
+
+// A level's place in the whole set, so its seed does not depend on which worlds are being made.
+std::size_t SetIndex(const levelgen::LevelPlan& p) {
+  return (static_cast<std::size_t>(p.mode) * Const::NUMWORLD + static_cast<std::size_t>(p.world)) * Const::NUMLEVEL +
+         static_cast<std::size_t>(p.level);
 }
 
 std::string Name(const levelgen::LevelPlan& p) { return LevelResourcePath(p.mode, p.world, p.level); }
@@ -68,7 +89,10 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
-  const auto plans = levelgen::Curve();
+  std::vector<levelgen::LevelPlan> plans;
+  for (const auto& p : levelgen::Curve()) {
+    if (options->worlds.count(p.world) != 0) plans.push_back(p);
+  }
   const auto began = std::chrono::steady_clock::now();
   std::vector<std::optional<levelgen::Generated>> made(plans.size());
   std::atomic<std::size_t> nextJob{0}, done{0};
@@ -76,7 +100,7 @@ int main(int argc, char** argv) {
 
   auto worker = [&] {
     for (std::size_t i = nextJob++; i < plans.size(); i = nextJob++) {
-      made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, i, 0));
+      made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, SetIndex(plans[i]), 0));
       const std::size_t n = ++done;
       std::lock_guard lock(printing);
       if (n % 40 == 0 || n == plans.size() || !made[i]) {
@@ -89,28 +113,51 @@ int main(int argc, char** argv) {
   for (unsigned t = 0; t < options->threads; ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
 
-  // No two levels share a start board; a repeat is made again from a new seed, in file order, so the
-  // output does not depend on thread timing.
+  // No two levels share a start board, and within a world no board is another turned or mirrored; a
+  // repeat is made again from a new seed, in file order, so the output does not depend on thread timing.
+  // The worlds not being made take part through their files.
   std::set<std::string> boards;
+  std::map<std::pair<int, int>, std::set<std::string>> lookalikes;
+  rules::LevelStats stats;
+  for (LevelMode mode : {LevelMode::Classic, LevelMode::Star}) {
+    for (int w = 0; w < Const::NUMWORLD; ++w) {
+      if (options->worlds.count(w) != 0) continue;
+      for (int l = 0; l < Const::NUMLEVEL; ++l) {
+        const auto load = rules::LoadLevelFile(rules::LevelFilePath(options->out, mode, w, l));
+        if (!load.ok()) {
+          std::fprintf(stderr, "levelgen: %s (world %d is kept, so its files must load)\n", load.error.c_str(), w);
+          return 1;
+        }
+        boards.insert(BoardSignature(*load.level));
+        lookalikes[{static_cast<int>(mode), w}].insert(levelcheck::SymmetricSignature(*load.level));
+        stats.Add(mode, w, load.level->size, load.level->targetMove);
+      }
+    }
+  }
+  auto repeats = [&](const levelgen::LevelPlan& p, const Level& level) {
+    return boards.count(BoardSignature(level)) != 0 ||
+           lookalikes[{static_cast<int>(p.mode), p.world}].count(levelcheck::SymmetricSignature(level)) != 0;
+  };
   int failures = 0;
   for (std::size_t i = 0; i < plans.size(); ++i) {
-    for (int attempt = 1; made[i] && boards.count(BoardSignature(made[i]->level)) != 0; ++attempt) {
+    for (int attempt = 1; made[i] && repeats(plans[i], made[i]->level) && attempt <= 20; ++attempt) {
       std::fprintf(stderr, "levelgen: %s repeats an earlier board, making it again\n", Name(plans[i]).c_str());
-      made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, i, attempt));
+      made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, SetIndex(plans[i]), attempt));
     }
+    if (made[i] && repeats(plans[i], made[i]->level)) made[i].reset();
     if (!made[i]) {
       std::fprintf(stderr, "levelgen: could not make %s (wanted %d moves)\n", Name(plans[i]).c_str(), plans[i].moves);
       ++failures;
       continue;
     }
     boards.insert(BoardSignature(made[i]->level));
+    lookalikes[{static_cast<int>(plans[i].mode), plans[i].world}].insert(levelcheck::SymmetricSignature(made[i]->level));
   }
   if (failures != 0) {
     std::fprintf(stderr, "levelgen: %d levels failed, nothing written\n", failures);
     return 1;
   }
 
-  rules::LevelStats stats;
   for (std::size_t i = 0; i < plans.size(); ++i) {
     const auto& p = plans[i];
     const std::string path = rules::LevelFilePath(options->out, p.mode, p.world, p.level);
