@@ -1,5 +1,5 @@
 // Solver and level loading speed: all 480 shipped levels solved optimally, the worst one, and the load
-// of a 6x6 level file; each solver figure for the present solver and for the earlier one beside it.
+// of a 7x7 level file; each solver figure for the present solver and for the earlier one beside it.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -45,24 +45,30 @@ using SolveFn = rules::SolveResult (*)(const Level&, const rules::SolveOptions&)
 const SolveFn kPresent = &rules::Solve;
 const SolveFn kEarlier = &baseline_solver::Solve;
 
-// One pass over every shipped level per iteration; reports the slowest level of the last pass. A level
-// whose answer differs from its target is an error: a fast wrong solver measures nothing.
+// One pass over every shipped level per iteration; reports the slowest level of the last pass. For the
+// present solver a level whose answer differs from its target is an error: a fast wrong solver measures
+// nothing. The earlier one let a three-star finish pass through a complete path (where the game ends), so
+// on a few Star levels it answers less; those are counted as `short`.
 void SolveAll(benchmark::State& state, SolveFn solve) {
+  const bool present = solve == kPresent;
   const auto& levels = AllLevels();
   if (levels.size() != 480) {
     state.SkipWithError(("expected 480 levels in " + kLevels + ", found " + std::to_string(levels.size())).c_str());
     return;
   }
   double worst = 0;
-  std::size_t worstIndex = 0, states = 0;
+  std::size_t worstIndex = 0, states = 0, shortAnswers = 0;
   for (auto _ : state) {
     worst = 0;
     states = 0;
+    shortAnswers = 0;
     for (std::size_t i = 0; i < levels.size(); ++i) {
       const auto began = std::chrono::steady_clock::now();
       const auto r = solve(levels[i].level, OptionsFor(levels[i].level));
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count();
-      if (r.moves != levels[i].level.targetMove) {
+      if (!present && r.moves < levels[i].level.targetMove && levels[i].level.mode == LevelMode::Star) {
+        ++shortAnswers;
+      } else if (r.moves != levels[i].level.targetMove) {
         state.SkipWithError((levels[i].name + ": " + std::to_string(r.moves) + " moves, target " +
                              std::to_string(levels[i].level.targetMove)).c_str());
         return;
@@ -76,6 +82,7 @@ void SolveAll(benchmark::State& state, SolveFn solve) {
   }
   state.counters["worst_ms"] = worst;
   state.counters["states"] = static_cast<double>(states);
+  if (!present) state.counters["short"] = static_cast<double>(shortAnswers);
   state.SetLabel("worst " + levels[worstIndex].name);
 }
 BENCHMARK_CAPTURE(SolveAll, present, kPresent)->Name("BM_SolveAllShippedLevels/present")->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -108,7 +115,7 @@ void SolveWorst(benchmark::State& state, SolveFn solve) {
 BENCHMARK_CAPTURE(SolveWorst, present, kPresent)->Name("BM_SolveWorstLevel/present")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SolveWorst, earlier, kEarlier)->Name("BM_SolveWorstLevel/earlier")->Unit(benchmark::kMillisecond);
 
-void BM_LoadLevel6x6(benchmark::State& state) {
+void BM_LoadLevel7x7(benchmark::State& state) {
   const std::string path = rules::LevelFilePath(kLevels, LevelMode::Classic, 3, 59);
   for (auto _ : state) {
     const auto load = rules::LoadLevelFile(path);
@@ -119,7 +126,7 @@ void BM_LoadLevel6x6(benchmark::State& state) {
     benchmark::DoNotOptimize(load.level->maps.size());
   }
 }
-BENCHMARK(BM_LoadLevel6x6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadLevel7x7)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

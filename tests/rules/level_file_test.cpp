@@ -64,7 +64,7 @@ TEST(LevelFile, MissingOrOversizedFilesAreNamed) {
 TEST(LevelFile, ShippedLevelsLoad) {
   const auto load = rules::LoadLevelFile(rules::LevelFilePath(TILEPATH_SOURCE_DIR "/assets/levels", LevelMode::Classic, 3, 59));
   ASSERT_TRUE(load.ok()) << load.error;
-  EXPECT_EQ(load.level->size, 6);
+  EXPECT_EQ(load.level->size, 7);
 }
 
 struct Broken {

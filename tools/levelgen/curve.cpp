@@ -75,6 +75,7 @@ std::vector<LevelPlan> Curve() {
             p.size = l < 30 ? 5 : 6;
             p.fixedOnRoute = 1 + (l % 2);
             p.fixedOff = p.size == 5 ? 3 : 5;
+            p.blanksInThree = 2;
             p.empties = 2;
             p.routeMin = p.size + 3;
             p.routeMax = p.size * 2 + 2;
@@ -84,6 +85,7 @@ std::vector<LevelPlan> Curve() {
             p.size = l < 40 ? 6 : 7;
             p.fixedOnRoute = 2;
             p.fixedOff = p.size == 6 ? 8 : 15;
+            p.blanksInThree = 2;
             p.empties = 2;
             p.routeMin = p.size + 4;
             p.routeMax = p.size * 2 + 4;

@@ -18,6 +18,7 @@ struct LevelPlan {
   int moves = 1;         // wanted optimal move count
   int fixedOnRoute = 0;  // Fixed pieces that are part of the solved route
   int fixedOff = 0;      // Fixed pieces and blanks elsewhere
+  int blanksInThree = 1;  // of those, the share (in thirds) that are blanks: walls rather than decoys
   int empties = 1;
   int routeMin = 4, routeMax = 8;  // cells of the solved route, Start and Goal included
   Lesson lesson = Lesson::None;

@@ -139,7 +139,7 @@ std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
   for (int k = 0; k < plan.fixedOff; ++k, ++next) {
     TileP t;
     t.type = TileType::Fixed;
-    if (rng.Below(3) != 0) t.paths = kPieces[static_cast<std::size_t>(rng.Below(6))];  // else a blank
+    if (rng.Below(3) >= plan.blanksInThree) t.paths = kPieces[static_cast<std::size_t>(rng.Below(6))];  // else a blank
     board.Place(free[next], t);
   }
   for (; next < free.size(); ++next) {

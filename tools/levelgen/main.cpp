@@ -81,6 +81,17 @@ std::size_t SetIndex(const levelgen::LevelPlan& p) {
 
 std::string Name(const levelgen::LevelPlan& p) { return LevelResourcePath(p.mode, p.world, p.level); }
 
+// A Star level that cannot be made with a detour to its stars is made without one rather than failing
+// the whole set; the note says which.
+std::optional<levelgen::Generated> Make(levelgen::LevelPlan plan, uint64_t seed) {
+  auto made = levelgen::GenerateLevel(plan, seed);
+  if (made || !plan.starDetour) return made;
+  plan.starDetour = false;
+  made = levelgen::GenerateLevel(plan, seed);
+  if (made) std::fprintf(stderr, "levelgen: %s made without a detour to its stars\n", Name(plan).c_str());
+  return made;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +111,7 @@ int main(int argc, char** argv) {
 
   auto worker = [&] {
     for (std::size_t i = nextJob++; i < plans.size(); i = nextJob++) {
-      made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, SetIndex(plans[i]), 0));
+      made[i] = Make(plans[i], LevelSeed(options->seed, SetIndex(plans[i]), 0));
       const std::size_t n = ++done;
       std::lock_guard lock(printing);
       if (n % 40 == 0 || n == plans.size() || !made[i]) {
@@ -142,7 +153,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < plans.size(); ++i) {
     for (int attempt = 1; made[i] && repeats(plans[i], made[i]->level) && attempt <= 20; ++attempt) {
       std::fprintf(stderr, "levelgen: %s repeats an earlier board, making it again\n", Name(plans[i]).c_str());
-      made[i] = levelgen::GenerateLevel(plans[i], LevelSeed(options->seed, SetIndex(plans[i]), attempt));
+      made[i] = Make(plans[i], LevelSeed(options->seed, SetIndex(plans[i]), attempt));
     }
     if (made[i] && repeats(plans[i], made[i]->level)) made[i].reset();
     if (!made[i]) {
