@@ -380,15 +380,13 @@ std::unique_ptr<tp::GameObject> MakeMenuAdPage() {
 }
 
 std::unique_ptr<tp::GameObject> MakeMoreGamesPanel() {
+  // A small square like the corner buttons: the promoted game's tile, and what it is under it.
   auto root = std::make_unique<tp::GameObject>("MoreGames");
-  root->SetSize({300, 470});
-  tp::Image* card = layout::Picture(root.get(), "Card", "ui/panel_card", {300, 470}, {}, true);
-  card->SetRaycastTarget(true);
-  layout::Label(root.get(), "Title", "More games", 32, {260, 50}, {0, 196}, true);
-  auto picture = layout::MakeButton(root.get(), "OtherGameImage", "ui/promo_sample", {260, 380}, {0, -28});
-  picture.button->SetPressScale(0.97f);
-  layout::Label(picture.object, "Caption", "Tile Garden", 30, {240, 50}, {0, -152}, true, tp::Text::HAlign::Center,
-                tp::theme::kTextDark);
+  root->SetSize({180, 150});
+  auto picture = layout::MakeButton(root.get(), "OtherGameImage", "ui/promo_mg_garden", {112, 112}, {0, 16});
+  picture.button->SetPressScale(0.94f);
+  layout::Label(root.get(), "Caption", "More games", 20, {180, 30}, {0, -56}, true, tp::Text::HAlign::Center,
+                tp::theme::kGold);
   auto* controller = root->AddComponent<OtherGameController>();
   controller->OtherGameImage = picture.face;
   Bind(picture.button, controller, &OtherGameController::MGBtnClick);
@@ -470,6 +468,8 @@ void AddHomeRewardPages(tp::GameObject* canvas) {
   tp::GameObject* social = canvas->AddChild(MakeSocialButtons());
   social->SetLocalPosition({286, 548, 0});
   social->SetActive(true);
+  // The promotion of the publisher's other games in the opposite corner; it hides itself with nothing to show.
+  canvas->AddChild(MakeMoreGamesPanel())->SetLocalPosition({-280, 548, 0});
   canvas->AddChild(MakeDailyGiftPage());
   canvas->AddChild(MakeOfflineEarningsPage());
   canvas->CreateChild("RewardOffer")->AddComponent<RewardOffer>();

@@ -24,7 +24,7 @@ std::unique_ptr<tp::GameObject> MakeSharePage();
 // The one-at-a-time social button, for a screen corner.
 std::unique_ptr<tp::GameObject> MakeSocialButtons();
 std::unique_ptr<tp::GameObject> MakeMenuAdPage();
-// The more-games panel: one promoted game's picture at a time.
+// The more-games button: one promoted game's tile at a time, the next at each appearance.
 std::unique_ptr<tp::GameObject> MakeMoreGamesPanel();
 // The back key's exit pop-up, for the home screen.
 std::unique_ptr<tp::GameObject> MakeExitPopUp();
@@ -38,7 +38,8 @@ std::unique_ptr<tp::GameObject> MakeNotificationHandler();
 void EnsureNotificationController();
 
 // The clock, the daily gift and offline earnings pages, the check that offers one of them, the social
-// button, the exit pop-up, the reminders and the comeback bonus; add before the toast so the claim's message draws over the page.
+// button, the more-games button, the exit pop-up, the reminders and the comeback bonus; add before the toast so
+// the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);
 
 }  // namespace prefabs

@@ -26,6 +26,8 @@ namespace scenes {
 namespace {
 
 constexpr const char* kPromotionPicture = "ui/promo_sample";
+// The more-games tiles, in the order of the configuration's MgImgLinkList and MgLinkToList.
+constexpr const char* kMoreGamesPictures[] = {"ui/promo_mg_garden", "ui/promo_mg_marbles", "ui/promo_mg_stars"};
 
 tp::GameObject* MakeLoadingScreen(tp::GameObject* canvas, AdManager& manager) {
   tp::GameObject* loading = layout::Node(canvas, "Loading", menu::kCanvas);
@@ -85,12 +87,14 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   // The framework's pop-ups over the loading screen and every later screen; the welcome gift first.
   prefabs::AddFrameworkPages(canvas);
   manager->Upgrades_N_Camera = canvas->Find("WatchToUnlockPopUp/PopUp/Previews");
-  // The sample cross-promotion: one game of the publisher, drawn by the art tool; its links are in the ad
+  // The sample cross-promotion: the publisher's games, drawn by the art tool; their links are in the ad
   // configuration.
   const tp::SpritePtr promotion = tp::Resources::LoadSprite(kPromotionPicture);
   manager->MenuAdTexture = promotion;
   manager->ExitAdTexture = promotion;
-  if (promotion) manager->MgImgList = {promotion};
+  // A picture that fails to load stays as an empty entry, so the rest keep their links.
+  manager->MgImgList.clear();
+  for (const char* picture : kMoreGamesPictures) manager->MgImgList.push_back(tp::Resources::LoadSprite(picture));
   framework->AddComponent<AdController>();
   framework->AddComponent<FirebaseController>();
   WireRetentionToFramework();

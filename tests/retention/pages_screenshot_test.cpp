@@ -22,8 +22,6 @@
 #include "retention/reward_clock.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
-#include "scenes/layout_kit.h"
-#include "scenes/retention_prefabs.h"
 #include "support/scene_index.h"
 
 namespace retention_test {
@@ -246,7 +244,7 @@ TEST_F(PagesScreenshotTest, TheMenuAdWaitsForTheDailyGiftAndAMenuLeftFirstGetsNo
 }
 
 // The first launch as a player meets it: the welcome gift over the loading screen, then the home screen with
-// the session's menu ad; and the more-games panel, which no screen places, over the home screen.
+// the session's menu ad; then the home screen's more-games button.
 void PagesScreenshotTest::FirstLaunchPages() {
   harness_->Wait(1.0);
   ASSERT_TRUE(WelcomeGiftPage::instance && WelcomeGiftPage::instance->IsOpen());
@@ -258,11 +256,9 @@ void PagesScreenshotTest::FirstLaunchPages() {
   ASSERT_EQ(harness_->Tap("AdManager/Canvas/MenuAdPage/Content/CloseBtn"), "");
   EXPECT_FALSE(MenuAdPage::instance->IsOpen());
 
-  tp::GameObject* canvas = harness_->Find("Canvas");
-  layout::Solid(canvas, "Dim", tp::theme::kShade, {720, 1280})->SetOpacity(0.66f);
-  tp::GameObject* panel = canvas->AddChild(prefabs::MakeMoreGamesPanel());
-  panel->SetLocalPosition({0, -120, 0});
-  harness_->Wait(1.5);
+  // The more-games button in its corner of the home screen, with the first of the publisher's games.
+  tp::GameObject* panel = harness_->Find("Canvas/MoreGames");
+  ASSERT_TRUE(panel && panel->activeInHierarchy());
   Shot("more-games.png");
   ASSERT_EQ(harness_->Tap("Canvas/MoreGames/OtherGameImage"), "");
   EXPECT_FALSE(panel->activeSelf());

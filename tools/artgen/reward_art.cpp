@@ -1,5 +1,5 @@
 // The reward pictures: a faceted ruby (the game's currency), line icons in the icon set's stroke, and the
-// sample picture the cross-promotion page shows.
+// sample pictures the cross-promotion pages show.
 #include "reward_art.h"
 
 #include <cmath>
@@ -196,6 +196,116 @@ Image Promotion(int w, int h) {
   return img;
 }
 
+// The more-games tiles: three of the publisher's games as small square icons, each a rounded tile with a
+// rim of light, lit like the board's pieces.
+void TileBase(cairo_t* cr, double s, const Rgba& top, const Rgba& bottom) {
+  RoundedRect(cr, 2, 3, s - 4, s - 4, s * 0.2);
+  SetSource(cr, Hex(0x02070C, 0.45));
+  cairo_fill(cr);
+  RoundedRect(cr, 2, 1, s - 4, s - 4, s * 0.2);
+  PatternPtr bg = Linear(0, 0, 0, s, {{0, top}, {1, bottom}});
+  cairo_set_source(cr, bg.get());
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 2);
+  SetSource(cr, Hex(0xFFFFFF, 0.22));
+  cairo_stroke(cr);
+}
+
+void Pearl(cairo_t* cr, double x, double y, double r) {
+  Circle(cr, x, y, r);
+  PatternPtr ball = Radial(x - r * 0.35, y - r * 0.35, 0.5, x, y, r,
+                           {{0, pal::kBallLight}, {0.6, pal::kBallMid}, {1, pal::kBallDark}});
+  cairo_set_source(cr, ball.get());
+  cairo_fill(cr);
+}
+
+// Tile Garden: four ivory tiles joined by a carved path, a green sprout at its start.
+Image GardenTile(int size) {
+  Image img = Image::Argb(size, size);
+  ContextPtr c = img.Draw();
+  cairo_t* cr = c.get();
+  const double s = size, cell = s * 0.3, x0 = s * 0.2, y0 = s * 0.2;
+  TileBase(cr, s, Hex(0x2E7A5E), Hex(0x15443A));
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 2; ++x) {
+      RoundedRect(cr, x0 + x * cell + 2, y0 + y * cell + 2, cell - 4, cell - 4, cell * 0.14);
+      PatternPtr tile = Linear(0, y0 + y * cell, 0, y0 + (y + 1) * cell, {{0, pal::kIvoryTop}, {1, pal::kIvoryBottom}});
+      cairo_set_source(cr, tile.get());
+      cairo_fill(cr);
+    }
+  cairo_set_line_width(cr, cell * 0.24);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetSource(cr, pal::kChannelFloor);
+  cairo_move_to(cr, x0 + cell * 0.5, y0 + cell * 0.5);
+  cairo_line_to(cr, x0 + cell * 1.5, y0 + cell * 0.5);
+  cairo_line_to(cr, x0 + cell * 1.5, y0 + cell * 1.5);
+  cairo_line_to(cr, x0 + cell * 0.5, y0 + cell * 1.5);
+  cairo_stroke(cr);
+  // Two leaves on a short stem.
+  const double lx = x0 + cell * 0.5, ly = y0 + cell * 0.5;
+  SetSource(cr, pal::kGreen);
+  cairo_move_to(cr, lx, ly);
+  cairo_curve_to(cr, lx - cell * 0.5, ly - cell * 0.1, lx - cell * 0.45, ly - cell * 0.55, lx, ly - cell * 0.25);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  cairo_move_to(cr, lx, ly);
+  cairo_curve_to(cr, lx + cell * 0.5, ly - cell * 0.2, lx + cell * 0.4, ly - cell * 0.65, lx, ly - cell * 0.3);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  return img;
+}
+
+// Marble Run: a curving groove carved in slate with three pearls rolling down it.
+Image MarbleTile(int size) {
+  Image img = Image::Argb(size, size);
+  ContextPtr c = img.Draw();
+  cairo_t* cr = c.get();
+  const double s = size;
+  TileBase(cr, s, pal::kSlateTop, pal::kSlateBottom);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, s * 0.2, s * 0.24);
+  cairo_curve_to(cr, s * 0.9, s * 0.24, s * 0.1, s * 0.76, s * 0.8, s * 0.76);
+  cairo_set_line_width(cr, s * 0.17);
+  SetSource(cr, pal::kSlateChannel);
+  cairo_stroke_preserve(cr);
+  cairo_set_line_width(cr, s * 0.11);
+  SetSource(cr, pal::kSlateChannelFloor);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double r = s * 0.035;
+    Circle(cr, (i % 2 ? s * 0.86 : s * 0.14), (i < 2 ? s * 0.12 : s * 0.88), r);
+  }
+  SetSource(cr, pal::kRivet);
+  cairo_fill(cr);
+  Pearl(cr, s * 0.32, s * 0.26, s * 0.075);
+  Pearl(cr, s * 0.5, s * 0.5, s * 0.075);
+  Pearl(cr, s * 0.68, s * 0.74, s * 0.075);
+  return img;
+}
+
+// Star Slide: a gold star on an ivory tile, on the night-blue of the game's table.
+Image StarTile(int size) {
+  Image img = Image::Argb(size, size);
+  ContextPtr c = img.Draw();
+  cairo_t* cr = c.get();
+  const double s = size;
+  TileBase(cr, s, Hex(0x2A4F8A), Hex(0x142A4E));
+  RoundedRect(cr, s * 0.2, s * 0.2, s * 0.6, s * 0.6, s * 0.09);
+  PatternPtr tile = Linear(0, s * 0.2, 0, s * 0.8, {{0, pal::kIvoryTop}, {1, pal::kIvoryBottom}});
+  cairo_set_source(cr, tile.get());
+  cairo_fill(cr);
+  StarPath(cr, s * 0.5, s * 0.51, s * 0.24, s * 0.105);
+  PatternPtr gold = Linear(0, s * 0.27, 0, s * 0.75, {{0, pal::kStarLight}, {1, pal::kStarDark}});
+  cairo_set_source(cr, gold.get());
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, 1.5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetSource(cr, pal::kStarOutline);
+  cairo_stroke(cr);
+  return img;
+}
+
 }  // namespace
 
 SpriteList RewardSprites() {
@@ -209,6 +319,11 @@ SpriteList RewardSprites() {
   };
   for (const auto& [name, draw] : icons) out.push_back({std::string(name) + ".png", LineIcon(draw)});
   out.push_back({"promo_sample.png", Promotion(520, 760)});
+  // Drawn at the size the home screen's more-games button shows them.
+  constexpr int kMoreGamesTile = 112;
+  out.push_back({"promo_mg_garden.png", GardenTile(kMoreGamesTile)});
+  out.push_back({"promo_mg_marbles.png", MarbleTile(kMoreGamesTile)});
+  out.push_back({"promo_mg_stars.png", StarTile(kMoreGamesTile)});
   return out;
 }
 

@@ -1,5 +1,5 @@
 // Pictures of the reward and retention pop-ups: the ruby, the gift, the video and social icons, the sample
-// cross-promotion picture.
+// cross-promotion pictures (the menu ad's and the more-games tiles).
 #pragma once
 
 #include "sprite.h"
