@@ -7,6 +7,7 @@
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 #include "retention/framework_link.h"
+#include "retention/popup_back_key.h"
 #include "retention/popup_motion.h"
 #include "retention/retention_pages.h"
 
@@ -22,10 +23,12 @@ void ExitPopUp::HideAll() {
 
 void ExitPopUp::Update() {
   if (!tp::Input::GetKeyDown(tp::Key::Back)) return;
-  // A dialog or another pop-up on screen answers the back key itself.
+  // The topmost pop-up answers first; this one too while it shows (back then closes it as Stay does).
+  if (retention::PopUpsAnswerBackKey()) return;
+  // A dialog or the settings panel answers the back key itself.
   if (DialogController* d = DialogController::instance.get(); d && (d->IsDialogShowing() || d->TookBackKeyThisFrame()))
     return;
-  if (!isNativeExtiOpened && (retention::AnyPageOpen() || retention::SettingsPanelOpen(gameObject()))) return;
+  if (retention::SettingsPanelOpen(gameObject())) return;
   Toggle();
 }
 

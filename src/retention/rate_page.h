@@ -23,6 +23,7 @@ class RatePage : public tp::Component {
   std::vector<tp::Handle<tp::GameObject>> FillStars;
   tp::Handle<tp::GameObject> RateBtn;
   tp::Handle<tp::GameObject> ThankYouBtn;
+  tp::Handle<tp::GameObject> CloseBtn;
   tp::Handle<tp::Text> Desc;
 
   static bool IsRated();

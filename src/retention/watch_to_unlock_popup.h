@@ -22,6 +22,8 @@ class WatchToUnlockPopUp : public tp::Component {
   tp::Handle<tp::GameObject> NoThanksBtn;
   tp::Handle<tp::GameObject> WatchTounlockPop;
   tp::Handle<tp::GameObject> CongratulationsPop;
+  // The success panel's way out.
+  tp::Handle<tp::GameObject> ContinueBtn;
   // Renders the previews; may be left empty.
   tp::Handle<tp::GameObject> Upgrades_N_Camera;
   bool IsShowUnlockedPop = false;

@@ -19,6 +19,7 @@
 #include "retention/notification_controller.h"
 #include "retention/notification_handler.h"
 #include "retention/offline_earnings_page.h"
+#include "retention/popup_back_key.h"
 #include "retention/other_game_controller.h"
 #include "retention/rate_page.h"
 #include "retention/reward_offer.h"
@@ -266,6 +267,7 @@ std::unique_ptr<tp::GameObject> MakeWatchToUnlockPopUp() {
                 tp::Text::HAlign::Center, tp::theme::kGold);
   auto next = IconPill(done, "ContinueBtn", true, "Continue", "", {0, p.Row(600)}, 360);
   page->CongratulationsPop = done;
+  page->ContinueBtn = next.object;
   Bind(unlock.button, page, &WatchToUnlockPopUp::WatchToUnlockBtnClick);
   Bind(no.button, page, &WatchToUnlockPopUp::Close);
   Bind(next.button, page, &WatchToUnlockPopUp::ContinueBtnClick);
@@ -296,6 +298,7 @@ std::unique_ptr<tp::GameObject> MakeRatePage() {
                                   {kCardWidth / 2 - 30, p.height / 2 - 28}, "", "ui/icon_close");
   page->RateBtn = rate.object;
   page->ThankYouBtn = thanks.object;
+  page->CloseBtn = close.object;
   Bind(rate.button, page, &RatePage::RateClick);
   Bind(thanks.button, page, &RatePage::ThankYouClick);
   Bind(close.button, page, &RatePage::Close);
@@ -422,7 +425,14 @@ std::unique_ptr<tp::GameObject> MakeExitPopUp() {
   return root;
 }
 
+void EnsurePopUpBackKey() {
+  if (PopUpBackKey::instance) return;
+  if (tp::Engine* engine = tp::Engine::current())
+    engine->persistentRoot().CreateChild("PopUpBackKey")->AddComponent<PopUpBackKey>();
+}
+
 void AddFrameworkPages(tp::GameObject* canvas) {
+  EnsurePopUpBackKey();
   canvas->AddChild(MakeWelcomeGiftPage());
   canvas->AddChild(MakeGiftBoxPopUp());
   canvas->AddChild(MakeCoinsAddedPopUp());
@@ -462,6 +472,7 @@ void EnsureNotificationController() {
 
 void AddHomeRewardPages(tp::GameObject* canvas) {
   EnsureNotificationController();
+  EnsurePopUpBackKey();
   canvas->AddChild(MakeNotificationHandler());
   canvas->AddChild(MakeDateController());
   // The corner button first, so the pop-ups dim it like the rest of the screen.

@@ -36,6 +36,8 @@ void AddFrameworkPages(tp::GameObject* canvas);
 std::unique_ptr<tp::GameObject> MakeNotificationHandler();
 // The comeback bonus watcher, once per run on the persistent objects.
 void EnsureNotificationController();
+// The pop-ups' back key, once per run on the persistent objects.
+void EnsurePopUpBackKey();
 
 // The clock, the daily gift and offline earnings pages, the check that offers one of them, the social
 // button, the more-games button, the exit pop-up, the reminders and the comeback bonus; add before the toast so

@@ -3,11 +3,13 @@
 
 #include "flow/dialogs/dialog_controller.h"
 #include "platform/ui/image.h"
+#include "support/back_key.h"
 #include "support/c_utils.h"
 #include "support/screen_fader.h"
 
 bool GotoScene::KeyJumpWanted(bool useKeyCode, tp::Key keyCode) {
   if (!useKeyCode || !tp::Input::GetKeyDown(keyCode)) return false;
+  if (keyCode == tp::Key::Back && back_key::OverlayTookIt()) return false;
   if (DialogController* c = DialogController::instance.get()) {
     if (c->IsDialogShowing()) return false;
     if (keyCode == tp::Key::Back && c->TookBackKeyThisFrame()) return false;

@@ -12,6 +12,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
 #include "platform/ui/text.h"
+#include "support/back_key.h"
 #include "support/timer.h"
 
 namespace {
@@ -40,6 +41,7 @@ void DialogController::OnDestroy() { instance.Withdraw(this); }
 
 void DialogController::Update() {
   if (!tp::Input::GetKeyDown(tp::Key::Back)) return;
+  if (back_key::OverlayTookIt()) return;  // a pop-up over the card answers first
   Dialog* d = current.get();
   if (!d || !d->enableEscape || !d->IsShowing()) return;
   backKeyFrame_ = tp::Time::frameCount();

@@ -11,6 +11,7 @@
 #include "platform/tween/tween.h"
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level.h"
+#include "support/back_key.h"
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
@@ -80,7 +81,7 @@ void HomeController::OnPlayClick() {
 }
 
 void HomeController::Update() {
-  if (!SettingsShowing() || !tp::Input::GetKeyDown(tp::Key::Back)) return;
+  if (!SettingsShowing() || !tp::Input::GetKeyDown(tp::Key::Back) || back_key::OverlayTookIt()) return;
   backKeyFrame_ = tp::Time::frameCount();
   OnSettingsCLick(false);
 }
