@@ -2,6 +2,8 @@
 // still shows it.
 #include "retention/menu_ad_page.h"
 
+#include <functional>
+
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
@@ -27,9 +29,12 @@ bool MenuAdPage::AskingScreenLeft() const { return askedOnAScreen_ && !askedBy_;
 // Only plain values cross into the sequence: what it waits for lives on the page.
 tp::Sequence MenuAdPage::ShowWhenFree(int opening) {
   co_await tp::Wait(retention::FrameworkLink::Promotion().menuAdDelay);
-  // One pop-up at a time: a gift or a dialog that came first is answered before the picture shows.
-  co_await tp::WaitUntil(
-      [this, opening] { return opening != opening_ || AskingScreenLeft() || !retention::ScreenBusy(); });
+  // One pop-up at a time: a gift or a dialog that came first is answered before the picture shows. The
+  // predicate is built under a name: GCC 12 releases a closure written inside the co_await twice.
+  std::function<bool()> free = [this, opening] {
+    return opening != opening_ || AskingScreenLeft() || !retention::ScreenBusy();
+  };
+  co_await tp::WaitUntil(std::move(free));
   if (opening != opening_) co_return;
   if (AskingScreenLeft()) {
     tp::Log::Info("menu ad: the menu was left before it showed");
