@@ -130,8 +130,8 @@ TEST(SequenceSources, NoAwaitedExpressionHoldsAClosureOrABracedValue) {
     const std::string code = std::regex_replace(text.str(), std::regex("//[^\\n]*"), "");  // comments out
     if (code.find("co_await") == std::string::npos) continue;
     ++files;
-    EXPECT_FALSE(std::regex_search(code, closure)) << entry.path() << ": a closure inside a co_await";
-    EXPECT_FALSE(std::regex_search(code, braced)) << entry.path() << ": a braced value inside a co_await";
+    EXPECT_FALSE(std::regex_search(code, closure)) << entry.path() << ": a closure inside a co_await (GCC 12 releases it twice; name it first)";
+    EXPECT_FALSE(std::regex_search(code, braced)) << entry.path() << ": a braced value inside a co_await (GCC 12 releases it twice; name it first)";
   }
   EXPECT_GT(files, 0) << "no sequences found under src";
 }
