@@ -66,6 +66,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     }
   }
   if (renderer) return std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
+  // Left to itself SDL backs the window's pixels with a GL texture and presents every update by copying the whole
+  // window through GL (on a software rasteriser, a full-window copy per frame however small the change). Plain
+  // window-system pixels send only the updated rectangles.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* pixels = SDL_GetWindowSurface(window);
   if (pixels) renderer = SDL_CreateSoftwareRenderer(pixels);
   if (!renderer) {
