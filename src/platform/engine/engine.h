@@ -47,10 +47,12 @@ class Engine {
 
   // Something on screen changed; the next render phase draws. With the object that changed, the renderer may
   // take the change as confined to an area it knows (an object animating inside a declared rectangle).
+  // `Moved`: its place, scale or turn; `Look`: how it is drawn (colour, picture).
+  enum class Change { Moved, Look };
   static void MarkDirty() { dirty_ = true; }
-  static void MarkDirty(const GameObject& changed);
+  static void MarkDirty(const GameObject& changed, Change change = Change::Moved);
   // Whether a change to an object was taken as confined to an area; set by the renderer.
-  using AreaHook = std::function<bool(const GameObject&)>;
+  using AreaHook = std::function<bool(const GameObject&, Change)>;
   static void SetAreaHook(AreaHook hook) { areaHook_ = std::move(hook); }
   // Whole screen to redraw (clears the mark; the area mark stays for TakeAreaDirty).
   static bool TakeDirty();

@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vec.h"
@@ -17,8 +19,8 @@ struct SDL_Window;
 
 namespace tp {
 
-class Engine;
 class GameObject;
+class RedrawArea;
 class SdlPainter;
 
 class Renderer : public Lifetime {
@@ -74,7 +76,13 @@ class Renderer : public Lifetime {
   void DrawArea(PixelArea area);
   void Present(const PixelArea* area);
   // Takes a change to `changed` as an area redraw when it lies under a RedrawArea; false otherwise.
-  bool NoteArea(const GameObject& changed);
+  bool NoteArea(const GameObject& changed, Engine::Change change);
+  // The pending areas that need drawing now, merged; false when every pending change can wait.
+  bool TakeAreas(PixelArea& merged);
+  // Where an area's object is now: its area's box at the largest scale, and its own corners.
+  void Measure(const RedrawArea& area, PixelArea& box, Vec2 corners[4]) const;
+  // Records every enabled area as drawn where it is now (after a whole frame).
+  void NoteAllDrawn();
   // Makes the drawing target again after the window's size changed.
   void RebuildTarget();
   void DrawTree(GameObject* object, const Affine& parent, float alpha);
@@ -91,8 +99,8 @@ class Renderer : public Lifetime {
   int width_ = 0, height_ = 0;
   long long drawCount_ = 0;
   long long areaDrawCount_ = 0;
-  bool hasPendingArea_ = false;
-  PixelArea pendingArea_{};
+  std::vector<Handle<RedrawArea>> pendingAreas_;  // areas with a change not drawn yet
+  long long frameSerial_ = 1;  // counts render phases: a change made in an earlier one is at rest now
   PixelArea lastArea_{};
 };
 
