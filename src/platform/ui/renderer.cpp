@@ -12,6 +12,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/draw_modifier.h"
+#include "platform/ui/gl_window_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/redraw_area.h"
@@ -56,17 +57,27 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
   const char* forced = SDL_getenv("TILEPATH_RENDERER");
   const std::string choice = forced ? forced : "";
   SDL_Renderer* renderer = nullptr;
-  if (choice != "software") {
+  bool softwareGl = false;
+  if (choice != "software" && choice != "accelerated" && !WindowSystemMayHaveGpu(window)) {
+    // Asked of the window system, so no GL context (and no software rasteriser) is loaded only to be dropped.
+    Log::Info("The window system has no GPU behind its GL; drawing in software");
+  } else if (choice != "software") {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    softwareGl = renderer && SoftwareGl(renderer);
     if (!renderer) {
       Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    } else if (choice != "accelerated" && SoftwareGl(renderer)) {
+    } else if (choice != "accelerated" && softwareGl) {
       Log::Info("The only GL is a software rasteriser; drawing in software");
       SDL_DestroyRenderer(renderer);
       renderer = nullptr;
     }
   }
-  if (renderer) return std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
+  if (renderer) {
+    auto r = std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
+    // A software rasteriser pays for every pixel of a whole swap; a changed area is copied to the window alone.
+    if (softwareGl) r->subBuffer_ = GlSubBufferPresenter::Create(window);
+    return r;
+  }
   // Left to itself SDL backs the window's pixels with a GL texture and presents every update by copying the whole
   // window through GL (on a software rasteriser, a full-window copy per frame however small the change). Plain
   // window-system pixels send only the updated rectangles.
@@ -370,7 +381,14 @@ void Renderer::Present(const PixelArea* area) {
       break;
     }
     case Backend::Accelerated:
-      if (frame_) {
+      if (frame_ && area && subBuffer_) {
+        SDL_Rect box{area->x, area->y, area->w, area->h};
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, &box, &box);
+        SDL_RenderFlush(renderer_);
+        subBuffer_->Present(box.x, box.y, box.w, box.h, height_);
+        SDL_SetRenderTarget(renderer_, frame_);
+      } else if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);

@@ -20,6 +20,7 @@ struct SDL_Window;
 namespace tp {
 
 class GameObject;
+class GlSubBufferPresenter;
 class RedrawArea;
 class SdlPainter;
 
@@ -96,6 +97,7 @@ class Renderer : public Lifetime {
   SDL_Texture* frame_ = nullptr;  // the accelerated backend's target, kept between frames for area redraws
   Backend backend_ = Backend::Offscreen;
   std::unique_ptr<SdlPainter> painter_;
+  std::unique_ptr<GlSubBufferPresenter> subBuffer_;  // area presents on a software-rasterised GL
   int width_ = 0, height_ = 0;
   long long drawCount_ = 0;
   long long areaDrawCount_ = 0;
