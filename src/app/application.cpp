@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/stop_signals.h"
+#include "platform/engine/time.h"
 #include "platform/services/analytics.h"
 #include "platform/services/os.h"
 #include "platform/store/data_folder_lock.h"
@@ -143,7 +144,10 @@ void App::OnBackground(bool inBackground) {
 }
 
 void App::Step() {
-  if (window_ && !window_->PollEvents()) quit_ = true;
+  // Events are read when this step waits for its time; steps already due (a still screen wakes once for several)
+  // follow straight after, with nothing new to read.
+  const bool due = frameLoop_ && frameLoop_->lag() + 1e-9 >= tp::Time::kStep;
+  if (window_ && !due && !window_->PollEvents()) quit_ = true;
   NoticeStopSignal();
   if (frameLoop_) frameLoop_->StepOnce();
   else engine_->Step();

@@ -1,5 +1,5 @@
 // The windowed frame loop on a fake wall clock: steps per presented frame, the catch-up and lag caps, one draw
-// per frame that stepped, and sleeping between frames.
+// per frame that stepped, and sleeping between frames (longer on a still screen).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -75,18 +75,41 @@ TEST_F(FrameLoopTest, AStallIsCaughtUpAtMostFourStepsAFrameAndALongOneIsDropped)
   }
 }
 
-TEST_F(FrameLoopTest, SteadyPlayKeepsGameTimeWithRealTimeAndSleepsEveryFrame) {
-  const double start = clock.now;
-  const double gameStart = Time::unscaledTime();
-  int frames = 0;
-  while (clock.now - start < 2.0) {
-    loop.RunFrame();
-    loop.WaitForNextStep();
-    ++frames;
+TEST_F(FrameLoopTest, SteadyPlaySleepsEveryStepAndAStillScreenWakesOncePerFourSteps) {
+  bool moving = true;
+  engine.AddSystem(FramePhase::AfterUpdate, [&] {
+    if (moving) Engine::MarkDirty();
+  });
+  for (bool still : {false, true}) {
+    SCOPED_TRACE(still ? "a still screen" : "something moves every step");
+    moving = !still;
+    const double start = clock.now;
+    const double gameStart = Time::unscaledTime();
+    clock.sleeps.clear();
+    int frames = 0;
+    while (clock.now - start < 2.0) {
+      loop.RunFrame();
+      loop.WaitForNextStep();
+      ++frames;
+    }
+    const double steps = FrameLoop::kMaxStepsPerFrame * Time::kStep;
+    EXPECT_NEAR(Time::unscaledTime() - gameStart, clock.now - start, still ? steps : Time::kStep)
+        << "game time keeps with real time";
+    EXPECT_EQ(static_cast<int>(clock.sleeps.size()), frames) << "no frame spins without sleeping";
+    for (size_t i = FrameLoop::kQuietSteps; i < clock.sleeps.size(); ++i)
+      EXPECT_NEAR(clock.sleeps[i], still ? steps : Time::kStep, 1e-6);
   }
-  EXPECT_NEAR(Time::unscaledTime() - gameStart, clock.now - start, Time::kStep);
-  EXPECT_EQ(static_cast<int>(clock.sleeps.size()), frames) << "no frame spins without sleeping";
-  for (double s : clock.sleeps) EXPECT_NEAR(s, Time::kStep, 1e-6);
+  // Input wakes a still loop early: the steps due run at once, and a change brings back a wake-up every step.
+  loop.RunFrame();
+  clock.now += Time::kStep * 1.5;
+  EXPECT_EQ(loop.RunFrame(), 1);
+  moving = true;
+  clock.now += Time::kStep;
+  EXPECT_EQ(loop.RunFrame(), 1);
+  clock.sleeps.clear();
+  loop.WaitForNextStep();
+  ASSERT_EQ(clock.sleeps.size(), 1u);
+  EXPECT_LE(clock.sleeps[0], Time::kStep + 1e-9);
 }
 
 TEST_F(FrameLoopTest, AFrameThatDrawsNothingStillSleepsTheRestOfTheStep) {

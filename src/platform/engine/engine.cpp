@@ -23,6 +23,7 @@ Engine::~Engine() {
 void Engine::AddSystem(FramePhase phase, System system) { systems_.emplace_back(phase, std::move(system)); }
 
 void Engine::MarkDirty(const GameObject& changed, Change change) {
+  ++changes_;
   if (dirty_) return;  // the whole screen is drawn anyway
   if (areaHook_ && areaHook_(changed, change)) areaDirty_ = true;
   else dirty_ = true;

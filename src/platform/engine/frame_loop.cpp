@@ -23,8 +23,14 @@ void FrameLoop::Gather() {
   if (lag_ > kMaxLag) lag_ = Time::kStep;
 }
 
+void FrameLoop::NoteQuiet(long long changesBefore, int steps) {
+  if (Engine::changeCount() != changesBefore) quietSteps_ = 0;
+  else quietSteps_ += steps;
+}
+
 int FrameLoop::RunFrame() {
   Gather();
+  const long long changes = Engine::changeCount();
   int steps = 0;
   while (lag_ + kSlack >= Time::kStep && steps < kMaxStepsPerFrame) {
     engine_.Tick();
@@ -32,19 +38,23 @@ int FrameLoop::RunFrame() {
     ++steps;
   }
   if (lag_ < 0) lag_ = 0;
+  NoteQuiet(changes, steps);
   if (steps > 0) engine_.Render();
   return steps;
 }
 
 void FrameLoop::WaitForNextStep() {
-  double due = Time::kStep - lag_ - (clock_.Now() - last_);
+  const double ahead = quietSteps_ >= kQuietSteps ? kMaxStepsPerFrame * Time::kStep : Time::kStep;
+  double due = ahead - lag_ - (clock_.Now() - last_);
   if (due > kSlack) clock_.Sleep(due);
 }
 
 void FrameLoop::StepOnce() {
   WaitForNextStep();
   Gather();
+  const long long changes = Engine::changeCount();
   engine_.Tick();
+  NoteQuiet(changes, 1);
   lag_ = lag_ > Time::kStep ? lag_ - Time::kStep : 0;
   engine_.Render();
 }

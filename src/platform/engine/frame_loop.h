@@ -21,13 +21,17 @@ class FrameLoop {
   // Further behind than this (a stall, a debugger, the app in the background) the game does not race through
   // the missed time: it takes one step and goes on from now.
   static constexpr double kMaxLag = 0.25;
+  // After this many steps in which nothing on screen changed, the loop wakes once per kMaxStepsPerFrame steps
+  // (input still wakes it at once): a still screen costs a quarter of the wake-ups, and the same steps run.
+  static constexpr int kQuietSteps = 15;
 
   FrameLoop(Engine& engine, WallClock& clock);
 
   // One presented frame: a fixed engine step for each step of real time since the last frame (at most
   // kMaxStepsPerFrame), then one draw if anything stepped. Returns the number of steps.
   int RunFrame();
-  // Sleeps until the next step is due; at once when one is due already.
+  // Sleeps until the next step is due (on a still screen, until kMaxStepsPerFrame are); at once when one is due
+  // already.
   void WaitForNextStep();
   // Waits until a step is due, then runs exactly one step and draws: a script run in a window keeps the pace
   // of play while its own frame count stays exact.
@@ -39,11 +43,14 @@ class FrameLoop {
  private:
   // Adds the real time since the last call to the lag, dropping a lag past kMaxLag.
   void Gather();
+  // Counts the steps since something on screen last changed; `changesBefore` is the count before them.
+  void NoteQuiet(long long changesBefore, int steps);
 
   Engine& engine_;
   WallClock& clock_;
   double last_;
   double lag_;
+  int quietSteps_ = 0;
 };
 
 }  // namespace tp
