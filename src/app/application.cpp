@@ -69,8 +69,6 @@ bool App::Init(const Options& options, std::string& error) {
 
   if (options.seed) tp::Random::Seed(*options.seed);
 
-  audioOpen_ = tp::Audio::Init(options.headless);
-
   engine_ = std::make_unique<tp::Engine>();
   SaveTroubleNotice::Install(*engine_);
 
@@ -122,6 +120,8 @@ bool App::Init(const Options& options, std::string& error) {
   // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
   if (options.skipWelcomeGift)
     if (AdManager* manager = AdManager::instance.get()) manager->IsMenuAdShown = true;
+  // The first frame needs no sound: the device opens after it (clips made before read their samples then).
+  audioOpen_ = tp::Audio::Init(options.headless);
   return true;
 }
 
