@@ -126,6 +126,11 @@ bool App::Init(const Options& options, std::string& error) {
 }
 
 App::~App() {
+  // The settings are on disk before anything else can go wrong or take time.
+  tp::PlayerPrefs::Save();
+  // No sound during the teardown; the device itself goes with the process, since closing it waits for the
+  // audio thread to drain.
+  if (audioOpen_) tp::Audio::Silence();
   tp::services::Os::SetHandlers({});
   frameLoop_.reset();
   window_.reset();
@@ -134,8 +139,7 @@ App::~App() {
   tp::Log::SetFile("");
   tp::Log::SetEcho(tp::Log::Echo::All);
   renderer_.reset();
-  if (audioOpen_) tp::Audio::Shutdown();
-  tp::PlayerPrefs::Save();
+  tp::PlayerPrefs::Save();  // whatever the teardown stored
 }
 
 void App::OnBackground(bool inBackground) {
