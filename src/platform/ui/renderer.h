@@ -30,8 +30,9 @@ class Renderer : public Lifetime {
   enum class Backend { Offscreen, Software, Accelerated };
 
   // A resizable window. Accelerated (vsync on) on a real GPU; software where the only GL is a software
-  // rasteriser (or the GPU fails), since copying pixels beats emulating a GPU on the CPU. TILEPATH_RENDERER
-  // set to "software" or "accelerated" forces one. nullptr and an error in the log when there is no display.
+  // rasteriser (or the GPU fails), since copying pixels beats emulating a GPU on the CPU: told by the window
+  // system where it can (no GL context made), else by the GL's name. TILEPATH_RENDERER set to "software" or
+  // "accelerated" forces one. nullptr and an error in the log when there is no display.
   static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
   // Software rendering onto a surface in memory; needs no display.
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
