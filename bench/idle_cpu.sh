@@ -33,12 +33,17 @@ measure() {  # measure NAME SCRIPT-LINES...
     >/dev/null 2>&1 &
   gpid=$!
   sleep 8
-  t0=$(awk '{print $14+$15}' "/proc/$gpid/stat")
+  t0=$(awk '{print $14+$15}' "/proc/$gpid/stat" 2>/dev/null || true)
   sleep 10
-  t1=$(awk '{print $14+$15}' "/proc/$gpid/stat")
+  t1=$(awk '{print $14+$15}' "/proc/$gpid/stat" 2>/dev/null || true)
   kill "$gpid" 2>/dev/null || true
-  wait "$gpid" 2>/dev/null || true
+  local status=0
+  wait "$gpid" 2>/dev/null || status=$?
   rm -rf "$data"
+  if [ -z "$t0" ] || [ -z "$t1" ]; then  # the game ended before the measurement did: say so, measure the rest
+    printf '%-12s %-22s %s\n' "$label" "$name" "ended early (exit status $status), not measured"
+    return
+  fi
   printf '%-12s %-22s %s\n' "$label" "$name" \
     "$(awk -v a=$((t1 - t0)) -v b=$((10 * hz)) 'BEGIN{printf "%.2f%% of one core", 100*a/b}')"
 }
