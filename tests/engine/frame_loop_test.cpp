@@ -6,6 +6,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/input.h"
 
 namespace tp {
 namespace {
@@ -25,7 +26,11 @@ class FakeWallClock : public WallClock {
 class FrameLoopTest : public ::testing::Test {
  protected:
   FrameLoopTest() {
-    engine.AddSystem(FramePhase::Render, [this] { ++draws; });
+    engine.AddSystem(FramePhase::Render, [this] {
+      ++draws;
+      Engine::TakeDirty();  // as a renderer does when it draws
+      Engine::TakeAreaDirty();
+    });
     loop.RunFrame();  // the first frame steps at once
     draws = 0;
   }
@@ -77,8 +82,8 @@ TEST_F(FrameLoopTest, AStallIsCaughtUpAtMostFourStepsAFrameAndALongOneIsDropped)
 
 TEST_F(FrameLoopTest, SteadyPlaySleepsEveryStepAndAStillScreenWakesOncePerFourSteps) {
   bool moving = true;
-  engine.AddSystem(FramePhase::AfterUpdate, [&] {
-    if (moving) Engine::MarkDirty();
+  engine.AddSystem(FramePhase::Render, [&] {
+    if (moving) Engine::NotePresented();
   });
   for (bool still : {false, true}) {
     SCOPED_TRACE(still ? "a still screen" : "something moves every step");
@@ -99,10 +104,20 @@ TEST_F(FrameLoopTest, SteadyPlaySleepsEveryStepAndAStillScreenWakesOncePerFourSt
     for (size_t i = FrameLoop::kQuietSteps; i < clock.sleeps.size(); ++i)
       EXPECT_NEAR(clock.sleeps[i], still ? steps : Time::kStep, 1e-6);
   }
-  // Input wakes a still loop early: the steps due run at once, and a change brings back a wake-up every step.
+  // Input wakes a still loop early: it is handled at the next step, not after a batch of them.
   loop.RunFrame();
-  clock.now += Time::kStep * 1.5;
+  clock.now += Time::kStep * 0.5;
+  InputEvent tap;
+  tap.type = InputEvent::Type::PointerDown;
+  Input::Feed(tap);
+  EXPECT_EQ(loop.RunFrame(), 0);
+  clock.sleeps.clear();
+  loop.WaitForNextStep();
+  ASSERT_EQ(clock.sleeps.size(), 1u);
+  EXPECT_NEAR(clock.sleeps[0], Time::kStep * 0.5, 1e-6);
   EXPECT_EQ(loop.RunFrame(), 1);
+  Input::Reset();  // no event system here takes it
+  // A presented frame brings back a wake-up every step.
   moving = true;
   clock.now += Time::kStep;
   EXPECT_EQ(loop.RunFrame(), 1);

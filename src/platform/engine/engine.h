@@ -49,10 +49,7 @@ class Engine {
   // take the change as confined to an area it knows (an object animating inside a declared rectangle).
   // `Moved`: its place, scale or turn; `Look`: how it is drawn (colour, picture).
   enum class Change { Moved, Look };
-  static void MarkDirty() {
-    dirty_ = true;
-    ++changes_;
-  }
+  static void MarkDirty() { dirty_ = true; }
   static void MarkDirty(const GameObject& changed, Change change = Change::Moved);
   // Whether a change to an object was taken as confined to an area; set by the renderer.
   using AreaHook = std::function<bool(const GameObject&, Change)>;
@@ -62,8 +59,9 @@ class Engine {
   // Only areas to redraw (clears the mark).
   static bool TakeAreaDirty();
   static bool IsDirty() { return dirty_ || areaDirty_; }
-  // Counts the changes marked so far: equal before and after a step when nothing on screen changed in it.
-  static long long changeCount() { return changes_; }
+  // The renderer counts the frames it presents (whole or in part): the frame loop slows down while none are.
+  static void NotePresented() { ++presents_; }
+  static long long presentCount() { return presents_; }
 
   // Tells every live component that the application goes to (or returns from) the background.
   void BroadcastApplicationPause(bool paused);
@@ -86,7 +84,7 @@ class Engine {
   static inline Engine* current_ = nullptr;
   static inline bool dirty_ = true;
   static inline bool areaDirty_ = false;
-  static inline long long changes_ = 0;
+  static inline long long presents_ = 0;
   static inline AreaHook areaHook_;
 
   std::unique_ptr<GameObject> persistent_;

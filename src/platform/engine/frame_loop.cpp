@@ -2,6 +2,7 @@
 #include "platform/engine/frame_loop.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "platform/engine/time.h"
 
 namespace tp {
@@ -23,14 +24,14 @@ void FrameLoop::Gather() {
   if (lag_ > kMaxLag) lag_ = Time::kStep;
 }
 
-void FrameLoop::NoteQuiet(long long changesBefore, int steps) {
-  if (Engine::changeCount() != changesBefore) quietSteps_ = 0;
+void FrameLoop::NoteQuiet(long long presentsBefore, int steps) {
+  if (Engine::presentCount() != presentsBefore) quietSteps_ = 0;
   else quietSteps_ += steps;
 }
 
 int FrameLoop::RunFrame() {
   Gather();
-  const long long changes = Engine::changeCount();
+  const long long presents = Engine::presentCount();
   int steps = 0;
   while (lag_ + kSlack >= Time::kStep && steps < kMaxStepsPerFrame) {
     engine_.Tick();
@@ -38,12 +39,14 @@ int FrameLoop::RunFrame() {
     ++steps;
   }
   if (lag_ < 0) lag_ = 0;
-  NoteQuiet(changes, steps);
   if (steps > 0) engine_.Render();
+  NoteQuiet(presents, steps);
   return steps;
 }
 
 void FrameLoop::WaitForNextStep() {
+  // Input waiting for a step, or a change to draw, is not kept waiting for a batch.
+  if (Input::Pending() || Engine::IsDirty()) quietSteps_ = 0;
   const double ahead = quietSteps_ >= kQuietSteps ? kMaxStepsPerFrame * Time::kStep : Time::kStep;
   double due = ahead - lag_ - (clock_.Now() - last_);
   if (due > kSlack) clock_.Sleep(due);
@@ -52,11 +55,11 @@ void FrameLoop::WaitForNextStep() {
 void FrameLoop::StepOnce() {
   WaitForNextStep();
   Gather();
-  const long long changes = Engine::changeCount();
+  const long long presents = Engine::presentCount();
   engine_.Tick();
-  NoteQuiet(changes, 1);
   lag_ = lag_ > Time::kStep ? lag_ - Time::kStep : 0;
   engine_.Render();
+  NoteQuiet(presents, 1);
 }
 
 }  // namespace tp

@@ -21,9 +21,10 @@ class FrameLoop {
   // Further behind than this (a stall, a debugger, the app in the background) the game does not race through
   // the missed time: it takes one step and goes on from now.
   static constexpr double kMaxLag = 0.25;
-  // After this many steps in which nothing on screen changed, the loop wakes once per kMaxStepsPerFrame steps
-  // (input still wakes it at once): a still screen costs a quarter of the wake-ups, and the same steps run.
-  static constexpr int kQuietSteps = 15;
+  // After this many steps without a presented frame, the loop wakes once per kMaxStepsPerFrame steps (input
+  // still wakes it, and is handled at the next step): a still screen, or one whose slow motion waits for a
+  // visible change, costs a quarter of the wake-ups, and the same steps run.
+  static constexpr int kQuietSteps = 4;
 
   FrameLoop(Engine& engine, WallClock& clock);
 
@@ -43,8 +44,8 @@ class FrameLoop {
  private:
   // Adds the real time since the last call to the lag, dropping a lag past kMaxLag.
   void Gather();
-  // Counts the steps since something on screen last changed; `changesBefore` is the count before them.
-  void NoteQuiet(long long changesBefore, int steps);
+  // Counts the steps since a frame was last presented; `presentsBefore` is the count before them.
+  void NoteQuiet(long long presentsBefore, int steps);
 
   Engine& engine_;
   WallClock& clock_;

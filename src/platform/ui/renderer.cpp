@@ -342,6 +342,7 @@ bool Renderer::RenderIfDirty() {
   else if (!pendingAreas_.empty() && TakeAreas(changed)) DrawArea(changed);
   else drew = false;  // an idle screen costs nothing
   ++frameSerial_;
+  if (drew) Engine::NotePresented();
   return drew;
 }
 
