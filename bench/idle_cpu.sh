@@ -16,7 +16,8 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
-trap 'kill $xpid 2>/dev/null || true' EXIT
+# Waited for, so a run straight after this one finds the display free.
+trap 'kill $xpid 2>/dev/null || true; wait $xpid 2>/dev/null || true' EXIT
 sleep 1
 
 hz=$(getconf CLK_TCK)
