@@ -16,7 +16,8 @@ if ! command -v Xvfb >/dev/null 2>&1; then
 fi
 Xvfb "$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
 xpid=$!
-trap 'kill $xpid 2>/dev/null || true' EXIT
+# Waited for, so a run straight after this one finds the display free.
+trap 'kill $xpid 2>/dev/null || true; wait $xpid 2>/dev/null || true' EXIT
 sleep 1
 
 hz=$(getconf CLK_TCK)
@@ -33,12 +34,17 @@ measure() {  # measure NAME SCRIPT-LINES...
     >/dev/null 2>&1 &
   gpid=$!
   sleep 8
-  t0=$(awk '{print $14+$15}' "/proc/$gpid/stat")
+  t0=$(awk '{print $14+$15}' "/proc/$gpid/stat" 2>/dev/null || true)
   sleep 10
-  t1=$(awk '{print $14+$15}' "/proc/$gpid/stat")
+  t1=$(awk '{print $14+$15}' "/proc/$gpid/stat" 2>/dev/null || true)
   kill "$gpid" 2>/dev/null || true
-  wait "$gpid" 2>/dev/null || true
+  local status=0
+  wait "$gpid" 2>/dev/null || status=$?
   rm -rf "$data"
+  if [ -z "$t0" ] || [ -z "$t1" ]; then  # the game ended before the measurement did: say so, measure the rest
+    printf '%-12s %-22s %s\n' "$label" "$name" "ended early (exit status $status), not measured"
+    return
+  fi
   printf '%-12s %-22s %s\n' "$label" "$name" \
     "$(awk -v a=$((t1 - t0)) -v b=$((10 * hz)) 'BEGIN{printf "%.2f%% of one core", 100*a/b}')"
 }

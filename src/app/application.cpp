@@ -11,6 +11,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/stop_signals.h"
+#include "platform/engine/time.h"
 #include "platform/services/analytics.h"
 #include "platform/services/os.h"
 #include "platform/store/data_folder_lock.h"
@@ -68,8 +69,6 @@ bool App::Init(const Options& options, std::string& error) {
 
   if (options.seed) tp::Random::Seed(*options.seed);
 
-  audioOpen_ = tp::Audio::Init(options.headless);
-
   engine_ = std::make_unique<tp::Engine>();
   SaveTroubleNotice::Install(*engine_);
 
@@ -121,10 +120,17 @@ bool App::Init(const Options& options, std::string& error) {
   // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
   if (options.skipWelcomeGift)
     if (AdManager* manager = AdManager::instance.get()) manager->IsMenuAdShown = true;
+  // The first frame needs no sound: the device opens after it (clips made before read their samples then).
+  audioOpen_ = tp::Audio::Init(options.headless);
   return true;
 }
 
 App::~App() {
+  // The settings are on disk before anything else can go wrong or take time.
+  tp::PlayerPrefs::Save();
+  // No sound during the teardown; the device itself goes with the process, since closing it waits for the
+  // audio thread to drain.
+  if (audioOpen_) tp::Audio::Silence();
   tp::services::Os::SetHandlers({});
   frameLoop_.reset();
   window_.reset();
@@ -133,8 +139,7 @@ App::~App() {
   tp::Log::SetFile("");
   tp::Log::SetEcho(tp::Log::Echo::All);
   renderer_.reset();
-  if (audioOpen_) tp::Audio::Shutdown();
-  tp::PlayerPrefs::Save();
+  tp::PlayerPrefs::Save();  // whatever the teardown stored
 }
 
 void App::OnBackground(bool inBackground) {
@@ -143,7 +148,10 @@ void App::OnBackground(bool inBackground) {
 }
 
 void App::Step() {
-  if (window_ && !window_->PollEvents()) quit_ = true;
+  // Events are read when this step waits for its time; steps already due (a still screen wakes once for several)
+  // follow straight after, with nothing new to read.
+  const bool due = frameLoop_ && frameLoop_->lag() + 1e-9 >= tp::Time::kStep;
+  if (window_ && !due && !window_->PollEvents()) quit_ = true;
   NoticeStopSignal();
   if (frameLoop_) frameLoop_->StepOnce();
   else engine_->Step();

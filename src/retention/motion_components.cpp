@@ -1,10 +1,13 @@
 // The motion components: each asks the tween library for its motion when its element becomes active.
 #include "retention/motion_components.h"
 
+#include <algorithm>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/redraw_area.h"
 #include "support/timer.h"
 
 namespace {
@@ -51,6 +54,10 @@ void LoopScaleTweenAnim::OnEnable() {
 
 void LoopScaleTweenAnim::StartAnim() {
   tp::GameObject* self = gameObject();
+  // The pulse runs as long as the element shows: it redraws only the element's area, at its largest.
+  auto* area = self->GetComponent<tp::RedrawArea>();
+  if (!area) area = self->AddComponent<tp::RedrawArea>();
+  area->maxScale = std::max({1.0f, _xx, _yy});
   tp::Tween::Stop(self);
   self->SetLocalScale({1, 1, 1});
   tp::Tween::ScaleTo(self, {.x = _xx, .y = _yy, .time = _time, .ease = _easetype, .loop = _looptype});
@@ -61,6 +68,8 @@ void Rotateobject::OnEnable() { directionmodifier = direction == Direction::cloc
 void Rotateobject::Update() {
   // The engine's angles turn counter-clockwise, so a clockwise spin subtracts.
   tp::GameObject* self = gameObject();
+  // The spin never ends: each step redraws only where the element was and where it is.
+  if (!self->GetComponent<tp::RedrawArea>()) self->AddComponent<tp::RedrawArea>();
   self->SetLocalRotation(self->localRotation() - speed * static_cast<float>(directionmodifier) * tp::Time::deltaTime());
 }
 

@@ -45,15 +45,21 @@ void WriteWav(const std::string& path, int rate, double seconds) {
 
 TEST(AudioDevice, DummyDriverOpensAndClipLengthFollowsTheSamples) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  ASSERT_TRUE(Audio::Init());
-  ASSERT_NE(Audio::backend(), nullptr);
-  EXPECT_GE(Audio::backend()->channelCount(), 32);
-
   // 22050 Hz mono is converted to the device format on load; the length must not change with it.
   auto dir = std::filesystem::temp_directory_path() / ("tp_audio_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string wav = (dir / "blip.wav").string();
   WriteWav(wav, 22050, 0.1);
+  // A clip made before the device opens (the device opens after the first frame) gets its samples then.
+  auto early = AudioClip::Load(wav);
+  ASSERT_NE(early, nullptr);
+  EXPECT_EQ(early->length(), 0);
+
+  ASSERT_TRUE(Audio::Init());
+  ASSERT_NE(Audio::backend(), nullptr);
+  EXPECT_GE(Audio::backend()->channelCount(), 32);
+  EXPECT_NE(early->chunk(), nullptr);
+  EXPECT_NEAR(early->length(), 0.1, 0.002);
 
   auto clip = AudioClip::Load(wav);
   ASSERT_NE(clip, nullptr);
@@ -91,6 +97,7 @@ TEST(AudioDevice, DummyDriverOpensAndClipLengthFollowsTheSamples) {
   Audio::Shutdown();
   EXPECT_EQ(Audio::backend(), nullptr);
   clip.reset();
+  early.reset();
   std::filesystem::remove_all(dir);
 }
 

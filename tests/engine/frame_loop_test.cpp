@@ -1,11 +1,12 @@
 // The windowed frame loop on a fake wall clock: steps per presented frame, the catch-up and lag caps, one draw
-// per frame that stepped, and sleeping between frames.
+// per frame that stepped, and sleeping between frames (longer on a still screen).
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/frame_loop.h"
+#include "platform/engine/input.h"
 
 namespace tp {
 namespace {
@@ -25,7 +26,11 @@ class FakeWallClock : public WallClock {
 class FrameLoopTest : public ::testing::Test {
  protected:
   FrameLoopTest() {
-    engine.AddSystem(FramePhase::Render, [this] { ++draws; });
+    engine.AddSystem(FramePhase::Render, [this] {
+      ++draws;
+      Engine::TakeDirty();  // as a renderer does when it draws
+      Engine::TakeAreaDirty();
+    });
     loop.RunFrame();  // the first frame steps at once
     draws = 0;
   }
@@ -75,18 +80,51 @@ TEST_F(FrameLoopTest, AStallIsCaughtUpAtMostFourStepsAFrameAndALongOneIsDropped)
   }
 }
 
-TEST_F(FrameLoopTest, SteadyPlayKeepsGameTimeWithRealTimeAndSleepsEveryFrame) {
-  const double start = clock.now;
-  const double gameStart = Time::unscaledTime();
-  int frames = 0;
-  while (clock.now - start < 2.0) {
-    loop.RunFrame();
-    loop.WaitForNextStep();
-    ++frames;
+TEST_F(FrameLoopTest, SteadyPlaySleepsEveryStepAndAStillScreenWakesOncePerFourSteps) {
+  bool moving = true;
+  engine.AddSystem(FramePhase::Render, [&] {
+    if (moving) Engine::NotePresented();
+  });
+  for (bool still : {false, true}) {
+    SCOPED_TRACE(still ? "a still screen" : "something moves every step");
+    moving = !still;
+    const double start = clock.now;
+    const double gameStart = Time::unscaledTime();
+    clock.sleeps.clear();
+    int frames = 0;
+    while (clock.now - start < 2.0) {
+      loop.RunFrame();
+      loop.WaitForNextStep();
+      ++frames;
+    }
+    const double steps = FrameLoop::kMaxStepsPerFrame * Time::kStep;
+    EXPECT_NEAR(Time::unscaledTime() - gameStart, clock.now - start, still ? steps : Time::kStep)
+        << "game time keeps with real time";
+    EXPECT_EQ(static_cast<int>(clock.sleeps.size()), frames) << "no frame spins without sleeping";
+    for (size_t i = FrameLoop::kQuietSteps; i < clock.sleeps.size(); ++i)
+      EXPECT_NEAR(clock.sleeps[i], still ? steps : Time::kStep, 1e-6);
   }
-  EXPECT_NEAR(Time::unscaledTime() - gameStart, clock.now - start, Time::kStep);
-  EXPECT_EQ(static_cast<int>(clock.sleeps.size()), frames) << "no frame spins without sleeping";
-  for (double s : clock.sleeps) EXPECT_NEAR(s, Time::kStep, 1e-6);
+  // Input wakes a still loop early: it is handled at the next step, not after a batch of them.
+  loop.RunFrame();
+  clock.now += Time::kStep * 0.5;
+  InputEvent tap;
+  tap.type = InputEvent::Type::PointerDown;
+  Input::Feed(tap);
+  EXPECT_EQ(loop.RunFrame(), 0);
+  clock.sleeps.clear();
+  loop.WaitForNextStep();
+  ASSERT_EQ(clock.sleeps.size(), 1u);
+  EXPECT_NEAR(clock.sleeps[0], Time::kStep * 0.5, 1e-6);
+  EXPECT_EQ(loop.RunFrame(), 1);
+  Input::Reset();  // no event system here takes it
+  // A presented frame brings back a wake-up every step.
+  moving = true;
+  clock.now += Time::kStep;
+  EXPECT_EQ(loop.RunFrame(), 1);
+  clock.sleeps.clear();
+  loop.WaitForNextStep();
+  ASSERT_EQ(clock.sleeps.size(), 1u);
+  EXPECT_LE(clock.sleeps[0], Time::kStep + 1e-9);
 }
 
 TEST_F(FrameLoopTest, AFrameThatDrawsNothingStillSleepsTheRestOfTheStep) {

@@ -66,8 +66,18 @@ TEST_F(DragHandTest, ShowsTheFirstSlideUntilATileMovesThenNeverAgain) {
   const tp::Vec3 gap = board->CellCentre({1, 0, 0});
   EXPECT_NEAR(Hand()->localPosition().x, tile.x, 0.5f);
   EXPECT_NEAR(Hand()->localPosition().y + DragHand::kTipBelowCentre, tile.y, 0.5f);
+  const long long whole = renderer_->drawCount() - renderer_->areaDrawCount();
+  const long long areas = renderer_->areaDrawCount();
   engine_->StepSeconds(DragHand::kPeriod * 0.75);
   EXPECT_NEAR(Hand()->localPosition().y + DragHand::kTipBelowCentre, gap.y, 0.5f);
+  // The demonstration redraws only the hand's own rectangle, where it was and where it is (one pixel a unit).
+  EXPECT_EQ(renderer_->drawCount() - renderer_->areaDrawCount(), whole) << "the hand never redraws the screen";
+  EXPECT_GT(renderer_->areaDrawCount(), areas);
+  const tp::Renderer::PixelArea a = renderer_->lastArea();
+  EXPECT_GE(a.w, 88);
+  EXPECT_LE(a.w, 88 + 4);
+  EXPECT_GE(a.h, 88);
+  EXPECT_LE(a.h, 88 + std::abs(gap.y - tile.y) + 4);
 
   board->OnMoveTileComplete(board->GetTile({1, 1, 0}), {1, 0, 0});
   engine_->StepFrames(1);

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/redraw_area.h"
 #include "retention/motion_components.h"
 
 namespace {
@@ -103,12 +104,16 @@ TEST_F(MotionTest, LoopScalePulsesAfterItsDelayAndRotateTurnsByItsSpeed) {
   EXPECT_NEAR(o->localScale().x, 1.1f, 0.01f);
   engine.StepSeconds(0.5);
   EXPECT_NEAR(o->localScale().x, 1.0f, 0.01f) << "and back";
+  const auto* area = o->GetComponent<tp::RedrawArea>();
+  ASSERT_NE(area, nullptr) << "the endless pulse redraws only its own area";
+  EXPECT_FLOAT_EQ(area->maxScale, 1.1f);
 
   tp::GameObject* spin = parent->CreateChild("spin");
   auto* r = spin->AddComponent<Rotateobject>();
   r->speed = 90;
   engine.StepSeconds(1.0);
   EXPECT_NEAR(spin->localRotation(), -90, 0.5f) << "a quarter turn clockwise";
+  EXPECT_NE(spin->GetComponent<tp::RedrawArea>(), nullptr) << "so does the endless spin";
   r->direction = Rotateobject::Direction::anticlockwise;
   spin->SetActive(false);
   spin->SetActive(true);

@@ -219,18 +219,32 @@ TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas
   GameObject* square = Box({-100, -200}, {100, 100}, Color::Hex(0xFF0000));
   square->CreateChild("Badge")->SetSize({20, 20});  // inside the square: the area stays the square's
   square->AddComponent<RedrawArea>()->maxScale = 1.1f;
-  Tween::ScaleTo(square, {.scale = Vec3{1.1f, 1.1f, 1}, .time = 0.5f, .loop = LoopType::PingPong});
+  Tween::ScaleTo(square, {.scale = Vec3{1.1f, 1.1f, 1}, .time = 0.5f, .ease = Ease::Linear, .loop = LoopType::PingPong});
   engine.StepFrames(2);
   const long long whole = renderer->drawCount() - renderer->areaDrawCount();
+  const long long areas = renderer->areaDrawCount();
   engine.StepFrames(60);
   EXPECT_EQ(renderer->drawCount() - renderer->areaDrawCount(), whole) << "the pulse never redraws the whole screen";
-  EXPECT_GE(renderer->areaDrawCount(), 55);
+  // Each edge travels 5 pixels out and 5 back, a sixth of a pixel a step: a frame for every half pixel of it.
+  EXPECT_GE(renderer->areaDrawCount() - areas, 15);
+  EXPECT_LE(renderer->areaDrawCount() - areas, 25);
   // The square at 1.1x about its centre: 110 units wide, centred on (-100, -200), plus a pixel of smoothing.
   Renderer::PixelArea a = renderer->lastArea();
   EXPECT_NEAR(a.x, 360 - 100 - 55 - 1, 1);
   EXPECT_NEAR(a.y, 640 + 200 - 55 - 1, 1);
   EXPECT_NEAR(a.w, 112, 2);
   EXPECT_NEAR(a.h, 112, 2);
+
+  Tween::Stop(square);
+  engine.StepFrames(2);
+  // A sliver of a pixel waits while the square moves on, and is drawn once it rests.
+  const long long before = renderer->areaDrawCount();
+  const Vec3 s = square->localScale();
+  square->SetLocalScale({s.x + 0.002f, s.y + 0.002f, 1});
+  engine.Step();
+  EXPECT_EQ(renderer->areaDrawCount(), before) << "a tenth of a pixel waits for the next step";
+  engine.Step();
+  EXPECT_EQ(renderer->areaDrawCount(), before + 1) << "at rest, the sliver is drawn";
 
   // What the area redraws left on the screen is what a whole redraw makes of the same moment.
   auto pixels = [&] {
@@ -242,8 +256,6 @@ TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas
   renderer->Render();
   EXPECT_TRUE(patched == pixels()) << "area redraws leave the same picture as a whole redraw";
 
-  Tween::Stop(square);
-  engine.StepFrames(2);
   const long long drawn = renderer->drawCount();
   engine.StepFrames(30);
   EXPECT_EQ(renderer->drawCount(), drawn) << "once the pulse stops, nothing is presented";

@@ -9,6 +9,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/store/player_prefs.h"
+#include "platform/ui/redraw_area.h"
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 
@@ -51,6 +52,8 @@ void DragHand::Begin() {
   began_ = tp::Time::time();
   state_ = State::Showing;
   gameObject()->SetAsLastSibling();  // over the tiles, which the board made after the hand
+  // The hand demonstrates until the player moves a tile: each step redraws only where it was and where it is.
+  if (!hand->gameObject()->GetComponent<tp::RedrawArea>()) hand->gameObject()->AddComponent<tp::RedrawArea>();
   hand->gameObject()->SetActive(true);
   Place(0);
 }

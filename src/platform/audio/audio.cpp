@@ -57,9 +57,9 @@ bool Audio::Init(bool silentDevice) {
   // No allowed changes: SDL converts to the hardware, and clip lengths can be read off the chunk sizes.
   if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
     Log::Warning(std::string("audio: cannot open the audio device, running silent (") + Mix_GetError() + ")");
+    // The audio subsystem stays up until Shutdown: stopping it here would wait on ALSA's device watcher
+    // (about 100 ms) in the middle of start-up.
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.subsystemUp = false;
     UseBackend(nullptr);
     return false;
   }
@@ -80,6 +80,15 @@ void Audio::Shutdown() {
   if (s.subsystemUp) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.subsystemUp = false;
+  }
+}
+
+void Audio::Silence() {
+  MixerState& s = State();
+  UseBackend(nullptr);
+  if (s.deviceOpen) {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
   }
 }
 

@@ -21,6 +21,9 @@ class Audio {
   static bool Init(bool silentDevice = false);
   // Halts everything and closes the device.
   static void Shutdown();
+  // Halts everything without closing the device, which then plays silence: for the end of the process, where
+  // closing would wait for SDL's audio thread to drain (and for ALSA's device watcher to stop).
+  static void Silence();
   // The SDL_mixer device is open (clips then load their samples).
   static bool DeviceOpen();
 

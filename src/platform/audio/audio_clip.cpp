@@ -34,7 +34,9 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) {
   }
   if (!Audio::DeviceOpen()) {
     SDL_RWclose(rw);
-    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 0, nullptr));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 0, nullptr));
+    clip->latePath_ = path;
+    return clip;
   }
   // We close the file ourselves: the mixer leaks it on some of its failure paths when asked to.
   Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
@@ -44,6 +46,21 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) {
     return nullptr;
   }
   return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), ChunkSeconds(*chunk), chunk));
+}
+
+void AudioClip::LoadLate() const {
+  if (latePath_.empty() || !Audio::DeviceOpen()) return;
+  const std::string path = std::move(latePath_);
+  latePath_.clear();
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;  // closed here, as in Load
+  if (rw) SDL_RWclose(rw);
+  if (chunk) {
+    chunk_ = chunk;
+    length_ = ChunkSeconds(*chunk);
+  } else {
+    Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
+  }
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double seconds) {

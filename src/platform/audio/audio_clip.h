@@ -11,8 +11,9 @@ namespace tp {
 class AudioClip {
  public:
   // Loads the file at `path`, or the .ogg of the same name beside it when there is one; nullptr (after an
-  // error in the log) when it is missing or not a sound. While the mixer device is closed (silent runs) the
-  // clip has no samples and its length is 0.
+  // error in the log) when it is missing or not a sound. Made while the mixer device is still closed (it opens
+  // after the first frame), the clip reads its samples when first used once the device is open; until then,
+  // and in silent runs, it has no samples and its length is 0.
   static std::shared_ptr<AudioClip> Load(const std::string& path);
   // A clip without samples that lasts `seconds`: what tests play through a fake backend.
   static std::shared_ptr<AudioClip> Silent(std::string name, double seconds);
@@ -23,17 +24,26 @@ class AudioClip {
 
   // The file name without folder and extension.
   const std::string& name() const { return name_; }
-  double length() const { return length_; }
+  double length() const {
+    LoadLate();
+    return length_;
+  }
   // The samples in the device's format, or nullptr.
-  Mix_Chunk* chunk() const { return chunk_; }
+  Mix_Chunk* chunk() const {
+    LoadLate();
+    return chunk_;
+  }
 
  private:
   AudioClip(std::string name, double length, Mix_Chunk* chunk)
       : name_(std::move(name)), length_(length), chunk_(chunk) {}
+  // Reads the samples of a clip made before the device opened, once it is open (one try).
+  void LoadLate() const;
 
   std::string name_;
-  double length_ = 0;
-  Mix_Chunk* chunk_ = nullptr;
+  mutable double length_ = 0;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::string latePath_;  // set while the samples wait for the device
 };
 
 }  // namespace tp

@@ -32,7 +32,8 @@ class Component : public Lifetime {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
+  // A component without its own Update does nothing per frame; after its first call the engine skips it.
+  virtual void Update() { updates_ = false; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -60,6 +61,7 @@ class Component : public Lifetime {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not matched it yet
   bool started_ = false;
   bool destroyed_ = false;
+  bool updates_ = true;  // false once the empty Update above ran
 
   std::vector<Sequence::Handle> sequences_;
   int resuming_ = 0;  // >0 while one of our sequences runs; stopping then is deferred

@@ -22,9 +22,9 @@ Engine::~Engine() {
 
 void Engine::AddSystem(FramePhase phase, System system) { systems_.emplace_back(phase, std::move(system)); }
 
-void Engine::MarkDirty(const GameObject& changed) {
+void Engine::MarkDirty(const GameObject& changed, Change change) {
   if (dirty_) return;  // the whole screen is drawn anyway
-  if (areaHook_ && areaHook_(changed)) areaDirty_ = true;
+  if (areaHook_ && areaHook_(changed, change)) areaDirty_ = true;
   else dirty_ = true;
 }
 
@@ -84,7 +84,7 @@ void Engine::Tick() {
   size_t count = components_.size();
   for (size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    if (c && c->updates_ && c->started_ && c->isActiveAndEnabled()) c->Update();
   }
   count = components_.size();
   for (size_t i = 0; i < count; ++i) {

@@ -47,16 +47,21 @@ class Engine {
 
   // Something on screen changed; the next render phase draws. With the object that changed, the renderer may
   // take the change as confined to an area it knows (an object animating inside a declared rectangle).
+  // `Moved`: its place, scale or turn; `Look`: how it is drawn (colour, picture).
+  enum class Change { Moved, Look };
   static void MarkDirty() { dirty_ = true; }
-  static void MarkDirty(const GameObject& changed);
+  static void MarkDirty(const GameObject& changed, Change change = Change::Moved);
   // Whether a change to an object was taken as confined to an area; set by the renderer.
-  using AreaHook = std::function<bool(const GameObject&)>;
+  using AreaHook = std::function<bool(const GameObject&, Change)>;
   static void SetAreaHook(AreaHook hook) { areaHook_ = std::move(hook); }
   // Whole screen to redraw (clears the mark; the area mark stays for TakeAreaDirty).
   static bool TakeDirty();
   // Only areas to redraw (clears the mark).
   static bool TakeAreaDirty();
   static bool IsDirty() { return dirty_ || areaDirty_; }
+  // The renderer counts the frames it presents (whole or in part): the frame loop slows down while none are.
+  static void NotePresented() { ++presents_; }
+  static long long presentCount() { return presents_; }
 
   // Tells every live component that the application goes to (or returns from) the background.
   void BroadcastApplicationPause(bool paused);
@@ -79,6 +84,7 @@ class Engine {
   static inline Engine* current_ = nullptr;
   static inline bool dirty_ = true;
   static inline bool areaDirty_ = false;
+  static inline long long presents_ = 0;
   static inline AreaHook areaHook_;
 
   std::unique_ptr<GameObject> persistent_;

@@ -2,6 +2,7 @@
 #include "platform/engine/frame_loop.h"
 
 #include "platform/engine/engine.h"
+#include "platform/engine/input.h"
 #include "platform/engine/time.h"
 
 namespace tp {
@@ -23,8 +24,14 @@ void FrameLoop::Gather() {
   if (lag_ > kMaxLag) lag_ = Time::kStep;
 }
 
+void FrameLoop::NoteQuiet(long long presentsBefore, int steps) {
+  if (Engine::presentCount() != presentsBefore) quietSteps_ = 0;
+  else quietSteps_ += steps;
+}
+
 int FrameLoop::RunFrame() {
   Gather();
+  const long long presents = Engine::presentCount();
   int steps = 0;
   while (lag_ + kSlack >= Time::kStep && steps < kMaxStepsPerFrame) {
     engine_.Tick();
@@ -33,20 +40,26 @@ int FrameLoop::RunFrame() {
   }
   if (lag_ < 0) lag_ = 0;
   if (steps > 0) engine_.Render();
+  NoteQuiet(presents, steps);
   return steps;
 }
 
 void FrameLoop::WaitForNextStep() {
-  double due = Time::kStep - lag_ - (clock_.Now() - last_);
+  // Input waiting for a step, or a change to draw, is not kept waiting for a batch.
+  if (Input::Pending() || Engine::IsDirty()) quietSteps_ = 0;
+  const double ahead = quietSteps_ >= kQuietSteps ? kMaxStepsPerFrame * Time::kStep : Time::kStep;
+  double due = ahead - lag_ - (clock_.Now() - last_);
   if (due > kSlack) clock_.Sleep(due);
 }
 
 void FrameLoop::StepOnce() {
   WaitForNextStep();
   Gather();
+  const long long presents = Engine::presentCount();
   engine_.Tick();
   lag_ = lag_ > Time::kStep ? lag_ - Time::kStep : 0;
   engine_.Render();
+  NoteQuiet(presents, 1);
 }
 
 }  // namespace tp

@@ -21,13 +21,18 @@ class FrameLoop {
   // Further behind than this (a stall, a debugger, the app in the background) the game does not race through
   // the missed time: it takes one step and goes on from now.
   static constexpr double kMaxLag = 0.25;
+  // After this many steps without a presented frame, the loop wakes once per kMaxStepsPerFrame steps (input
+  // still wakes it, and is handled at the next step): a still screen, or one whose slow motion waits for a
+  // visible change, costs a quarter of the wake-ups, and the same steps run.
+  static constexpr int kQuietSteps = 4;
 
   FrameLoop(Engine& engine, WallClock& clock);
 
   // One presented frame: a fixed engine step for each step of real time since the last frame (at most
   // kMaxStepsPerFrame), then one draw if anything stepped. Returns the number of steps.
   int RunFrame();
-  // Sleeps until the next step is due; at once when one is due already.
+  // Sleeps until the next step is due (on a still screen, until kMaxStepsPerFrame are); at once when one is due
+  // already.
   void WaitForNextStep();
   // Waits until a step is due, then runs exactly one step and draws: a script run in a window keeps the pace
   // of play while its own frame count stays exact.
@@ -39,11 +44,14 @@ class FrameLoop {
  private:
   // Adds the real time since the last call to the lag, dropping a lag past kMaxLag.
   void Gather();
+  // Counts the steps since a frame was last presented; `presentsBefore` is the count before them.
+  void NoteQuiet(long long presentsBefore, int steps);
 
   Engine& engine_;
   WallClock& clock_;
   double last_;
   double lag_;
+  int quietSteps_ = 0;
 };
 
 }  // namespace tp

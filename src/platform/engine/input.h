@@ -31,6 +31,8 @@ struct InputEvent {
 class Input {
  public:
   static void Feed(const InputEvent& e) { Queue().push_back(e); }
+  // Events fed and not yet applied by a frame.
+  static bool Pending() { return !Queue().empty(); }
 
   // Applies the queued events for this frame and hands each to `deliver` (the UI event system).
   static void BeginFrame(const std::function<void(const InputEvent&)>& deliver);

@@ -12,7 +12,8 @@ namespace tp {
 void Graphic::SetColor(Color c) {
   if (c == color_) return;
   color_ = c;
-  Engine::MarkDirty();
+  if (GameObject* o = gameObject()) Engine::MarkDirty(*o, Engine::Change::Look);
+  else Engine::MarkDirty();
 }
 
 void Graphic::SetOpacity(float alpha) {

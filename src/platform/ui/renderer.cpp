@@ -5,12 +5,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/ui/draw_modifier.h"
+#include "platform/ui/gl_window_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/redraw_area.h"
@@ -55,17 +57,31 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
   const char* forced = SDL_getenv("TILEPATH_RENDERER");
   const std::string choice = forced ? forced : "";
   SDL_Renderer* renderer = nullptr;
-  if (choice != "software") {
+  bool softwareGl = false;
+  if (choice != "software" && choice != "accelerated" && !WindowSystemMayHaveGpu(window)) {
+    // Asked of the window system, so no GL context (and no software rasteriser) is loaded only to be dropped.
+    Log::Info("The window system has no GPU behind its GL; drawing in software");
+  } else if (choice != "software") {
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    softwareGl = renderer && SoftwareGl(renderer);
     if (!renderer) {
       Log::Info(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-    } else if (choice != "accelerated" && SoftwareGl(renderer)) {
+    } else if (choice != "accelerated" && softwareGl) {
       Log::Info("The only GL is a software rasteriser; drawing in software");
       SDL_DestroyRenderer(renderer);
       renderer = nullptr;
     }
   }
-  if (renderer) return std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
+  if (renderer) {
+    auto r = std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
+    // A software rasteriser pays for every pixel of a whole swap; a changed area is copied to the window alone.
+    if (softwareGl) r->subBuffer_ = GlSubBufferPresenter::Create(window);
+    return r;
+  }
+  // Left to itself SDL backs the window's pixels with a GL texture and presents every update by copying the whole
+  // window through GL (on a software rasteriser, a full-window copy per frame however small the change). Plain
+  // window-system pixels send only the updated rectangles.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Surface* pixels = SDL_GetWindowSurface(window);
   if (pixels) renderer = SDL_CreateSoftwareRenderer(pixels);
   if (!renderer) {
@@ -103,9 +119,9 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surf
       backend_(backend),
       painter_(std::make_unique<SdlPainter>(renderer)) {
   current_ = this;
-  Engine::SetAreaHook([self = Handle<Renderer>(this)](const GameObject& changed) {
+  Engine::SetAreaHook([self = Handle<Renderer>(this)](const GameObject& changed, Engine::Change change) {
     Renderer* r = self.get();
-    return r && r->NoteArea(changed);
+    return r && r->NoteArea(changed, change);
   });
   UpdateOutputSize();
 }
@@ -198,48 +214,136 @@ void SubtreeBounds(const GameObject& o, const Affine& m, Vec2& lo, Vec2& hi) {
 
 }  // namespace
 
-bool Renderer::NoteArea(const GameObject& changed) {
-  const GameObject* host = nullptr;
-  const RedrawArea* area = nullptr;
+bool Renderer::NoteArea(const GameObject& changed, Engine::Change change) {
+  GameObject* host = nullptr;
+  RedrawArea* area = nullptr;
   for (const GameObject* o = &changed; o && !o->isSceneRoot(); o = o->parent()) {
     if (auto* a = o->GetComponent<RedrawArea>(); a && a->enabled()) {
-      host = o;
+      host = a->gameObject();
       area = a;
       break;
     }
   }
   if (!host || !host->activeInHierarchy()) return false;
+  if (!area->pending_) pendingAreas_.emplace_back(area);
+  area->pending_ = true;
+  if (change != Engine::Change::Moved || &changed != host) area->onlyMoved_ = false;
+  area->changedInFrame_ = frameSerial_;
+  return true;
+}
+
+void Renderer::Measure(const RedrawArea& area, PixelArea& box, Vec2 corners[4]) const {
+  const GameObject& host = *area.gameObject();
   // The area: the host's subtree unscaled, then at its largest scale about its pivot and at its place.
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-  SubtreeBounds(*host, Affine{}, lo, hi);
-  const float s = area->maxScale;
-  Affine place = DrawMatrix(host->parent()) *
-                 Affine::Compose(host->localPosition(), host->localRotation(), Vec3{s, s, 1});
+  SubtreeBounds(host, Affine{}, lo, hi);
+  const float s = area.maxScale;
+  Affine place = DrawMatrix(host.parent()) *
+                 Affine::Compose(host.localPosition(), host.localRotation(), Vec3{s, s, 1});
   SdlPainter::Clip c = painter_->PixelBounds(place, {lo, hi - lo});
   // Smoothed edges reach a pixel beyond the rect.
-  c = {c.x - 1, c.y - 1, c.w + 2, c.h + 2};
-  if (!hasPendingArea_) {
-    pendingArea_ = {c.x, c.y, c.w, c.h};
-  } else {
-    int l = std::min(pendingArea_.x, c.x), t = std::min(pendingArea_.y, c.y);
-    int r = std::max(pendingArea_.x + pendingArea_.w, c.x + c.w), b = std::max(pendingArea_.y + pendingArea_.h, c.y + c.h);
-    pendingArea_ = {l, t, r - l, b - t};
+  box = {c.x - 1, c.y - 1, c.w + 2, c.h + 2};
+  const Affine drawn = painter_->screen() * DrawMatrix(&host);
+  const Vec2 a = host.RectMin(), b = host.RectMin() + host.size();
+  const Vec2 own[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+  for (int i = 0; i < 4; ++i) corners[i] = drawn.Apply(own[i]);
+}
+
+namespace {
+
+Renderer::PixelArea Union(const Renderer::PixelArea& p, const Renderer::PixelArea& q) {
+  const int l = std::min(p.x, q.x), t = std::min(p.y, q.y);
+  const int r = std::max(p.x + p.w, q.x + q.w), b = std::max(p.y + p.h, q.y + q.h);
+  return {l, t, r - l, b - t};
+}
+
+bool Overlap(const Renderer::PixelArea& p, const Renderer::PixelArea& q) {
+  return p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
+}
+
+}  // namespace
+
+bool Renderer::TakeAreas(PixelArea& merged) {
+  struct Due {
+    RedrawArea* area;
+    PixelArea box;  // where it was drawn and where it is now
+    PixelArea now;
+    Vec2 corners[4];
+  };
+  std::vector<Due> draw, wait;
+  for (const auto& handle : pendingAreas_) {
+    RedrawArea* area = handle.get();
+    if (!area || !area->pending_ || !area->isActiveAndEnabled()) continue;
+    Due d{area, {}, {}, {}};
+    Measure(*area, d.now, d.corners);
+    d.box = d.now;
+    if (area->drawn_) d.box = Union(d.now, {area->drawnBox_.x, area->drawnBox_.y, area->drawnBox_.w, area->drawnBox_.h});
+    // A move of the object itself by a sliver of a pixel waits while the motion goes on.
+    float shift = area->drawn_ ? 0.0f : 1e30f;
+    for (int i = 0; area->drawn_ && i < 4; ++i)
+      shift = std::max({shift, std::abs(d.corners[i].x - area->drawnCorners_[i].x),
+                        std::abs(d.corners[i].y - area->drawnCorners_[i].y)});
+    const bool sliver = area->onlyMoved_ && shift < area->minShift && area->changedInFrame_ == frameSerial_;
+    (sliver ? wait : draw).push_back(d);
   }
-  hasPendingArea_ = true;
-  return true;
+  pendingAreas_.clear();
+  const bool any = !draw.empty();
+  if (any) {
+    merged = draw.front().box;
+    for (const Due& d : draw) merged = Union(merged, d.box);
+    // A waiting change inside the redrawn pixels is drawn there anyway, so it is taken as drawn.
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (auto it = wait.begin(); it != wait.end();) {
+        if (!Overlap(it->box, merged)) {
+          ++it;
+          continue;
+        }
+        merged = Union(merged, it->box);
+        draw.push_back(*it);
+        it = wait.erase(it);
+        grew = true;
+      }
+    }
+  }
+  for (const Due& d : draw) {
+    RedrawArea* a = d.area;
+    a->drawn_ = true;
+    a->drawnBox_ = {d.now.x, d.now.y, d.now.w, d.now.h};
+    std::copy(d.corners, d.corners + 4, a->drawnCorners_);
+    a->pending_ = false;
+    a->onlyMoved_ = true;
+  }
+  for (const Due& d : wait) pendingAreas_.emplace_back(d.area);
+  return any;
+}
+
+void Renderer::NoteAllDrawn() {
+  for (RedrawArea* a : RedrawArea::enabledAreas()) {
+    a->pending_ = false;
+    a->onlyMoved_ = true;
+    a->drawn_ = a->gameObject()->activeInHierarchy();
+    if (!a->drawn_) continue;
+    PixelArea box;
+    Measure(*a, box, a->drawnCorners_);
+    a->drawnBox_ = {box.x, box.y, box.w, box.h};
+  }
+  pendingAreas_.clear();
 }
 
 bool Renderer::RenderIfDirty() {
   const bool whole = Engine::TakeDirty();
-  const bool area = Engine::TakeAreaDirty() && hasPendingArea_;
-  const PixelArea changed = pendingArea_;
-  hasPendingArea_ = false;
+  Engine::TakeAreaDirty();
   // Without a kept frame (an accelerated renderer that cannot draw to a texture) an area means the whole.
   const bool kept = backend_ != Backend::Accelerated || frame_ != nullptr;
-  if (whole || (area && !kept)) Render();
-  else if (area) DrawArea(changed);
-  else return false;  // an idle screen costs nothing
-  return true;
+  bool drew = true;
+  PixelArea changed;
+  if (whole || (!kept && !pendingAreas_.empty())) Render();
+  else if (!pendingAreas_.empty() && TakeAreas(changed)) DrawArea(changed);
+  else drew = false;  // an idle screen costs nothing
+  ++frameSerial_;
+  if (drew) Engine::NotePresented();
+  return drew;
 }
 
 void Renderer::Render() {
@@ -278,7 +382,14 @@ void Renderer::Present(const PixelArea* area) {
       break;
     }
     case Backend::Accelerated:
-      if (frame_) {
+      if (frame_ && area && subBuffer_) {
+        SDL_Rect box{area->x, area->y, area->w, area->h};
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frame_, &box, &box);
+        SDL_RenderFlush(renderer_);
+        subBuffer_->Present(box.x, box.y, box.w, box.h, height_);
+        SDL_SetRenderTarget(renderer_, frame_);
+      } else if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
@@ -302,6 +413,7 @@ void Renderer::Draw() {
   DrawScene();
   painter_->BeginFrame();  // clears the clip
   painter_->ReleaseUnused();
+  NoteAllDrawn();
 }
 
 void Renderer::DrawScene() {

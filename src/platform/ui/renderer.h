@@ -5,7 +5,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vec.h"
@@ -17,8 +19,9 @@ struct SDL_Window;
 
 namespace tp {
 
-class Engine;
 class GameObject;
+class GlSubBufferPresenter;
+class RedrawArea;
 class SdlPainter;
 
 class Renderer : public Lifetime {
@@ -27,8 +30,9 @@ class Renderer : public Lifetime {
   enum class Backend { Offscreen, Software, Accelerated };
 
   // A resizable window. Accelerated (vsync on) on a real GPU; software where the only GL is a software
-  // rasteriser (or the GPU fails), since copying pixels beats emulating a GPU on the CPU. TILEPATH_RENDERER
-  // set to "software" or "accelerated" forces one. nullptr and an error in the log when there is no display.
+  // rasteriser (or the GPU fails), since copying pixels beats emulating a GPU on the CPU: told by the window
+  // system where it can (no GL context made), else by the GL's name. TILEPATH_RENDERER set to "software" or
+  // "accelerated" forces one. nullptr and an error in the log when there is no display.
   static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
   // Software rendering onto a surface in memory; needs no display.
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
@@ -74,7 +78,13 @@ class Renderer : public Lifetime {
   void DrawArea(PixelArea area);
   void Present(const PixelArea* area);
   // Takes a change to `changed` as an area redraw when it lies under a RedrawArea; false otherwise.
-  bool NoteArea(const GameObject& changed);
+  bool NoteArea(const GameObject& changed, Engine::Change change);
+  // The pending areas that need drawing now, merged; false when every pending change can wait.
+  bool TakeAreas(PixelArea& merged);
+  // Where an area's object is now: its area's box at the largest scale, and its own corners.
+  void Measure(const RedrawArea& area, PixelArea& box, Vec2 corners[4]) const;
+  // Records every enabled area as drawn where it is now (after a whole frame).
+  void NoteAllDrawn();
   // Makes the drawing target again after the window's size changed.
   void RebuildTarget();
   void DrawTree(GameObject* object, const Affine& parent, float alpha);
@@ -88,11 +98,12 @@ class Renderer : public Lifetime {
   SDL_Texture* frame_ = nullptr;  // the accelerated backend's target, kept between frames for area redraws
   Backend backend_ = Backend::Offscreen;
   std::unique_ptr<SdlPainter> painter_;
+  std::unique_ptr<GlSubBufferPresenter> subBuffer_;  // area presents on a software-rasterised GL
   int width_ = 0, height_ = 0;
   long long drawCount_ = 0;
   long long areaDrawCount_ = 0;
-  bool hasPendingArea_ = false;
-  PixelArea pendingArea_{};
+  std::vector<Handle<RedrawArea>> pendingAreas_;  // areas with a change not drawn yet
+  long long frameSerial_ = 1;  // counts render phases: a change made in an earlier one is at rest now
   PixelArea lastArea_{};
 };
 
