@@ -153,7 +153,7 @@ void Renderer::RebuildTarget() {
     SDL_DestroyRenderer(renderer_);
     renderer_ = fresh;
     windowSurface_ = pixels;
-    painter_ = std::make_unique<SdlPainter>(renderer_);
+    painter_ = std::make_unique<SdlPainter>(renderer_, pixels->format->format);
   } else if (backend_ == Backend::Accelerated) {
     int w = 0, h = 0;
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);

@@ -30,15 +30,16 @@ void Snap(float a, float b, float& pos, float& len) {
 
 }  // namespace
 
+static_assert(SdlPainter::kDefaultTargetFormat == SDL_PIXELFORMAT_ARGB8888);
+
 SdlPainter::~SdlPainter() {
   for (auto& [sprite, entry] : textures_) Destroy(entry);
 }
 
 void SdlPainter::Destroy(Entry& entry) {
-  for (auto& [rgb, texture] : entry.tinted) SDL_DestroyTexture(texture);
-  entry.tinted.clear();
-  SDL_DestroyTexture(entry.texture);
-  entry.texture = nullptr;
+  for (Copy& copy : entry.copies) SDL_DestroyTexture(copy.texture);
+  entry.copies.clear();
+  entry.asked.clear();
 }
 
 void SdlPainter::BeginFrame() {
@@ -64,48 +65,104 @@ void SdlPainter::ReleaseUnused() {
   }
 }
 
-SDL_Texture* SdlPainter::TextureFor(const SpritePtr& sprite) {
-  if (!sprite || !sprite->surface()) return nullptr;
-  auto it = textures_.find(sprite.get());
-  if (it != textures_.end()) {
-    if (it->second.owner.lock() == sprite) return it->second.texture;
-    Destroy(it->second);  // an old sprite at a reused address
-    textures_.erase(it);
+SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w, int h) {
+  SDL_Surface* src = sprite.surface();
+  SDL_Surface* work = src;
+  auto replace = [&work, src](SDL_Surface* next) {
+    if (work != src) SDL_FreeSurface(work);
+    work = next;
+  };
+  if (argb != 0xFFFFFFFF) {
+    SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!tinted) return nullptr;
+    // Unblended, the colour and opacity modulation land in the copy's own pixels.
+    SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceColorMod(src, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
+    SDL_SetSurfaceAlphaMod(src, argb >> 24);
+    SDL_BlitSurface(src, nullptr, tinted, nullptr);
+    SDL_SetSurfaceColorMod(src, 255, 255, 255);
+    SDL_SetSurfaceAlphaMod(src, 255);
+    replace(tinted);
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, sprite->surface());
+  if (w != src->w || h != src->h) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    // The same smoothing the renderer applies when it scales at draw time, done once.
+    if (!scaled || SDL_SoftStretchLinear(work, nullptr, scaled, nullptr) != 0) {
+      Log::Warning("Cannot scale " + sprite.name() + ": " + SDL_GetError());
+      if (scaled) SDL_FreeSurface(scaled);
+      replace(nullptr);
+      return nullptr;
+    }
+    replace(scaled);
+    ++scaledCopiesMade_;
+  }
+  if (sprite.opaque() && (argb >> 24) == 0xFF && targetFormat_ != SDL_PIXELFORMAT_ARGB8888) {
+    if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(work, targetFormat_, 0)) replace(converted);
+  }
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, work);
+  replace(nullptr);
   if (!tex) {
-    Log::Warning("Cannot make a texture of " + sprite->name() + ": " + SDL_GetError());
+    Log::Warning("Cannot make a texture of " + sprite.name() + ": " + SDL_GetError());
     return nullptr;
   }
   SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  textures_[sprite.get()] = {sprite, tex, {}};
   return tex;
 }
 
-SDL_Texture* SdlPainter::TintedTextureFor(const SpritePtr& sprite, Uint8Rgb rgb, bool& modulated) {
-  modulated = false;
-  SDL_Texture* plain = TextureFor(sprite);
-  if (!plain || (rgb.r == 255 && rgb.g == 255 && rgb.b == 255)) return plain;
-  Entry& entry = textures_[sprite.get()];
-  const unsigned key = (unsigned{rgb.r} << 16) | (unsigned{rgb.g} << 8) | rgb.b;
-  if (auto it = entry.tinted.find(key); it != entry.tinted.end()) return it->second;
-  modulated = true;
-  if (entry.tinted.size() >= kMaxTints) return plain;
-  SDL_Surface* src = sprite->surface();
-  SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!copy) return plain;
-  SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
-  SDL_SetSurfaceColorMod(src, rgb.r, rgb.g, rgb.b);
-  SDL_BlitSurface(src, nullptr, copy, nullptr);
-  SDL_SetSurfaceColorMod(src, 255, 255, 255);
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, copy);
-  SDL_FreeSurface(copy);
-  if (!tex) return plain;
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  entry.tinted[key] = tex;
-  modulated = false;
+SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
+  if (!sprite || !sprite->surface()) return nullptr;
+  auto it = textures_.find(sprite.get());
+  if (it != textures_.end() && it->second.owner.lock() != sprite) {
+    Destroy(it->second);  // an old sprite at a reused address
+    textures_.erase(it);
+    it = textures_.end();
+  }
+  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}}).first;
+  Entry& entry = it->second;
+  if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
+    Destroy(entry);
+    entry.scale = pixelsPerUnit_;
+  }
+  return &entry;
+}
+
+SDL_Texture* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make) {
+  for (const Copy& c : entry.copies)
+    if (c.argb == argb && c.w == w && c.h == h) return c.texture;
+  if (!make || entry.copies.size() >= kMaxCopies) return nullptr;
+  SDL_Texture* tex = MakeTexture(sprite, argb, w, h);
+  if (tex) entry.copies.push_back({argb, w, h, tex});
   return tex;
+}
+
+SdlPainter::Source SdlPainter::SourceFor(const SpritePtr& sprite, unsigned argb, int wholeW, int wholeH,
+                                         bool enlarged) {
+  Entry* entry = EntryFor(sprite);
+  if (!entry) return {};
+  const int ownW = sprite->width(), ownH = sprite->height();
+  const int windowW = std::max(1, static_cast<int>(std::lround(static_cast<float>(ownW) * entry->scale)));
+  const int windowH = std::max(1, static_cast<int>(std::lround(static_cast<float>(ownH) * entry->scale)));
+  // The plain copy drawn from when nothing fits better: at the window's scale, or at its own size when drawn
+  // enlarged past it; made at once, since every draw of the picture can use it.
+  const int baseW = enlarged ? ownW : windowW, baseH = enlarged ? ownH : windowH;
+  const bool whole = wholeW > 0 && wholeH > 0;
+  const int w = whole ? wholeW : baseW, h = whole ? wholeH : baseH;
+  if (SDL_Texture* exact = CopyAt(*entry, *sprite, argb, w, h, argb == 0xFFFFFFFF && w == baseW && h == baseH))
+    return {exact, false, 255};
+  // Any other copy is made the second time it is asked for.
+  auto& asked = entry->asked;
+  auto seen = std::find_if(asked.begin(), asked.end(),
+                           [&](const Copy& c) { return c.argb == argb && c.w == w && c.h == h; });
+  if (seen != asked.end()) {
+    asked.erase(seen);
+    if (SDL_Texture* exact = CopyAt(*entry, *sprite, argb, w, h, true)) return {exact, false, 255};
+  } else {
+    if (asked.size() >= kMaxAsked) asked.erase(asked.begin());
+    asked.push_back({argb, w, h, nullptr});
+  }
+  return {CopyAt(*entry, *sprite, 0xFFFFFFFF, baseW, baseH, true), (argb & 0xFFFFFF) != 0xFFFFFF,
+          static_cast<unsigned char>(argb >> 24)};
 }
 
 SdlPainter::Clip SdlPainter::PixelBounds(const Affine& matrix, Rect rect) const {
@@ -193,25 +250,38 @@ void SdlPainter::FillRect(const Affine& matrix, Rect rect, Color color) {
   SDL_RenderFillRectF(renderer_, &dst);
 }
 
+namespace {
+
+// The texture rect for sprite pixels [from, from + length) in a texture `scale` times the sprite's size and
+// `limit` pixels long. When the draw is at the texture's scale (`exact`: the unsnapped length it covers) and
+// its snapped length `drawn` is only rounded away from it, the rect is made exactly that long, so the renderer
+// copies pixel for pixel instead of scaling by a pixel.
+void SourceSpan(float from, float length, float scale, int limit, float exact, float drawn, int& pos, int& len) {
+  pos = static_cast<int>(std::lround(from * scale));
+  len = static_cast<int>(std::lround((from + length) * scale)) - pos;
+  const int whole = static_cast<int>(std::lround(drawn));
+  if (std::abs(exact - length * scale) < 0.51f && std::abs(drawn - static_cast<float>(whole)) < 1e-3f &&
+      std::abs(len - whole) <= 1 && whole <= limit) {
+    len = whole;
+    pos = std::clamp(pos, 0, limit - len);
+  }
+}
+
+}  // namespace
+
 void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) {
   if (Channel(tint.a) == 0) return;
-  if (rect.size.x <= 0 || rect.size.y <= 0) return;
-  bool modulated = false;
-  SDL_Texture* tex = TintedTextureFor(sprite, {Channel(tint.r), Channel(tint.g), Channel(tint.b)}, modulated);
-  if (!tex) return;
-  if (modulated) SDL_SetTextureColorMod(tex, Channel(tint.r), Channel(tint.g), Channel(tint.b));
-  else SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, Channel(tint.a));
-  SDL_SetTextureBlendMode(tex, sprite->opaque() && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_Rect src{static_cast<int>(std::round(source.x)), static_cast<int>(std::round(source.y)),
-               static_cast<int>(std::round(source.x + source.w)) - static_cast<int>(std::round(source.x)),
-               static_cast<int>(std::round(source.y + source.h)) - static_cast<int>(std::round(source.y))};
-  if (src.w <= 0 || src.h <= 0) return;
-  Affine f = screen_ * matrix;
-  if (AxisAligned(f)) {
+  if (rect.size.x <= 0 || rect.size.y <= 0 || source.w <= 0 || source.h <= 0) return;
+  const Affine f = screen_ * matrix;
+  const bool axisAligned = AxisAligned(f);
+  // Where it lands in window pixels: a snapped rect when axis-aligned, else a rect turned about its centre.
+  SDL_FRect dst{};
+  float exactW = 0, exactH = 0;  // unsnapped
+  int flip = SDL_FLIP_NONE;
+  float angle = 0;
+  if (axisAligned) {
     float xa = f.a * rect.min.x + f.tx, xb = f.a * rect.max().x + f.tx;
     float ya = f.d * rect.max().y + f.ty, yb = f.d * rect.min.y + f.ty;  // picture top first
-    int flip = SDL_FLIP_NONE;
     if (xa > xb) {
       std::swap(xa, xb);
       flip |= SDL_FLIP_HORIZONTAL;
@@ -220,29 +290,62 @@ void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Aff
       std::swap(ya, yb);
       flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_FRect dst;
     Snap(xa, xb, dst.x, dst.w);
     Snap(ya, yb, dst.y, dst.h);
-    if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
-    else SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
+    exactW = xb - xa;
+    exactH = yb - ya;
+  } else {
+    // SDL turns the destination rect about its centre (clockwise degrees, y down).
+    float det = f.a * f.d - f.b * f.c;
+    bool mirrored = det > 0;  // the canvas-to-window mapping itself flips y, so an unmirrored drawing has det < 0
+    float ax = mirrored ? -f.a : f.a, bx = mirrored ? -f.b : f.b;
+    angle = std::atan2(bx, ax) * 180.0f / 3.14159265358979f;
+    float w = rect.size.x * std::hypot(f.a, f.b), h = rect.size.y * std::hypot(f.c, f.d);
+    Vec2 c = f.Apply(rect.center());
+    dst = {c.x - w / 2, c.y - h / 2, w, h};
+    flip = mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
   }
-  // Rotated: SDL turns the destination rect about its centre (clockwise degrees, y down).
-  float det = f.a * f.d - f.b * f.c;
-  bool mirrored = det > 0;  // the canvas-to-window mapping itself flips y, so an unmirrored drawing has det < 0
-  float ax = mirrored ? -f.a : f.a, bx = mirrored ? -f.b : f.b;
-  float angle = std::atan2(bx, ax) * 180.0f / 3.14159265358979f;
-  float w = rect.size.x * std::hypot(f.a, f.b), h = rect.size.y * std::hypot(f.c, f.d);
-  Vec2 c = f.Apply(rect.center());
-  SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
-  SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  // Pixels drawn per sprite pixel: a picture enlarged past the window's scale (a pop) is scaled from its own
+  // pixels, which hold the detail a copy at the window's scale lost.
+  const float ex = dst.w / source.w, ey = dst.h / source.h;
+  const float window = pixelsPerUnit_;
+  const bool enlarged = ex > window * 1.02f && ey > window * 1.02f;
+  const Uint8Rgb rgb{Channel(tint.r), Channel(tint.g), Channel(tint.b)};
+  const unsigned key = (unsigned{Channel(tint.a)} << 24) | (unsigned{rgb.r} << 16) | (unsigned{rgb.g} << 8) | rgb.b;
+  const bool whole = axisAligned && source.x == 0 && source.y == 0 && source.w == static_cast<float>(sprite->width()) &&
+                     source.h == static_cast<float>(sprite->height()) && dst.w == std::round(dst.w) &&
+                     dst.h == std::round(dst.h);
+  Source from = SourceFor(sprite, key, whole ? static_cast<int>(dst.w) : 0, whole ? static_cast<int>(dst.h) : 0,
+                          enlarged);
+  SDL_Texture* tex = from.texture;
+  if (!tex) return;
+  if (from.modulated) SDL_SetTextureColorMod(tex, rgb.r, rgb.g, rgb.b);
+  else SDL_SetTextureColorMod(tex, 255, 255, 255);
+  SDL_SetTextureAlphaMod(tex, from.alpha);
+  SDL_SetTextureBlendMode(tex, sprite->opaque() && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  const float sx = static_cast<float>(texW) / static_cast<float>(sprite->width());
+  const float sy = static_cast<float>(texH) / static_cast<float>(sprite->height());
+  SDL_Rect src{};
+  // Only an unturned draw can be a pixel-for-pixel copy; a turned one keeps the proportional rect.
+  SourceSpan(source.x, source.w, sx, texW, exactW, axisAligned ? dst.w : 0.5f, src.x, src.w);
+  SourceSpan(source.y, source.h, sy, texH, exactH, axisAligned ? dst.h : 0.5f, src.y, src.h);
+  if (src.w <= 0 || src.h <= 0) return;
+  if (axisAligned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void SdlPainter::DrawTriangles(const SpritePtr& sprite, const std::vector<PaintVertex>& vertices,
                                const std::vector<int>& indices, const Affine& matrix, Color tint) {
   if (vertices.empty() || indices.empty()) return;
-  SDL_Texture* tex = sprite ? TextureFor(sprite) : nullptr;
+  SDL_Texture* tex = sprite ? SourceFor(sprite, 0xFFFFFFFF, 0, 0, false).texture : nullptr;
   if (sprite && !tex) return;
+  if (tex) {  // the tint comes with the vertices; a sprite draw may have left its own on the texture
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+  }
   Affine f = screen_ * matrix;
   SDL_Color color{Channel(tint.r), Channel(tint.g), Channel(tint.b), Channel(tint.a)};
   std::vector<SDL_Vertex> v;

@@ -1,4 +1,5 @@
-// SdlPainter: the Painter over an SDL_Renderer: canvas -> window pixels, textures cached per sprite, clipping.
+// SdlPainter: the Painter over an SDL_Renderer: canvas -> window pixels, textures cached per sprite at the
+// window's scale, clipping.
 #pragma once
 
 #include <memory>
@@ -18,7 +19,12 @@ struct Uint8Rgb {
 
 class SdlPainter : public Painter {
  public:
-  explicit SdlPainter(SDL_Renderer* renderer) : renderer_(renderer) {}
+  static constexpr unsigned kDefaultTargetFormat = 0x16362004;  // SDL_PIXELFORMAT_ARGB8888
+
+  // `targetFormat`: the SDL pixel format of what the renderer draws into; opaque pictures are kept in it, so
+  // copying them is a plain copy of memory.
+  explicit SdlPainter(SDL_Renderer* renderer, unsigned targetFormat = kDefaultTargetFormat)
+      : renderer_(renderer), targetFormat_(targetFormat) {}
   ~SdlPainter() override;
   SdlPainter(const SdlPainter&) = delete;
   SdlPainter& operator=(const SdlPainter&) = delete;
@@ -28,6 +34,8 @@ class SdlPainter : public Painter {
   // Frees the textures of sprites nobody holds any more.
   void ReleaseUnused();
   size_t textureCount() const { return textures_.size(); }
+  // Pictures scaled to the window's scale so far (each once per scale, tint included), for tests and benchmarks.
+  long long scaledCopiesMade() const { return scaledCopiesMade_; }
 
   // A rectangle of window pixels, top-left origin.
   struct Clip {
@@ -56,23 +64,46 @@ class SdlPainter : public Painter {
                      const Affine& matrix, Color tint) override;
 
  private:
+  // A sprite's textures: copies of its pixels, each made once at one pixel size with one colour and opacity
+  // multiplied in. A still picture is then copied pixel for pixel with a plain blend: software rendering would
+  // otherwise scale it through temporary surfaces, or modulate every pixel, on every frame.
+  struct Copy {
+    unsigned argb = 0xFFFFFFFF;  // the tint and opacity multiplied in
+    int w = 0, h = 0;
+    SDL_Texture* texture = nullptr;
+  };
   struct Entry {
     std::weak_ptr<Sprite> owner;
-    SDL_Texture* texture = nullptr;
-    // The same picture with a colour multiplied in, one per tint (0xRRGGBB): a plain copy draws several
-    // times faster than a colour-modulated one in software.
-    std::unordered_map<unsigned, SDL_Texture*> tinted;
+    float scale = 1;  // the window scale the copies were made for; a resize drops them
+    std::vector<Copy> copies;
+    // Recent draws no copy fits: one asked for again (a still picture, not a fade or zoom animating) gets its
+    // copy.
+    std::vector<Copy> asked;
   };
-  // The most tints kept per picture; a picture whose colour animates beyond them is modulated at draw time.
-  static constexpr size_t kMaxTints = 8;
-  SDL_Texture* TextureFor(const SpritePtr& sprite);
-  // The texture drawn for `sprite` under the colour (r, g, b): a cached tinted copy when there is one (then
-  // `modulated` is false), else the plain texture to be colour-modulated.
-  SDL_Texture* TintedTextureFor(const SpritePtr& sprite, Uint8Rgb rgb, bool& modulated);
+  // The most copies kept per picture, and draws remembered; past them a picture is scaled or modulated at draw
+  // time.
+  static constexpr size_t kMaxCopies = 12;
+  static constexpr size_t kMaxAsked = 16;
+  // Where a draw takes its pixels, and what must still be applied to them at draw time.
+  struct Source {
+    SDL_Texture* texture = nullptr;
+    bool modulated = false;  // the tint
+    unsigned char alpha = 255;  // the opacity
+  };
+  Entry* EntryFor(const SpritePtr& sprite);
+  // The copy of `sprite` at w x h under `argb`, made when `make` allows and there is room; nullptr if none.
+  SDL_Texture* CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make);
+  // The texture for drawing `sprite` under `argb`: drawn whole and unturned at wholeW x wholeH pixels (0 x 0
+  // otherwise), `enlarged` when past the window's scale.
+  Source SourceFor(const SpritePtr& sprite, unsigned argb, int wholeW, int wholeH, bool enlarged);
+  // A texture of the sprite's pixels with `argb` multiplied in, scaled to w x h; nullptr on failure.
+  SDL_Texture* MakeTexture(const Sprite& sprite, unsigned argb, int w, int h);
   static void Destroy(Entry& entry);
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  unsigned targetFormat_;
+  long long scaledCopiesMade_ = 0;
   Affine screen_{};
   float pixelsPerUnit_ = 1;
   std::unordered_map<const Sprite*, Entry> textures_;

@@ -1,0 +1,105 @@
+// The painter's picture copies: scaled to the window once and copied pixel for pixel after, made again on a
+// resize, none for a size that animates, and a baked tint and opacity drawing what modulation drew.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "platform/engine/camera.h"
+#include "platform/ui/sdl_painter.h"
+
+namespace tp {
+namespace {
+
+class PainterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Resize(540); }
+  void TearDown() override {
+    painter.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+    Camera::main().SetWindowSize(720, 1280);
+  }
+  // A window `width` wide, phone-shaped; the painter keeps its copies across it, as the game's does.
+  void Resize(int width) {
+    Camera::main().SetWindowSize(width, width * 16 / 9);
+    if (painter) return;
+    target = SDL_CreateRGBSurfaceWithFormat(0, width, width * 16 / 9, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    painter = std::make_unique<SdlPainter>(renderer);
+  }
+  // 80x40: the left half red, the right half blue, opaque.
+  static SpritePtr TwoColours() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 80; ++x)
+        static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = x < 40 ? 0xFFFF0000 : 0xFF0000FF;
+    return std::make_shared<Sprite>("two", s);
+  }
+  // One frame: black, then the sprite whole at the canvas centre, `size` canvas units big.
+  void Frame(const SpritePtr& sprite, Vec2 size, Color tint = {1, 1, 1, 1}) {
+    painter->BeginFrame();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    painter->DrawSprite(sprite, {0, 0, 80, 40}, Affine{}, {size * -0.5f, size}, tint);
+    SDL_RenderPresent(renderer);
+  }
+  Uint32 Pixel(int x, int y) const {
+    return static_cast<const Uint32*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
+  }
+
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlPainter> painter;
+};
+
+TEST_F(PainterTest, APictureIsScaledToTheWindowOnceThenCopiedAsItIs) {
+  SpritePtr two = TwoColours();
+  for (int i = 0; i < 5; ++i) Frame(two, {80, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), 1) << "one copy at 0.75 for five frames";
+  // 80x40 canvas units at 0.75: 60x30 pixels about the window centre (270, 480), sharp halves.
+  EXPECT_EQ(Pixel(241, 480), 0xFF0000u);
+  EXPECT_EQ(Pixel(298, 480), 0x0000FFu);
+  EXPECT_EQ(Pixel(239, 480), 0u) << "nothing left of the 60 pixels";
+  EXPECT_EQ(Pixel(300, 480), 0u) << "nothing right of them";
+  EXPECT_EQ(Pixel(270, 464), 0u) << "nothing above the 30 rows";
+
+  Resize(720);
+  Frame(two, {80, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), 1) << "at its own size nothing is scaled";
+  EXPECT_EQ(Pixel(321, 640), 0xFF0000u);
+  Resize(540);
+  Frame(two, {80, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), 2) << "back at 0.75 the copy is made again";
+}
+
+TEST_F(PainterTest, ASizeThatAnimatesGetsNoCopyAndAStillOneDoes) {
+  SpritePtr two = TwoColours();
+  Frame(two, {80, 40});
+  const long long base = painter->scaledCopiesMade();
+  for (int i = 1; i <= 8; ++i) Frame(two, {80.0f + 4.0f * static_cast<float>(i), 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), base) << "a growing picture is scaled at draw time";
+  EXPECT_EQ(Pixel(270 - 36, 480), 0xFF0000u) << "and still drawn: 112 units wide at the last frame";
+  Frame(two, {120, 40});
+  Frame(two, {120, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), base + 1) << "a size drawn twice in a row is kept";
+}
+
+TEST_F(PainterTest, ABakedTintAndOpacityDrawWhatModulationDrew) {
+  SpritePtr two = TwoColours();
+  const Color tint{0.5f, 1, 1, 0.5f};
+  Frame(two, {80, 40}, tint);  // first time: the plain copy, modulated
+  const Uint32 modulated = Pixel(250, 480);
+  Frame(two, {80, 40}, tint);  // asked again: a copy with both multiplied in
+  Frame(two, {80, 40}, tint);
+  const Uint32 baked = Pixel(250, 480);
+  EXPECT_EQ(painter->scaledCopiesMade(), 2);
+  EXPECT_NEAR(static_cast<int>(baked >> 16), static_cast<int>(modulated >> 16), 2);
+  EXPECT_NEAR(static_cast<int>(baked >> 16), 64, 2) << "red halved, at half opacity over black";
+  EXPECT_EQ(baked & 0xFFFF, 0u);
+}
+
+}  // namespace
+}  // namespace tp
