@@ -1,5 +1,6 @@
 // The floor for start-up: a bare SDL2 program that makes a renderer, clears and presents one frame, and exits.
-// With --headless it draws onto a software surface, as the game's headless runs do.
+// With --headless it draws onto a software surface, as the game's headless runs do; in a window it takes SDL's
+// own choice of renderer, or the one TILEPATH_RENDERER names (software or accelerated), as the game does.
 #include <SDL.h>
 
 #include <cstdio>
@@ -29,7 +30,12 @@ int main(int argc, char** argv) {
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
   SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540, 960, 0);
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
+  const char* choice = SDL_getenv("TILEPATH_RENDERER");
+  Uint32 flags = 0;
+  if (choice && std::strcmp(choice, "software") == 0) flags = SDL_RENDERER_SOFTWARE;
+  if (choice && std::strcmp(choice, "accelerated") == 0) flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC;
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, flags);
+  if (!r) return 1;
   ClearAndPresent(r);
   SDL_DestroyRenderer(r);
   SDL_DestroyWindow(w);

@@ -1,80 +1,168 @@
 #!/usr/bin/env bash
-# Runs every benchmark in one go on this machine (so figures are side by side with their floors) and prints
-# what docs/performance.md records. Usage: bench/run.sh [BUILD_DIR] (default: build, a RelWithDebInfo tree).
+# Measures every performance figure docs/performance.md records, in one run on this machine, and prints them as
+# markdown tables with the command behind each: frame cost of the measured screens next to the strict floor (wall
+# clock and callgrind instructions), idle CPU per screen in a real window for both renderers, start-up, first
+# window frame, shutdown and peak RSS next to a bare SDL2 program, the level solver and checker, and analytics.
+# The load average is printed beside each part, since other work on the machine moves wall-clock figures.
+#
+# Usage: bench/run.sh [BUILD_DIR] [RUNS]
+#   BUILD_DIR  a RelWithDebInfo build tree (default: build); built first with -j3
+#   RUNS       repeats behind each median (default 5; the idle figures take the median of RUNS/2, at least 1)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build}
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-cmake --build "$build" -j"$(nproc)" >/dev/null
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-build}" && pwd)
+runs=${2:-5}
+idle_runs=$(( runs / 2 > 0 ? runs / 2 : 1 ))
+cmake --build "$build" -j3 >/dev/null
+source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
+revision=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo unknown)
 
-echo "== start-up: process start to the first presented frame of scene 1 (headless)"
-"$build/bench/startup_bench" --benchmark_min_time=2
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+# Prints the command and runs it; `fenced` puts what it prints (not markdown) in a code block.
+run() {
+  echo
+  echo "\`$*\`"
+  echo
+  "$@"
+}
+fenced() {
+  echo
+  echo "\`$*\`"
+  echo
+  echo '```'
+  "$@"
+  echo '```'
+}
 
-echo "== frame: 40 images and 10 texts, headless software rendering"
-"$build/bench/frame_bench"
+# A display number no X server holds, for the real windows (Xvfb).
+free_display() {
+  for n in $(seq 60 99); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then
+      echo "$n"
+      return
+    fi
+  done
+  echo 99
+}
 
-echo "== screens: game screen while the ball runs, level grid while it scrolls, next to a bare SDL floor"
-"$build/bench/screen_frame_bench"
+echo "# Performance run"
+echo
+echo "$(date -u '+%Y-%m-%d %H:%M UTC'), build $build (source $source_dir at $revision), $(nproc) cores of" \
+  "$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -1), load average $(load) at the start."
 
-for b in "$build"/bench/*_bench; do
-  case "$(basename "$b")" in startup_bench|frame_bench|screen_frame_bench) continue ;; esac
-  echo "== $(basename "$b")"
-  "$b"
-done
+echo
+echo "## Frames: measured screens next to the strict floor (headless software renderer)"
+echo
+echo "Load average $(load)."
+run "$build/bench/screen_frame_bench" --runs "$runs"
 
 if command -v valgrind >/dev/null 2>&1; then
-  echo "== instructions per frame (callgrind; 40 images + 10 texts)"
-  count() {
-    local out
-    out=$(mktemp)
-    valgrind --tool=callgrind --callgrind-out-file="$out" "$build/bench/frame_bench" --frames "$1" "$2" >/dev/null 2>&1
-    callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); print $1}'
-    rm -f "$out"
-  }
+  echo
+  echo "Instructions per frame under callgrind (only the 90 measured frames are counted):"
+  echo
+  echo "\`valgrind --tool=callgrind --instr-atstart=no $build/bench/screen_frame_bench --count CASE WIDTH\`"
+  echo
+  out=$(mktemp -d)
   for w in 540 720; do
-    a=$(count 10 $w)
-    b=$(count 60 $w)
-    echo "${w}px wide: $(( (b - a) / 50 )) instructions per frame"
+    for c in floor game grid; do
+      valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/$c-$w" \
+        "$build/bench/screen_frame_bench" --count "$c" "$w" >/dev/null 2>&1 &
+    done
+    wait
   done
-  echo "== instructions per frame of the screens (callgrind, 540x960, 90 measured frames)"
+  per_frame() { callgrind_annotate "$1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); printf "%.0f", $1/90}'; }
+  echo "| case | 540x960 | x floor | 720x1280 | x floor |"
+  echo "|---|---|---|---|---|"
   for c in floor game grid; do
-    out=$(mktemp)
-    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out" \
-      "$build/bench/screen_frame_bench" --count "$c" 540 >/dev/null 2>&1
-    echo "$c: $(callgrind_annotate "$out" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); printf "%d", $1/90}') instructions per frame"
-    rm -f "$out"
+    case $c in
+      floor) name="strict floor" ;;
+      game) name="game screen, ball running" ;;
+      grid) name="level grid, scrolling" ;;
+    esac
+    line="| $name |"
+    for w in 540 720; do
+      n=$(per_frame "$out/$c-$w")
+      f=$(per_frame "$out/floor-$w")
+      line="$line $(awk -v n="$n" -v f="$f" 'BEGIN{printf "%.1f M | %.2fx", n/1e6, n/f}') |"
+    done
+    echo "$line"
   done
+  rm -rf "$out"
 fi
 
 if command -v Xvfb >/dev/null 2>&1; then
-  # Real windows under Xvfb on the real clock. The world list is still once its cards have flown in; the home
-  # screen keeps its board motif drifting, so it is measured too, as the cost of a gently animated screen.
-  Xvfb :97 -screen 0 1024x1280x24 >/dev/null 2>&1 &
+  echo
+  echo "## Idle CPU per screen, in a real window (Xvfb, /proc over 10 s)"
+  echo
+  echo "Load average $(load); median of $idle_runs run(s) per screen and renderer."
+  echo
+  echo "\`TILEPATH_RENDERER=software|accelerated bench/idle_cpu.sh $build/tilepath LABEL\`"
+  echo
+  idle=$(mktemp)
+  for r in software accelerated; do
+    for i in $(seq "$idle_runs"); do
+      TILEPATH_RENDERER=$r IDLE_DISPLAY=$(free_display) "$here/bench/idle_cpu.sh" "$build/tilepath" "$r" >>"$idle" 2>/dev/null
+    done
+  done
+  # Lines read "RENDERER SCREEN... N.NN% of one core".
+  awk '
+    match($0, /[0-9.]+% of one core/) {
+      r = $1; rest = substr($0, length($1) + 1, RSTART - length($1) - 1); gsub(/^ +| +$/, "", rest)
+      v = substr($0, RSTART); sub(/%.*/, "", v)
+      if (!(rest in seen)) { seen[rest] = 1; order[++n] = rest }
+      vals[r, rest] = vals[r, rest] " " v
+    }
+    function median(s,   a, k, i, j, t) {
+      k = split(s, a, " "); if (k == 0) return "-"
+      for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
+      return sprintf("%.2f%%", a[int((k + 1) / 2)])
+    }
+    END {
+      print "| screen (share of one core) | software renderer | accelerated renderer |"
+      print "|---|---|---|"
+      for (i = 1; i <= n; i++) printf "| %s | %s | %s |\n", order[i], median(vals["software", order[i]]), median(vals["accelerated", order[i]])
+    }' "$idle"
+  rm -f "$idle"
+
+  echo
+  echo "## Start-up, first window frame, shutdown and memory (whole processes)"
+  echo
+  echo "Load average $(load)."
+  display=$(free_display)
+  Xvfb ":$display" -screen 0 1024x1280x24 -nolisten tcp >/dev/null 2>&1 &
   xpid=$!
+  trap 'kill $xpid 2>/dev/null || true' EXIT
   sleep 1
-  cpu() {  # cpu SCRIPT LABEL: CPU share of the game over 10 s, from 6 s after start
-    local data
-    data=$(mktemp -d)
-    DISPLAY=:97 SDL_VIDEODRIVER=x11 "$build/tilepath" --skip-welcome-gift --data-dir "$data" --script "$1" &
-    local gpid=$!
-    sleep 6
-    local t0 t1 hz
-    t0=$(awk '{print $14+$15}' /proc/$gpid/stat)
-    sleep 10
-    t1=$(awk '{print $14+$15}' /proc/$gpid/stat)
-    hz=$(getconf CLK_TCK)
-    kill $gpid 2>/dev/null || true
-    wait $gpid 2>/dev/null || true
-    rm -rf "$data"
-    echo "$2: $(awk -v a=$((t1 - t0)) -v b=$((10 * hz)) 'BEGIN{printf "%.2f%%", 100*a/b}') of one core"
-  }
-  still=$(mktemp)
-  printf 'wait 2.5\ntap Canvas/Home/ClassicButton\nwait 30\n' > "$still"
-  home=$(mktemp)
-  printf 'wait 30\n' > "$home"
-  echo "== idle CPU of the windowed game (Xvfb, 10 s)"
-  cpu "$still" "world list (nothing animating)"
-  cpu "$home" "home screen (drifting motif)"
+  echo
+  echo "\`DISPLAY=:$display $build/bench/process_bench --runs $runs\` (under \`Xvfb :$display -screen 0 1024x1280x24\`)"
+  echo
+  DISPLAY=":$display" "$build/bench/process_bench" --runs "$runs"
   kill $xpid 2>/dev/null || true
-  rm -f "$still" "$home"
+  trap - EXIT
+else
+  echo
+  echo "## Start-up, shutdown and memory, headless only (no Xvfb for real windows)"
+  run "$build/bench/process_bench" --runs "$runs"
 fi
+
+echo
+echo "## Level solver and checker"
+echo
+echo "Load average $(load)."
+fenced "$build/bench/solver_bench" --benchmark_min_time=2
+echo
+echo "\`time $build/tools/levelcheck/levelcheck $source_dir/assets/levels\` (all cores), median of $runs:"
+echo
+checks=()
+for i in $(seq "$runs"); do
+  t0=$(date +%s%N)
+  "$build/tools/levelcheck/levelcheck" "$source_dir/assets/levels" >/dev/null
+  checks+=($(( ($(date +%s%N) - t0) / 1000000 )))
+done
+echo "levelcheck over every shipped level: $(printf '%s\n' "${checks[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p") ms"
+
+echo
+echo "## Analytics"
+echo
+echo "Load average $(load)."
+fenced "$build/bench/analytics_bench"

@@ -1,10 +1,12 @@
 // Frame cost of real screens: the game screen while the ball runs and the level grid while it scrolls, next to
-// the floor of a bare SDL2 program
-// drawing a full-window texture and 40 translucent 128x128 quads, at phone window sizes, headless.
+// the strict floor (strict_floor.h: an opaque window-sized background copied without blending and 40
+// translucent 128x128 quads made at their pixel size), at phone window sizes, headless.
 //
-//   screen_frame_bench                 wall-clock medians (ms per frame) for every case and size
-//   screen_frame_bench --count CASE W  runs one case (floor, game or grid) with callgrind instrumentation around the measured frames
-//                                      only: valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
+//   screen_frame_bench [--runs N]      a markdown table: per case and size the median over N runs (default 3) of
+//                                      each run's median frame, and its ratio to the floor
+//   screen_frame_bench --count CASE W  runs one case (floor, game or grid) with callgrind instrumentation around
+//                                      the measured frames only:
+//                                      valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
 #include <SDL.h>
 #include <valgrind/callgrind.h>
 
@@ -26,6 +28,7 @@
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 #include "puzzle/tile.h"
+#include "strict_floor.h"
 
 namespace {
 
@@ -50,33 +53,16 @@ std::vector<double> Measure(int frames, bool count, const std::function<void()>&
 }
 
 std::vector<double> Floor(int w, bool count) {
-  int h = w * 16 / 9;
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-  SDL_Surface* bg = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(bg, nullptr, 0xFF0B1826);
-  SDL_Texture* bgTex = SDL_CreateTextureFromSurface(r, bg);
-  SDL_Surface* quad = SDL_CreateRGBSurfaceWithFormat(0, 128, 128, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_FillRect(quad, nullptr, 0xC0F3E9D2);
-  SDL_Texture* quadTex = SDL_CreateTextureFromSurface(r, quad);
-  SDL_SetTextureBlendMode(quadTex, SDL_BLENDMODE_BLEND);
-  float s = w / 720.0f;
-  auto ms = Measure(kFrames, count, [&] {
-    SDL_RenderCopy(r, bgTex, nullptr, nullptr);
-    for (int i = 0; i < 40; ++i) {
-      SDL_FRect d{(24 + (i % 5) * 136) * s, (120 + (i / 5) * 136) * s, 128 * s, 128 * s};
-      SDL_RenderCopyF(r, quadTex, nullptr, &d);
-    }
-    SDL_RenderPresent(r);
-  });
-  SDL_DestroyTexture(quadTex);
-  SDL_DestroyTexture(bgTex);
-  SDL_FreeSurface(quad);
-  SDL_FreeSurface(bg);
-  SDL_DestroyRenderer(r);
-  SDL_FreeSurface(target);
-  return ms;
+  std::vector<bench::FloorQuad> quads;
+  for (int i = 0; i < 40; ++i)
+    quads.push_back({24.0f + static_cast<float>(i % 5) * 136, 120.0f + static_cast<float>(i / 5) * 136, 128, 128,
+                     0xC0F3E9D2});
+  bench::StrictFloor floor(w, quads);
+  if (!floor.ok()) {
+    std::fprintf(stderr, "the floor cannot draw: %s\n", SDL_GetError());
+    return {};
+  }
+  return Measure(kFrames, count, [&] { floor.Frame(); });
 }
 
 // A headless game of the given window width in a fresh private data folder; nullptr (logged) when it cannot start.
@@ -195,14 +181,35 @@ int main(int argc, char** argv) {
     auto ms = which == "floor" ? Floor(w, true) : which == "grid" ? GridScroll(w, true) : BallRun(w, true);
     return ms.empty() ? 1 : 0;
   }
-  std::printf("%-28s %10s %10s\n", "case (median of 90 frames)", "540x960", "720x1280");
-  for (const char* which : {"floor: texture + 40 quads", "game screen, ball running", "level grid, scrolling"}) {
-    std::printf("%-28s", which);
-    for (int w : {540, 720}) {
-      auto ms = which[0] == 'f' ? Floor(w, false) : which[0] == 'l' ? GridScroll(w, false) : BallRun(w, false);
-      std::printf(" %7.2f ms", MedianMs(ms));
+  int runs = 3;
+  if (argc == 3 && std::string(argv[1]) == "--runs") runs = std::max(1, std::stoi(argv[2]));
+  using Case = std::vector<double> (*)(int, bool);
+  const struct {
+    const char* name;
+    Case run;
+  } cases[] = {{"strict floor: opaque background copied + 40 translucent quads", Floor},
+               {"game screen, 6x6 board, while the ball runs", BallRun},
+               {"level grid, while a finger scrolls it", GridScroll}};
+  const int widths[] = {540, 720};
+  double floorMs[2] = {0, 0};
+  std::printf("| case (ms per frame, median of %d runs of %d frames) | 540x960 | x floor | 720x1280 | x floor |\n",
+              runs, kFrames);
+  std::printf("|---|---|---|---|---|\n");
+  for (const auto& c : cases) {
+    std::printf("| %s |", c.name);
+    for (int k = 0; k < 2; ++k) {
+      std::vector<double> medians;
+      for (int r = 0; r < runs; ++r) {
+        auto ms = c.run(widths[k], false);
+        if (ms.empty()) return 1;
+        medians.push_back(MedianMs(ms));
+      }
+      const double ms = MedianMs(medians);
+      if (c.run == Floor) floorMs[k] = ms;
+      std::printf(" %.3f | %.2fx |", ms, floorMs[k] > 0 ? ms / floorMs[k] : 0.0);
     }
     std::printf("\n");
+    std::fflush(stdout);
   }
   return 0;
 }
