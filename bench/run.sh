@@ -7,12 +7,12 @@
 #
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  a RelWithDebInfo build tree (default: build); built first with -j3
-#   RUNS       repeats behind each median (default 5; the idle figures take the median of RUNS/2, at least 1)
+#   RUNS       repeats behind each median (default 5; the idle figures, 18 s each, take (RUNS+1)/2)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-5}
-idle_runs=$(( runs / 2 > 0 ? runs / 2 : 1 ))
+idle_runs=$(( (runs + 1) / 2 ))
 cmake --build "$build" -j3 >/dev/null
 source_dir=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")
 revision=$(git -C "$source_dir" rev-parse --short HEAD 2>/dev/null || echo unknown)
@@ -115,7 +115,7 @@ if command -v Xvfb >/dev/null 2>&1; then
     function median(s,   a, k, i, j, t) {
       k = split(s, a, " "); if (k == 0) return "-"
       for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
-      return sprintf("%.2f%%", a[int((k + 1) / 2)])
+      return sprintf("%.2f%%", k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2)
     }
     END {
       print "| screen (share of one core) | software renderer | accelerated renderer |"

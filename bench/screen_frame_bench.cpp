@@ -3,7 +3,7 @@
 // translucent 128x128 quads made at their pixel size), at phone window sizes, headless.
 //
 //   screen_frame_bench [--runs N]      a markdown table: per case and size the median over N runs (default 3) of
-//                                      each run's median frame, and its ratio to the floor
+//                                      each run's median frame, and of its ratio to the floor measured in that run
 //   screen_frame_bench --count CASE W  runs one case (floor, game or grid) with callgrind instrumentation around
 //                                      the measured frames only:
 //                                      valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
@@ -191,25 +191,27 @@ int main(int argc, char** argv) {
                {"game screen, 6x6 board, while the ball runs", BallRun},
                {"level grid, while a finger scrolls it", GridScroll}};
   const int widths[] = {540, 720};
-  double floorMs[2] = {0, 0};
-  std::printf("| case (ms per frame, median of %d runs of %d frames) | 540x960 | x floor | 720x1280 | x floor |\n",
-              runs, kFrames);
-  std::printf("|---|---|---|---|---|\n");
-  for (const auto& c : cases) {
-    std::printf("| %s |", c.name);
+  // Each run measures the floor and then each screen, seconds apart, so a ratio is taken under the same load;
+  // the table gives the medians of the runs' times and of their ratios.
+  std::vector<double> ms[3][2], ratio[3][2];
+  for (int r = 0; r < runs; ++r)
     for (int k = 0; k < 2; ++k) {
-      std::vector<double> medians;
-      for (int r = 0; r < runs; ++r) {
-        auto ms = c.run(widths[k], false);
-        if (ms.empty()) return 1;
-        medians.push_back(MedianMs(ms));
+      double floorMs = 0;
+      for (int i = 0; i < 3; ++i) {
+        auto frames = cases[i].run(widths[k], false);
+        if (frames.empty()) return 1;
+        const double median = MedianMs(frames);
+        if (i == 0) floorMs = median;
+        ms[i][k].push_back(median);
+        ratio[i][k].push_back(median / floorMs);
       }
-      const double ms = MedianMs(medians);
-      if (c.run == Floor) floorMs[k] = ms;
-      std::printf(" %.3f | %.2fx |", ms, floorMs[k] > 0 ? ms / floorMs[k] : 0.0);
     }
+  std::printf("| case (ms per frame: median of %d runs, each the median of %d frames) | 540x960 | x floor | 720x1280 | "
+              "x floor |\n|---|---|---|---|---|\n", runs, kFrames);
+  for (int i = 0; i < 3; ++i) {
+    std::printf("| %s |", cases[i].name);
+    for (int k = 0; k < 2; ++k) std::printf(" %.3f | %.2fx |", MedianMs(ms[i][k]), MedianMs(ratio[i][k]));
     std::printf("\n");
-    std::fflush(stdout);
   }
   return 0;
 }
