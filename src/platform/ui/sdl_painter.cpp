@@ -118,13 +118,30 @@ SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
     textures_.erase(it);
     it = textures_.end();
   }
-  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}}).first;
+  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}}).first;
   Entry& entry = it->second;
   if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
     Destroy(entry);
     entry.scale = pixelsPerUnit_;
   }
   return &entry;
+}
+
+bool SdlPainter::PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part) {
+  const int x = static_cast<int>(std::floor(part.x)), y = static_cast<int>(std::floor(part.y));
+  const int w = static_cast<int>(std::ceil(part.x + part.w)) - x, h = static_cast<int>(std::ceil(part.y + part.h)) - y;
+  for (const Entry::Part& p : entry.parts)
+    if (p.x == x && p.y == y && p.w == w && p.h == h) return p.opaque;
+  SDL_Surface* s = sprite.surface();
+  const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
+  const int x1 = std::min(s->w, x + w + 1), y1 = std::min(s->h, y + h + 1);
+  bool opaque = x1 > x0 && y1 > y0;
+  for (int row = y0; row < y1 && opaque; ++row) {
+    const Uint32* pixels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
+    for (int col = x0; col < x1 && opaque; ++col) opaque = (pixels[col] >> 24) == 0xFF;
+  }
+  if (entry.parts.size() < kMaxParts) entry.parts.push_back({x, y, w, h, opaque});
+  return opaque;
 }
 
 SDL_Texture* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make) {
@@ -323,7 +340,9 @@ void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Aff
   if (from.modulated) SDL_SetTextureColorMod(tex, rgb.r, rgb.g, rgb.b);
   else SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, from.alpha);
-  SDL_SetTextureBlendMode(tex, sprite->opaque() && Channel(tint.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  bool opaque = Channel(tint.a) == 255 && sprite->opaque();
+  if (Channel(tint.a) == 255 && !opaque && !whole) opaque = PartOpaque(*EntryFor(sprite), *sprite, source);
+  SDL_SetTextureBlendMode(tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   int texW = 0, texH = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
   const float sx = static_cast<float>(texW) / static_cast<float>(sprite->width());

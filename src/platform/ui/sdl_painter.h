@@ -79,11 +79,19 @@ class SdlPainter : public Painter {
     // Recent draws no copy fits: one asked for again (a still picture, not a fade or zoom animating) gets its
     // copy.
     std::vector<Copy> asked;
+    // Parts of the picture (sprite pixels) found fully opaque or not, such as a sliced panel's middle: an opaque
+    // part is copied without blending.
+    struct Part {
+      int x, y, w, h;
+      bool opaque;
+    };
+    std::vector<Part> parts;
   };
   // The most copies kept per picture, and draws remembered; past them a picture is scaled or modulated at draw
   // time.
   static constexpr size_t kMaxCopies = 12;
   static constexpr size_t kMaxAsked = 16;
+  static constexpr size_t kMaxParts = 16;
   // Where a draw takes its pixels, and what must still be applied to them at draw time.
   struct Source {
     SDL_Texture* texture = nullptr;
@@ -91,6 +99,8 @@ class SdlPainter : public Painter {
     unsigned char alpha = 255;  // the opacity
   };
   Entry* EntryFor(const SpritePtr& sprite);
+  // Whether every pixel of `part` (sprite pixels), and of the pixel around it that smoothing reads, is opaque.
+  static bool PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part);
   // The copy of `sprite` at w x h under `argb`, made when `make` allows and there is room; nullptr if none.
   SDL_Texture* CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make);
   // The texture for drawing `sprite` under `argb`: drawn whole and unturned at wholeW x wholeH pixels (0 x 0
