@@ -95,13 +95,13 @@ std::unique_ptr<BenchGame> StartGame(int w, const std::string& name) {
   return game;
 }
 
-// The game screen on a 6x6 level, measured over the frames after the winning slide while the ball rolls.
+// The game screen on the last level of Classic world 4, measured over the frames after the winning slide while the ball rolls.
 std::vector<double> BallRun(int w, bool count) {
   auto started = StartGame(w, "ball");
   if (!started) return {};
   app::App* game = started->app.get();
   app::Harness harness(*game);
-  // A long route: the last level of Classic world 4 (6x6).
+  // A long route: the last level of Classic world 4 (7x7, 28 moves).
   for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
   Prefs::SetCurrentWorld(3);
   Prefs::SetContinuePlayWorld(3);
@@ -188,7 +188,7 @@ int main(int argc, char** argv) {
     const char* name;
     Case run;
   } cases[] = {{"strict floor: opaque background copied + 40 translucent quads", Floor},
-               {"game screen, 6x6 board, while the ball runs", BallRun},
+               {"game screen, 7x7 board, while the ball runs", BallRun},
                {"level grid, while a finger scrolls it", GridScroll}};
   const int widths[] = {540, 720};
   // Each run measures the floor and then each screen, seconds apart, so a ratio is taken under the same load;

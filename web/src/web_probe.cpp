@@ -27,7 +27,7 @@ app::App* probed = nullptr;
 std::vector<double> frameMs;  // since the last "frames" query
 constexpr size_t kFramesKept = 1000;
 
-// The frame-cost benchmark's level: the last of Classic world 4 (6x6, a long route), made the one Play opens.
+// The frame-cost benchmark's level: the last of Classic world 4 (7x7, a long route), made the one Play opens.
 nlohmann::json PrepareBallRun() {
   for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
   Prefs::SetCurrentWorld(3);
