@@ -59,13 +59,15 @@ nlohmann::json Plan() {
   rules::SolveResult plan = rules::Solve(board->CurrentState());
   if (!plan.solved()) return nullptr;
   nlohmann::json drags = nlohmann::json::array();
-  for (const rules::Move& move : plan.moveList) {
-    Tile* tile = board->GetTile(move.from.ToVec3());
-    if (!tile) return nullptr;
-    const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
+  if (plan.moveList.empty()) return drags;
+  // Later moves start where earlier ones left a tile, so only the first has a tile there now; every tile shares
+  // the board's frame.
+  Tile* first = board->GetTile(plan.moveList.front().from.ToVec3());
+  if (!first) return nullptr;
+  const tp::Affine frame = first->gameObject()->parent()->WorldMatrix();
+  for (const rules::Move& move : plan.moveList)
     drags.push_back({{"from", ScreenPoint(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()))},
                      {"to", ScreenPoint(frame.Apply(board->CellCentre(move.to.ToVec3()).xy()))}});
-  }
   return drags;
 }
 

@@ -130,14 +130,20 @@ export async function waitScene(page, index) {
   await frames(page, 45);
 }
 
+// A tap on a still screen is handled at the frame loop's next wake, up to four steps later; a probe asked
+// before then may read the screen the tap is about to leave, so the page is given those frames first.
+const kTapSettleFrames = 10;
+
 export async function tapObject(page, objectPath) {
   const at = await waitProbe(page, 'at:' + objectPath, (a) => a !== null, 'not showing');
   await touchTap(page, at);
+  await frames(page, kTapSettleFrames);
 }
 
 export async function tapNamed(page, name) {
   const at = await waitProbe(page, 'named:' + name, (a) => a !== null, 'not showing');
   await touchTap(page, at);
+  await frames(page, kTapSettleFrames);
 }
 
 export async function loadToHome(page, url, { navigated = false } = {}) {
