@@ -150,5 +150,17 @@ TEST_F(FrameLoopTest, StepOnceRunsExactlyOneStepAtThePaceOfPlay) {
   for (double s : clock.sleeps) EXPECT_NEAR(s, Time::kStep, 1e-9);
 }
 
+TEST_F(FrameLoopTest, StepOnceOnAStillScreenWakesOncePerFourSteps) {
+  for (int i = 0; i < FrameLoop::kQuietSteps; ++i) loop.StepOnce();
+  clock.sleeps.clear();
+  const long long before = steps();
+  const double start = clock.now;
+  for (int i = 0; i < 4 * FrameLoop::kMaxStepsPerFrame; ++i) loop.StepOnce();
+  EXPECT_EQ(steps() - before, 4 * FrameLoop::kMaxStepsPerFrame);
+  EXPECT_NEAR(clock.now - start, 4 * FrameLoop::kMaxStepsPerFrame * Time::kStep, 1e-6) << "at the pace of play";
+  ASSERT_EQ(clock.sleeps.size(), 4u) << "one wake-up per batch of steps";
+  for (double s : clock.sleeps) EXPECT_NEAR(s, FrameLoop::kMaxStepsPerFrame * Time::kStep, 1e-6);
+}
+
 }  // namespace
 }  // namespace tp

@@ -53,7 +53,8 @@ void FrameLoop::WaitForNextStep() {
 }
 
 void FrameLoop::StepOnce() {
-  WaitForNextStep();
+  // Steps a still screen's wake-up already made due run straight away; waiting here would wake once per step.
+  if (lag_ + kSlack < Time::kStep) WaitForNextStep();
   Gather();
   const long long presents = Engine::presentCount();
   engine_.Tick();
