@@ -1,7 +1,8 @@
-// levelcheck [--curve FILE.svg] [DIR]: re-verifies every shipped level file and exits non-zero naming each
-// failing one; draws the difficulty curve when asked.
+// levelcheck [--curve FILE.svg] [--threads N] [DIR]: re-verifies every shipped level file and exits non-zero
+// naming each failing one; draws the difficulty curve when asked.
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -45,21 +46,36 @@ void Check(Job& job) {
   job.optimal = verdict.optimal;
 }
 
+// A thread count from the command line: a whole number from 1 to kMaxThreads.
+constexpr unsigned kMaxThreads = 16;
+bool ReadThreads(const std::string& text, unsigned& threads) {
+  const char* last = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), last, threads);
+  return !text.empty() && ec == std::errc() && ptr == last && threads >= 1 && threads <= kMaxThreads;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string root = TILEPATH_SOURCE_DIR "/assets/levels";
   std::string curveFile;
   bool rootGiven = false;
+  // Every core by default, so a designer waits least; a test run beside other tests passes a few.
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--curve" && i + 1 < argc) {
       curveFile = argv[++i];
+    } else if (a == "--threads" && i + 1 < argc) {
+      if (!ReadThreads(argv[++i], threads)) {
+        std::fprintf(stderr, "levelcheck: --threads takes a number from 1 to %u, not \"%s\"\n", kMaxThreads, argv[i]);
+        return 2;
+      }
     } else if (a.rfind("-", 0) != 0 && !rootGiven) {
       root = a;
       rootGiven = true;
     } else {
-      std::fprintf(stderr, "usage: levelcheck [--curve FILE.svg] [DIR]   (default %s)\n", TILEPATH_SOURCE_DIR "/assets/levels");
+      std::fprintf(stderr, "usage: levelcheck [--curve FILE.svg] [--threads N] [DIR]   (default %s)\n", TILEPATH_SOURCE_DIR "/assets/levels");
       return 2;
     }
   }
@@ -84,7 +100,6 @@ int main(int argc, char** argv) {
     }
   };
   std::vector<std::thread> pool;
-  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 16u);
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(worker);
   for (auto& t : pool) t.join();
 
