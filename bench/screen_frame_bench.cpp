@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/application.h"
+#include "app/ball_run_level.h"
 #include "app/harness.h"
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
@@ -101,14 +102,7 @@ std::vector<double> BallRun(int w, bool count) {
   if (!started) return {};
   app::App* game = started->app.get();
   app::Harness harness(*game);
-  // A long route: the last level of Classic world 4 (7x7, 28 moves).
-  for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
-  Prefs::SetCurrentWorld(3);
-  Prefs::SetContinuePlayWorld(3);
-  Prefs::SetCurrentLevel(59);
-  Prefs::SetContinuePlayLevel(59);
-  Prefs::SetUnlockedLevel("Classic", 3, 59);
-  Prefs::UnlockWorld("Classic", 3);
+  app::PrepareBallRunLevel();
   harness.Wait(2.5);
   harness.Tap("Canvas/Home/PlayButton");
   harness.Wait(1.5);

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/ball_run_level.h"
 #include "app/harness.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
@@ -26,18 +27,6 @@ namespace {
 app::App* probed = nullptr;
 std::vector<double> frameMs;  // since the last "frames" query
 constexpr size_t kFramesKept = 1000;
-
-// The frame-cost benchmark's level: the last of Classic world 4 (7x7, a long route), made the one Play opens.
-nlohmann::json PrepareBallRun() {
-  for (auto set : {&Prefs::SetCurrentMode, &Prefs::SetContinuePlayMode}) set("Classic");
-  Prefs::SetCurrentWorld(3);
-  Prefs::SetContinuePlayWorld(3);
-  Prefs::SetCurrentLevel(59);
-  Prefs::SetContinuePlayLevel(59);
-  Prefs::SetUnlockedLevel("Classic", 3, 59);
-  Prefs::UnlockWorld("Classic", 3);
-  return true;
-}
 
 nlohmann::json ScreenPoint(tp::Vec2 canvas) {
   tp::Vec2 screen = tp::Camera::main().CanvasToScreen(canvas);
@@ -96,7 +85,10 @@ nlohmann::json Answer(const std::string& query) {
   }
   if (query == "audio") return {{"open", tp::Audio::DeviceOpen()}, {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) : 0}};
   if (query == "frames") return std::exchange(frameMs, {});
-  if (query == "bench:ball") return PrepareBallRun();
+  if (query == "bench:ball") {
+    app::PrepareBallRunLevel();  // the frame-cost benchmark's level, the one Play opens
+    return true;
+  }
   if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);
   return nullptr;
 }
