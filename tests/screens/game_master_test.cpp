@@ -5,7 +5,11 @@
 #include "flow/screens/game_master.h"
 #include "flow/sound.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/input.h"
 #include "platform/services/ads_sdk.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
 #include "scenes/game_master_prefab.h"
 #include "support/scene_index.h"
 #include "support/screen_fader.h"
@@ -114,6 +118,52 @@ TEST(GameMasterTest, AScreenMakesRoomWhileTheBannerShowsAndTakesItBackWhenItHide
   EXPECT_FALSE(controller->bannerLifted());
   EXPECT_EQ(area->localScale().y, 1);
   tp::services::MobileAds::Reset();
+}
+
+TEST(GameMasterTest, ABannerThatShowsWhileAFingerIsDownMakesItsRoomOnlyOnceTheFingerIsUp) {
+  tp::services::MobileAds::Reset();
+  tp::Input::Reset();
+  tp::Engine engine;
+  tp::EventSystem::Install(engine);
+  tp::Camera::main().SetWindowSize(720, 1280);
+  tp::GameObject* canvas = engine.persistentRoot().CreateChild("Canvas");
+  canvas->SetSize({720, 1280});
+  tp::GameObject* area = canvas->CreateChild("Area");
+  area->SetSize({720, 1280});
+  // A low, flat button just above the banner's strip: the lift moves it clear of the point pressed.
+  tp::GameObject* low = area->CreateChild("Low");
+  low->SetLocalPosition({0, -500, 0});
+  low->SetSize({300, 40});
+  low->AddComponent<tp::Image>();
+  int clicks = 0;
+  low->AddComponent<tp::Button>()->onClick.AddListener([&] { ++clicks; });
+  auto* controller = canvas->AddComponent<BaseController>();
+  controller->canvasRt = canvas;
+  controller->affectedByAd = area;
+  tp::services::BannerView banner("banner-unit", tp::services::AdSize::Banner(), tp::services::AdPosition::Bottom);
+  banner.LoadAd();
+  engine.StepSeconds(1);
+  ASSERT_TRUE(banner.IsLoaded());
+
+  auto pointer = [&](tp::InputEvent::Type type) {
+    tp::InputEvent e;
+    e.type = type;
+    e.screen = tp::Camera::main().CanvasToScreen({0, -500});
+    tp::Input::Feed(e);
+    engine.Step();
+  };
+  pointer(tp::InputEvent::Type::PointerDown);
+  banner.Show();  // it loaded while the player was already pressing
+  EXPECT_FALSE(controller->bannerLifted()) << "the screen stays under the finger";
+  engine.Step();
+  pointer(tp::InputEvent::Type::PointerUp);
+  EXPECT_EQ(clicks, 1) << "the tap lands on what it pressed";
+  EXPECT_TRUE(controller->bannerLifted()) << "the room is made once the finger is up";
+
+  banner.Hide();  // nothing pressed: at once
+  EXPECT_FALSE(controller->bannerLifted());
+  tp::services::MobileAds::Reset();
+  tp::Input::Reset();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/engine/camera.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/services/ads_sdk.h"
+#include "platform/ui/event_system.h"
 
 void BaseController::Awake() {
   if (!GameMaster::instance && gameMaster) GameMaster::Ensure(gameMaster);
@@ -24,8 +25,20 @@ void BaseController::OnApplicationPause(bool /*paused*/) { CPlayerPrefs::Save();
 void BaseController::OnEnable() {
   // The banner strip belongs to the ad service; a screen only makes room for it while it shows.
   bannerListener_ = tp::services::MobileAds::OnBannerChanged().AddListener(
-      [this](const tp::services::BannerState&) { OnBannerChanged(BannerShowing()); });
-  OnBannerChanged(BannerShowing());
+      [this](const tp::services::BannerState&) { FollowBanner(); });
+  FollowBanner();
+}
+
+void BaseController::FollowBanner() {
+  tp::EventSystem* events = tp::EventSystem::current();
+  if (!events || !events->isPressed()) {
+    OnBannerChanged(BannerShowing());
+    return;
+  }
+  tp::Handle<BaseController> self(this);
+  events->WhenReleased([self] {
+    if (BaseController* c = self.get(); c && c->isActiveAndEnabled()) c->OnBannerChanged(BannerShowing());
+  });
 }
 
 void BaseController::OnDisable() {

@@ -38,6 +38,9 @@ class BaseController : public tp::Component {
  private:
   // A loaded banner is visible at the bottom of the screen.
   static bool BannerShowing();
+  // Makes or gives back the banner's room; while a finger is down, once it is up, so the screen does not move
+  // away under a tap or a drag in progress.
+  void FollowBanner();
   bool lifted_ = false;
   tp::Vec3 restPosition_{}, restScale_{1, 1, 1};
   int bannerListener_ = 0;

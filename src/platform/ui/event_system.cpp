@@ -212,6 +212,14 @@ void EventSystem::PointerUp(const InputEvent& e) {
   pressHandler_.reset();
   clickHandler_.reset();
   dragHandler_.reset();
+  auto actions = std::move(whenReleased_);
+  whenReleased_.clear();
+  for (auto& action : actions) action();
+}
+
+void EventSystem::WhenReleased(std::function<void()> action) {
+  if (!pressed_) action();
+  else whenReleased_.push_back(std::move(action));
 }
 
 }  // namespace tp

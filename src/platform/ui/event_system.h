@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
@@ -41,6 +42,9 @@ class EventSystem {
 
   bool isPressed() const { return pressed_; }
   bool isDragging() const { return dragging_; }
+  // Runs `action` once the pointer is up: at once when it is, else right after the press in progress ends (its
+  // click or drag delivered). For changes that would move the screen under a finger that is down.
+  void WhenReleased(std::function<void()> action);
 
  private:
   void PointerDown(const InputEvent& e);
@@ -62,6 +66,7 @@ class EventSystem {
   Handle<Component> clickHandler_;
   Handle<Component> dragHandler_;
   Handle<Component> focus_;
+  std::vector<std::function<void()>> whenReleased_;
 };
 
 }  // namespace tp
