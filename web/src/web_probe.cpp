@@ -16,6 +16,7 @@
 #include "platform/engine/scene_manager.h"
 #include "flow/prefs.h"
 #include "platform/audio/audio.h"
+#include "platform/services/os.h"
 #include "puzzle/board.h"
 #include "platform/ui/text.h"
 #include "puzzle/rules/solver.h"
@@ -60,13 +61,20 @@ nlohmann::json Plan() {
   return drags;
 }
 
+// An object by its path from the active scene's root, else from the persistent objects, as the harness finds it.
+tp::GameObject* FindPath(const std::string& path) {
+  if (tp::GameObject* root = probed->engine().scenes().activeRoot())
+    if (tp::GameObject* o = root->Find(path)) return o;
+  return probed->engine().persistentRoot().Find(path);
+}
+
+// Asking changes nothing in the game, except where the query says so (bench:, network:).
 nlohmann::json Answer(const std::string& query) {
   if (!probed) return nullptr;
-  app::Harness harness(*probed);
   if (query == "scene") return probed->engine().scenes().activeSceneIndex();
   if (query == "plan") return Plan();
   if (query.rfind("at:", 0) == 0) {
-    tp::GameObject* object = harness.Find(query.substr(3));
+    tp::GameObject* object = FindPath(query.substr(3));
     if (!object || !object->activeInHierarchy()) return nullptr;
     return ScreenPoint(app::Harness::CentreOf(*object));
   }
@@ -87,6 +95,11 @@ nlohmann::json Answer(const std::string& query) {
   if (query == "frames") return std::exchange(frameMs, {});
   if (query == "bench:ball") {
     app::PrepareBallRunLevel();  // the frame-cost benchmark's level, the one Play opens
+    return true;
+  }
+  // The page's game finds no network interface, so it loads no ads; the test turns the network on to play them.
+  if (query == "network:on" || query == "network:off") {
+    tp::services::Os::SetNetworkOverride(query == "network:on");
     return true;
   }
   if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);

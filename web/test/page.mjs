@@ -130,26 +130,35 @@ export async function waitScene(page, index) {
   await frames(page, 45);
 }
 
-// A tap on a still screen is handled at the frame loop's next wake, up to four steps later; a probe asked
-// before then may read the screen the tap is about to leave, so the page is given those frames first.
-const kTapSettleFrames = 10;
+// Where an object is once it has come to rest: the same point in two answers a couple of frames apart. A
+// screen that is still moving (a card flying in, the room made for a banner that just loaded) is waited out,
+// as a player waits to see where to tap.
+async function restingPoint(page, query) {
+  const end = Date.now() + kSceneTimeoutMs;
+  let at = await waitProbe(page, query, (a) => a !== null, 'not showing');
+  for (;;) {
+    await frames(page, 2);
+    const again = await waitProbe(page, query, (a) => a !== null, 'not showing');
+    if (again.x === at.x && again.y === at.y) return at;
+    if (Date.now() > end) fail(`"${query}" did not come to rest`);
+    at = again;
+  }
+}
 
 export async function tapObject(page, objectPath) {
-  const at = await waitProbe(page, 'at:' + objectPath, (a) => a !== null, 'not showing');
-  await touchTap(page, at);
-  await frames(page, kTapSettleFrames);
+  await touchTap(page, await restingPoint(page, 'at:' + objectPath));
 }
 
 export async function tapNamed(page, name) {
-  const at = await waitProbe(page, 'named:' + name, (a) => a !== null, 'not showing');
-  await touchTap(page, at);
-  await frames(page, kTapSettleFrames);
+  await touchTap(page, await restingPoint(page, 'named:' + name));
 }
 
 export async function loadToHome(page, url, { navigated = false } = {}) {
   const started = Date.now();
   if (!navigated) await page.goto(url, { waitUntil: 'load' });
   await until(page, () => window.tilepathFirstFrameMs !== undefined, 'the first frame');
+  // The game in a page finds no network, so it would load no ads; the test plays them as an online phone would.
+  await probe(page, 'network:on');
   const timing = await run(page, () => {
     const loaded = (name) => Math.round(performance.getEntriesByType('resource')
       .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
