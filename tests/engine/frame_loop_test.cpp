@@ -2,6 +2,8 @@
 // per frame that stepped, and sleeping between frames (longer on a still screen).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -11,14 +13,28 @@
 namespace tp {
 namespace {
 
-// Real time is what the test says it is; a sleep moves it on, as a real one would.
+// Real time is what the test says it is; a sleep moves it on, as a real one would, and input arriving during
+// it (the window's events) cuts it short.
 class FakeWallClock : public WallClock {
  public:
+  struct Arrival {
+    double at;
+    InputEvent event;
+  };
   double now = 1000;
   std::vector<double> sleeps;
+  std::vector<Arrival> arrivals;  // in time order
   double Now() override { return now; }
   void Sleep(double seconds) override {
     sleeps.push_back(seconds);
+    if (!arrivals.empty() && arrivals.front().at < now + seconds) {
+      now = std::max(now, arrivals.front().at);
+      while (!arrivals.empty() && arrivals.front().at <= now) {
+        Input::Feed(arrivals.front().event);
+        arrivals.erase(arrivals.begin());
+      }
+      return;
+    }
     now += seconds;
   }
 };
@@ -160,6 +176,46 @@ TEST_F(FrameLoopTest, StepOnceOnAStillScreenWakesOncePerFourSteps) {
   EXPECT_NEAR(clock.now - start, 4 * FrameLoop::kMaxStepsPerFrame * Time::kStep, 1e-6) << "at the pace of play";
   ASSERT_EQ(clock.sleeps.size(), 4u) << "one wake-up per batch of steps";
   for (double s : clock.sleeps) EXPECT_NEAR(s, FrameLoop::kMaxStepsPerFrame * Time::kStep, 1e-6);
+}
+
+TEST_F(FrameLoopTest, AQuickTapOnAStillScreenReachesTheGameWholeWithinAStepOfEachTouch) {
+  constexpr double kStep = Time::kStep;
+  std::vector<std::pair<InputEvent::Type, double>> delivered;  // what the game's step read, and when
+  engine.AddSystem(FramePhase::Input, [&] {
+    Input::BeginFrame([&](const InputEvent& e) { delivered.emplace_back(e.type, clock.now); });
+  });
+  struct Case {
+    const char* what;
+    double press, release;  // steps after the loop went to sleep on a still screen
+  };
+  for (const Case& c : {
+           Case{"press and release before the next step", 0.2, 0.6},
+           Case{"both within one batch, a step apart", 1.2, 2.3},
+           Case{"split across a wake-up", 0.5, 4.5},
+           Case{"released batches later", 2.5, 10.5},
+       }) {
+    SCOPED_TRACE(c.what);
+    for (int i = 0; i <= FrameLoop::kQuietSteps; ++i) {  // still: nothing presented
+      loop.RunFrame();
+      loop.WaitForNextStep();
+    }
+    loop.RunFrame();
+    delivered.clear();
+    const double asleep = clock.now;
+    InputEvent down, up;
+    down.type = InputEvent::Type::PointerDown;
+    up.type = InputEvent::Type::PointerUp;
+    clock.arrivals = {{asleep + c.press * kStep, down}, {asleep + c.release * kStep, up}};
+    while (clock.now < asleep + (c.release + 2) * kStep) {
+      loop.WaitForNextStep();
+      loop.RunFrame();
+    }
+    ASSERT_EQ(delivered.size(), 2u) << "nothing dropped";
+    EXPECT_EQ(delivered[0].first, InputEvent::Type::PointerDown);
+    EXPECT_EQ(delivered[1].first, InputEvent::Type::PointerUp);
+    EXPECT_LE(delivered[0].second - (asleep + c.press * kStep), kStep + 1e-9) << "the press waits no batch";
+    EXPECT_LE(delivered[1].second - (asleep + c.release * kStep), kStep + 1e-9) << "nor the release";
+  }
 }
 
 }  // namespace
