@@ -6,6 +6,10 @@
 #include <net/if.h>
 #include <sys/socket.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -52,6 +56,10 @@ void Dispatch(Fn OsHandlers::*member, const std::string& record, Args... args) {
 }
 
 bool InterfaceUp() {
+#ifdef __EMSCRIPTEN__
+  // A page sees no network interfaces; the browser knows whether it is online.
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return false;
   bool up = false;
@@ -63,6 +71,7 @@ bool InterfaceUp() {
   }
   freeifaddrs(list);
   return up;
+#endif
 }
 
 }  // namespace
