@@ -39,6 +39,14 @@ bool SoftwareGl(SDL_Renderer* renderer) {
   return false;
 }
 
+// GL forced where it can only be a software rasteriser: llvmpipe wakes one thread per core for every flush, which
+// costs a small redraw many times its drawing. Two threads draw a whole frame as fast as all of them here (a
+// whole frame of a screen fade presents as often) and a small area at a third of the cost. Set before GL loads,
+// and never over the player's own setting.
+void CapSoftwareRasteriserThreads() {
+  if (!SDL_getenv("LP_NUM_THREADS")) SDL_setenv("LP_NUM_THREADS", "2", 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
@@ -59,7 +67,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
   const std::string choice = forced ? forced : "";
   SDL_Renderer* renderer = nullptr;
   bool softwareGl = false;
-  if (choice != "software" && choice != "accelerated" && !WindowSystemMayHaveGpu(window)) {
+  const bool mayHaveGpu = choice == "software" || WindowSystemMayHaveGpu(window);
+  if (choice == "accelerated" && !mayHaveGpu) CapSoftwareRasteriserThreads();
+  if (choice != "software" && choice != "accelerated" && !mayHaveGpu) {
     // Asked of the window system, so no GL context (and no software rasteriser) is loaded only to be dropped.
     Log::Info("The window system has no GPU behind its GL; drawing in software");
   } else if (choice != "software") {
