@@ -143,6 +143,29 @@ TEST_F(FrameLoopTest, SteadyPlaySleepsEveryStepAndAStillScreenWakesOncePerFourSt
   EXPECT_LE(clock.sleeps[0], Time::kStep + 1e-9);
 }
 
+TEST_F(FrameLoopTest, ASlowMotionThatPresentsEveryTwelfthStepWakesLittleMoreThanAStillScreen) {
+  long long stepsSeen = 0;
+  engine.AddSystem(FramePhase::Render, [&] {
+    if (steps() / 12 != stepsSeen / 12) Engine::NotePresented();
+    stepsSeen = steps();
+  });
+  for (int i = 0; i < 60; ++i) {  // settle into the motion's rhythm
+    loop.RunFrame();
+    loop.WaitForNextStep();
+  }
+  clock.sleeps.clear();
+  const long long before = steps();
+  const double start = clock.now;
+  while (clock.now - start < 2.0) {
+    loop.RunFrame();
+    loop.WaitForNextStep();
+  }
+  EXPECT_NEAR(static_cast<double>(steps() - before), 120, FrameLoop::kMaxStepsPerFrame) << "game time keeps up";
+  // A still screen wakes 30 times in these two seconds; each of the ten lone frames adds about one wake-up, the
+  // step after it (waking every step for four steps after each, the loop would wake about 60 times).
+  EXPECT_LE(clock.sleeps.size(), 45u);
+}
+
 TEST_F(FrameLoopTest, AFrameThatDrawsNothingStillSleepsTheRestOfTheStep) {
   clock.now += Time::kStep * 0.25;  // input woke the loop early
   EXPECT_EQ(loop.RunFrame(), 0);

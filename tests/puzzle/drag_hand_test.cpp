@@ -1,5 +1,6 @@
-// The first level's hand: it shows the solution's first slide on level 1 of a mode until a tile moves, and
-// never again after that in that mode; a level 1 already won skips it.
+// The first level's hand: it shows the solution's first slide on level 1 of a mode, a few times with pauses and
+// again after a touch that moved nothing, until a tile moves, and never again after that in that mode; a level 1
+// already won skips it.
 #include "board_fixture.h"
 
 #include "flow/prefs.h"
@@ -87,6 +88,51 @@ TEST_F(DragHandTest, ShowsTheFirstSlideUntilATileMovesThenNeverAgain) {
   Prefs::SetBestMove(-1);  // even with level 1 not won, the hand has been seen
   Open(0);
   EXPECT_FALSE(HandShown());
+}
+
+TEST_F(DragHandTest, PausesBetweenDemonstrationsRestsAfterAFewAndShowsAgainAfterATouchThatMovedNothing) {
+  Open(0);
+  ASSERT_TRUE(HandShown());
+  tp::Image* hand = Hand()->GetComponent<tp::Image>();
+  const double cycle = DragHand::kPeriod + DragHand::kPause;
+  // Half way through the first pause: hidden, and nothing is drawn while it stays so.
+  engine_->StepSeconds(DragHand::kPeriod + DragHand::kPause / 2);
+  EXPECT_EQ(hand->color().a, 0);
+  long long drawn = renderer_->drawCount();
+  engine_->StepSeconds(DragHand::kPause / 4);
+  EXPECT_EQ(renderer_->drawCount(), drawn) << "a pause presents nothing";
+  // The next demonstration is under way a cycle after the first.
+  engine_->StepSeconds(DragHand::kPause / 4 + DragHand::kPeriod / 2);
+  EXPECT_EQ(hand->color().a, 1);
+
+  // After the last of a row the hand rests: nothing is drawn, however long the player looks.
+  engine_->StepSeconds(cycle * (DragHand::kShowsInARow - 1));
+  EXPECT_EQ(hand->color().a, 0);
+  drawn = renderer_->drawCount();
+  engine_->StepSeconds(20);
+  EXPECT_EQ(renderer_->drawCount(), drawn) << "a resting hand presents nothing";
+  EXPECT_EQ(hand->color().a, 0);
+
+  // A touch on the board that slides no tile (a tap on a fixed one): after a pause, another row of demonstrations.
+  Board* board = Board::instance.get();
+  const tp::Vec3 fixed = board->CellCentre({0, 0, 0});
+  auto feed = [&](tp::InputEvent::Type type) {
+    tp::InputEvent e;
+    e.type = type;
+    e.screen = tp::Camera::main().CanvasToScreen(Hand()->parent()->WorldMatrix().Apply(fixed.xy()));
+    tp::Input::Feed(e);
+  };
+  feed(tp::InputEvent::Type::PointerDown);
+  engine_->StepFrames(1);
+  feed(tp::InputEvent::Type::PointerUp);
+  engine_->StepFrames(1);
+  EXPECT_EQ(board->currentMove(), 0);
+  engine_->StepSeconds(DragHand::kPause / 2);
+  EXPECT_EQ(hand->color().a, 0) << "not at once";
+  engine_->StepSeconds(DragHand::kPause / 2 + DragHand::kPeriod / 2);
+  EXPECT_EQ(hand->color().a, 1);
+  engine_->StepSeconds(cycle * DragHand::kShowsInARow);
+  EXPECT_EQ(hand->color().a, 0) << "a row again, then rest";
 }
 
 TEST_F(DragHandTest, OnlyOnAFirstLevelNeverWon) {

@@ -1,5 +1,5 @@
-// The first-level hand: waits for the board, demonstrates the solver's first move in a loop, and goes for good
-// once the player has moved a tile.
+// The first-level hand: waits for the board, demonstrates the solver's first move a few times with pauses, again
+// after each touch that moved no tile, and goes for good once the player has moved a tile.
 #include "flow/screens/drag_hand.h"
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 
 #include "flow/prefs.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
 #include "platform/engine/time.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/redraw_area.h"
@@ -35,7 +36,33 @@ void DragHand::Update() {
     return;
   }
   if (state_ == State::Waiting) Begin();
-  if (state_ == State::Showing) Place(std::fmod(tp::Time::time() - began_, kPeriod) / kPeriod);
+  if (state_ == State::Resting) {
+    // A touch that moved nothing: the player may not see what to do. The hand comes after a pause, by when a
+    // touch that did slide a tile has ended its move (and the hand with it).
+    if (tp::Input::GetMouseButtonDown(0)) touched_ = true;
+    if (touched_ && !tp::Input::GetMouseButton(0)) {
+      touched_ = false;
+      ShowAgain(kPause);
+    }
+    return;
+  }
+  if (state_ != State::Showing) return;
+  const double elapsed = tp::Time::time() - began_;
+  if (elapsed < 0) return;
+  if (elapsed >= kShowsInARow * (kPeriod + kPause) - kPause) {
+    // Hidden where the last demonstration faded out: nothing changes, so nothing is drawn while it rests.
+    Place(1);
+    state_ = State::Resting;
+    return;
+  }
+  const double cycle = std::fmod(elapsed, kPeriod + kPause);
+  Place(std::min(cycle, kPeriod) / kPeriod);
+}
+
+void DragHand::ShowAgain(double after) {
+  began_ = tp::Time::time() + after;
+  state_ = State::Showing;
+  if (after <= 0) Place(0);
 }
 
 void DragHand::Begin() {
@@ -49,13 +76,11 @@ void DragHand::Begin() {
   }
   from_ = board->CellCentre(best.moveList.front().from.ToVec3());
   to_ = board->CellCentre(best.moveList.front().to.ToVec3());
-  began_ = tp::Time::time();
-  state_ = State::Showing;
   gameObject()->SetAsLastSibling();  // over the tiles, which the board made after the hand
-  // The hand demonstrates until the player moves a tile: each step redraws only where it was and where it is.
+  // Each step of a demonstration redraws only where the hand was and where it is.
   if (!hand->gameObject()->GetComponent<tp::RedrawArea>()) hand->gameObject()->AddComponent<tp::RedrawArea>();
   hand->gameObject()->SetActive(true);
-  Place(0);
+  ShowAgain();
 }
 
 void DragHand::Finish(bool seen) {

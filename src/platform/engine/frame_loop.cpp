@@ -25,8 +25,12 @@ void FrameLoop::Gather() {
 }
 
 void FrameLoop::NoteQuiet(long long presentsBefore, int steps) {
-  if (Engine::presentCount() != presentsBefore) quietSteps_ = 0;
-  else quietSteps_ += steps;
+  if (Engine::presentCount() == presentsBefore) {
+    quietSteps_ += steps;
+    return;
+  }
+  quietLimit_ = quietSteps_ >= kLoneFrameQuiet ? 1 : kQuietSteps;
+  quietSteps_ = 0;
 }
 
 int FrameLoop::RunFrame() {
@@ -46,8 +50,11 @@ int FrameLoop::RunFrame() {
 
 void FrameLoop::WaitForNextStep() {
   // Input waiting for a step, or a change to draw, is not kept waiting for a batch.
-  if (Input::Pending() || Engine::IsDirty()) quietSteps_ = 0;
-  const double ahead = quietSteps_ >= kQuietSteps ? kMaxStepsPerFrame * Time::kStep : Time::kStep;
+  if (Input::Pending() || Engine::IsDirty()) {
+    quietSteps_ = 0;
+    quietLimit_ = kQuietSteps;
+  }
+  const double ahead = quietSteps_ >= quietLimit_ ? kMaxStepsPerFrame * Time::kStep : Time::kStep;
   double due = ahead - lag_ - (clock_.Now() - last_);
   if (due > kSlack) clock_.Sleep(due);
 }

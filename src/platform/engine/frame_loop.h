@@ -25,6 +25,10 @@ class FrameLoop {
   // still wakes it, and is handled at the next step): a still screen, or one whose slow motion waits for a
   // visible change, costs a quarter of the wake-ups, and the same steps run.
   static constexpr int kQuietSteps = 4;
+  // A frame presented after at least this many quiet steps (a slow motion whose changes wait for a visible step,
+  // such as a gentle pulse) keeps the every-step wake-ups for one step only: if the next step presents too, the
+  // motion is quick and the loop stays awake every step; if not, it goes back to the batches at once.
+  static constexpr int kLoneFrameQuiet = 2 * kQuietSteps;
 
   FrameLoop(Engine& engine, WallClock& clock);
 
@@ -52,6 +56,7 @@ class FrameLoop {
   double last_;
   double lag_;
   int quietSteps_ = 0;
+  int quietLimit_ = kQuietSteps;  // quiet steps before the loop wakes once per batch
 };
 
 }  // namespace tp

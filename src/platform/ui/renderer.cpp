@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <utility>
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
@@ -38,6 +39,14 @@ bool SoftwareGl(SDL_Renderer* renderer) {
   return false;
 }
 
+// GL forced where it can only be a software rasteriser: llvmpipe wakes one thread per core for every flush, which
+// costs a small redraw many times its drawing. Two threads draw a whole frame as fast as all of them here (a
+// whole frame of a screen fade presents as often) and a small area at a third of the cost. Set before GL loads,
+// and never over the player's own setting.
+void CapSoftwareRasteriserThreads() {
+  if (!SDL_getenv("LP_NUM_THREADS")) SDL_setenv("LP_NUM_THREADS", "2", 0);
+}
+
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
@@ -58,7 +67,9 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
   const std::string choice = forced ? forced : "";
   SDL_Renderer* renderer = nullptr;
   bool softwareGl = false;
-  if (choice != "software" && choice != "accelerated" && !WindowSystemMayHaveGpu(window)) {
+  const bool mayHaveGpu = choice == "software" || WindowSystemMayHaveGpu(window);
+  if (choice == "accelerated" && !mayHaveGpu) CapSoftwareRasteriserThreads();
+  if (choice != "software" && choice != "accelerated" && !mayHaveGpu) {
     // Asked of the window system, so no GL context (and no software rasteriser) is loaded only to be dropped.
     Log::Info("The window system has no GPU behind its GL; drawing in software");
   } else if (choice != "software") {
@@ -73,10 +84,10 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     }
   }
   if (renderer) {
-    auto r = std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Accelerated));
     // A software rasteriser pays for every pixel of a whole swap; a changed area is copied to the window alone.
-    if (softwareGl) r->subBuffer_ = GlSubBufferPresenter::Create(window);
-    return r;
+    std::unique_ptr<GlSubBufferPresenter> subBuffer = softwareGl ? GlSubBufferPresenter::Create(window) : nullptr;
+    return std::unique_ptr<Renderer>(
+        new Renderer(window, renderer, nullptr, Backend::Accelerated, std::move(subBuffer)));
   }
   // Left to itself SDL backs the window's pixels with a GL texture and presents every update by copying the whole
   // window through GL (on a software rasteriser, a full-window copy per frame however small the change). Plain
@@ -112,12 +123,14 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   return std::unique_ptr<Renderer>(new Renderer(nullptr, renderer, surface, Backend::Offscreen));
 }
 
-Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Backend backend)
+Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Backend backend,
+                   std::unique_ptr<GlSubBufferPresenter> subBuffer)
     : window_(window),
       renderer_(renderer),
       surface_(surface),
       backend_(backend),
-      painter_(std::make_unique<SdlPainter>(renderer)) {
+      painter_(std::make_unique<SdlPainter>(renderer)),
+      subBuffer_(std::move(subBuffer)) {
   current_ = this;
   Engine::SetAreaHook([self = Handle<Renderer>(this)](const GameObject& changed, Engine::Change change) {
     Renderer* r = self.get();
@@ -154,7 +167,7 @@ void Renderer::RebuildTarget() {
     renderer_ = fresh;
     windowSurface_ = pixels;
     painter_ = std::make_unique<SdlPainter>(renderer_, pixels->format->format);
-  } else if (backend_ == Backend::Accelerated) {
+  } else if (backend_ == Backend::Accelerated && !subBuffer_) {
     int w = 0, h = 0;
     if (frame_) SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
     if (frame_ && w == width_ && h == height_) return;
@@ -335,7 +348,7 @@ bool Renderer::RenderIfDirty() {
   const bool whole = Engine::TakeDirty();
   Engine::TakeAreaDirty();
   // Without a kept frame (an accelerated renderer that cannot draw to a texture) an area means the whole.
-  const bool kept = backend_ != Backend::Accelerated || frame_ != nullptr;
+  const bool kept = backend_ != Backend::Accelerated || frame_ != nullptr || subBuffer_ != nullptr;
   bool drew = true;
   PixelArea changed;
   if (whole || (!kept && !pendingAreas_.empty())) Render();
@@ -382,13 +395,12 @@ void Renderer::Present(const PixelArea* area) {
       break;
     }
     case Backend::Accelerated:
-      if (frame_ && area && subBuffer_) {
-        SDL_Rect box{area->x, area->y, area->w, area->h};
-        SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, frame_, &box, &box);
+      if (subBuffer_) {
+        // The back buffer is never swapped, so it keeps the whole frame: an area is drawn straight into it and
+        // that area alone copied to the window (a whole frame is the largest area).
         SDL_RenderFlush(renderer_);
-        subBuffer_->Present(box.x, box.y, box.w, box.h, height_);
-        SDL_SetRenderTarget(renderer_, frame_);
+        if (area) subBuffer_->Present(area->x, area->y, area->w, area->h, height_);
+        else subBuffer_->Present(0, 0, width_, height_, height_);
       } else if (frame_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);

@@ -71,7 +71,8 @@ class Renderer : public Lifetime {
   int outputHeight() const { return height_; }
 
  private:
-  Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Backend backend);
+  Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface, Backend backend,
+           std::unique_ptr<GlSubBufferPresenter> subBuffer = nullptr);
   void Draw();
   void DrawScene();
   // Redraws only `area` (window pixels) over the previous frame and presents that area.
@@ -95,10 +96,12 @@ class Renderer : public Lifetime {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Surface* surface_ = nullptr;  // headless target
   SDL_Surface* windowSurface_ = nullptr;  // the software backend's target: the window's own pixels
-  SDL_Texture* frame_ = nullptr;  // the accelerated backend's target, kept between frames for area redraws
+  // The accelerated backend's target, kept between frames for area redraws (a swapped back buffer loses them);
+  // not needed where the window is presented by copying from a back buffer that is never swapped.
+  SDL_Texture* frame_ = nullptr;
   Backend backend_ = Backend::Offscreen;
   std::unique_ptr<SdlPainter> painter_;
-  std::unique_ptr<GlSubBufferPresenter> subBuffer_;  // area presents on a software-rasterised GL
+  std::unique_ptr<GlSubBufferPresenter> subBuffer_;  // presents on a software-rasterised GL
   int width_ = 0, height_ = 0;
   long long drawCount_ = 0;
   long long areaDrawCount_ = 0;
