@@ -1,4 +1,5 @@
-// Headless rendering: pixels of plain, faded, sliced, filled, rotated and text drawing; no redraw when idle.
+// Headless rendering: pixels of plain, faded, sliced, filled, rotated and text drawing; no redraw when idle;
+// pictures a new scene does not show give their memory back.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -210,6 +211,45 @@ TEST_F(RenderTest, DrawsOnlyWhenSomethingChanged) {
   o->SetLocalPosition({0, 0, 0});
   engine.StepFrames(3);
   EXPECT_EQ(renderer->drawCount(), drawn + 1) << "setting what is already there changes nothing";
+}
+
+TEST_F(RenderTest, APictureTheNewSceneDoesNotShowGivesItsMemoryBackAndComesBackWhenDrawnAgain) {
+  assets.Png("ui/red", 40, 40, [](int, int) { return 0xFFFF0000u; });
+  assets.Png("ui/blue", 40, 40, [](int, int) { return 0xFF0000FFu; });
+  Make(180, 320);
+  renderer->Install(engine);
+  // Drawn at their own size, so the copy at the window's scale serves every frame. A page kept across scenes (as the menu's pages are) holds the red picture; only the first scene shows it.
+  GameObject* page = engine.persistentRoot().CreateChild("Page");
+  page->SetSize({40, 40});
+  page->AddComponent<Image>()->SetSprite(Resources::LoadSprite("ui/red"));
+  const SpritePtr red = page->GetComponent<Image>()->sprite();
+  std::weak_ptr<Sprite> blue;
+  engine.scenes().Register(0, "first", [](GameObject&) {});
+  engine.scenes().Register(1, "second", [&](GameObject& root) {
+    GameObject* o = root.CreateChild("Blue");
+    o->SetLocalPosition({0, 300, 0});
+    o->SetSize({40, 40});
+    o->AddComponent<Image>()->SetSprite(Resources::LoadSprite("ui/blue"));
+    blue = o->GetComponent<Image>()->sprite();
+  });
+  engine.scenes().LoadScene(0);
+  engine.StepFrames(2);
+  EXPECT_THAT(Shot()->At({0, 0}), IsRgb(255, 0, 0));
+  EXPECT_FALSE(red->hasPixels()) << "drawn from its copy: the decoded pixels are not kept";
+
+  page->SetActive(false);
+  engine.scenes().LoadScene(1);
+  engine.StepFrames(2);
+  EXPECT_THAT(Shot()->At({0, 300}), IsRgb(0, 0, 255));
+  ASSERT_FALSE(blue.expired());
+  EXPECT_FALSE(blue.lock()->hasPixels());
+
+  engine.scenes().LoadScene(0);
+  engine.StepFrames(2);
+  EXPECT_TRUE(blue.expired()) << "a picture nobody holds is freed, not kept by the cache";
+  page->SetActive(true);
+  engine.StepFrames(1);
+  EXPECT_THAT(Shot()->At({0, 0}), IsRgb(255, 0, 0)) << "read again from its file when drawn again";
 }
 
 TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas) {

@@ -197,6 +197,10 @@ void Renderer::Install(Engine& engine) {
   engine.AddSystem(FramePhase::Render, [self = Handle<Renderer>(this)] {
     if (Renderer* r = self.get()) r->RenderIfDirty();
   });
+  // What the new scene does not show gives its memory back after the scene's first frame.
+  engine.scenes().AddSceneLoadedListener([self = Handle<Renderer>(this)](int) {
+    if (Renderer* r = self.get()) r->releaseAfterDraw_ = true;
+  });
 }
 
 namespace {
@@ -421,10 +425,13 @@ void Renderer::Draw() {
   painter_->BeginFrame();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
+  const bool release = std::exchange(releaseAfterDraw_, false);
+  if (release) painter_->MarkDrawn();
   // The canvas area in the background colour; the rest of the window stays black (letter-box).
   DrawScene();
   painter_->BeginFrame();  // clears the clip
   painter_->ReleaseUnused();
+  if (release) painter_->ReleaseUndrawn();
   NoteAllDrawn();
 }
 

@@ -24,10 +24,15 @@ struct FontCloser {
   }
 };
 
+struct CachedSprite {
+  std::weak_ptr<Sprite> sprite;
+  bool missing = false;  // remembered, so a missing picture is warned about once
+};
+
 struct Cache {
   std::string assetsDir;
   bool assetsDirSet = false;
-  std::map<std::string, SpritePtr> sprites;                 // a null entry remembers a miss
+  std::map<std::string, CachedSprite> sprites;
   std::map<std::string, std::map<std::string, SpriteBorder>> slices;  // by folder
   std::map<std::pair<bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
   std::set<std::string> fontMisses;
@@ -89,25 +94,40 @@ const std::string& Resources::AssetsDir() {
   return c.assetsDir;
 }
 
-SpritePtr Resources::LoadSprite(const std::string& name) {
-  Cache& c = cache();
-  if (auto it = c.sprites.find(name); it != c.sprites.end()) return it->second;
-  SpritePtr& slot = c.sprites[name];
-  if (!SafeName(name)) {
-    Log::Warning("Sprite name \"" + name + "\" is not a relative path inside the sprites folder");
-    return slot;
-  }
+namespace {
+
+// The picture at `base` + ".qoi" or ".png"; nullptr (and the path tried last in `path`) when neither reads.
+SDL_Surface* ReadPicture(const std::string& base, std::string& path) {
   // A large picture may also ship as QOI, which decodes several times faster than PNG; the PNG serves otherwise.
-  const std::string base = AssetsDir() + "/sprites/" + name;
-  std::string path = base + ".qoi";
-  SDL_Surface* surface = std::filesystem::exists(path) ? IMG_Load(path.c_str()) : nullptr;
+  path = base + ".qoi";
+  std::error_code ec;
+  SDL_Surface* surface = std::filesystem::exists(path, ec) ? IMG_Load(path.c_str()) : nullptr;
   if (!surface) {
     path = base + ".png";
     surface = IMG_Load(path.c_str());
   }
+  return surface;
+}
+
+}  // namespace
+
+SpritePtr Resources::LoadSprite(const std::string& name) {
+  Cache& c = cache();
+  CachedSprite& cached = c.sprites[name];
+  if (cached.missing) return nullptr;
+  if (SpritePtr alive = cached.sprite.lock()) return alive;
+  if (!SafeName(name)) {
+    Log::Warning("Sprite name \"" + name + "\" is not a relative path inside the sprites folder");
+    cached.missing = true;
+    return nullptr;
+  }
+  const std::string base = AssetsDir() + "/sprites/" + name;
+  std::string path;
+  SDL_Surface* surface = ReadPicture(base, path);
   if (!surface) {
     Log::Warning("Missing sprite " + path + " (" + IMG_GetError() + ")");
-    return slot;
+    cached.missing = true;
+    return nullptr;
   }
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
@@ -115,9 +135,35 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
   SpriteBorder border;
   const auto& slices = SlicesOf(folder);
   if (auto it = slices.find(file); it != slices.end()) border = it->second;
-  slot = std::make_shared<Sprite>(name, surface, border);
-  if (!slot->surface()) slot.reset();
-  return slot;
+  auto sprite = std::make_shared<Sprite>(name, surface, border);
+  if (!sprite->hasPixels()) {
+    cached.missing = true;
+    return nullptr;
+  }
+  sprite->SetReader([base] {
+    std::string from;
+    SDL_Surface* again = ReadPicture(base, from);
+    if (!again) Log::Warning("Cannot read sprite " + from + " again (" + IMG_GetError() + ")");
+    return again;
+  });
+  cached.sprite = sprite;
+  return sprite;
+}
+
+size_t Resources::ReleasePixels() {
+  size_t freed = 0;
+  auto& sprites = cache().sprites;
+  for (auto it = sprites.begin(); it != sprites.end();) {
+    if (SpritePtr sprite = it->second.sprite.lock()) {
+      freed += sprite->ReleasePixels();
+      ++it;
+    } else if (!it->second.missing) {
+      it = sprites.erase(it);  // nobody holds it any more
+    } else {
+      ++it;
+    }
+  }
+  return freed;
 }
 
 TTF_Font* Resources::Font(bool bold, int pixelSize) {

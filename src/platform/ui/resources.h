@@ -16,13 +16,18 @@ class Resources {
   static const std::string& AssetsDir();
 
   // "ui/button_primary" -> <assets>/sprites/ui/button_primary.png. A missing or unreadable file gives nullptr
-  // and one warning naming it (later calls for the same name stay quiet).
+  // and one warning naming it (later calls for the same name stay quiet). A sprite is shared while anyone
+  // holds it; once nobody does it is freed, and a later call reads the file again.
   static SpritePtr LoadSprite(const std::string& name);
+
+  // Frees the decoded pixels of every loaded sprite (each reads its file again when they are next needed):
+  // what is drawn is drawn from the painter's copies. The bytes freed.
+  static size_t ReleasePixels();
 
   // DejaVu Sans (or Bold) opened at `pixelSize`; nullptr (one warning) when the font file is missing.
   static TTF_Font* Font(bool bold, int pixelSize);
 
-  // Drops every cached sprite and font.
+  // Forgets every cached sprite (their holders keep them) and closes the fonts.
   static void Clear();
 };
 

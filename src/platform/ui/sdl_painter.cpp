@@ -8,6 +8,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
+#include "platform/ui/resources.h"
 
 namespace tp {
 namespace {
@@ -65,8 +66,27 @@ void SdlPainter::ReleaseUnused() {
   }
 }
 
+void SdlPainter::MarkDrawn() {
+  for (auto& [sprite, entry] : textures_) entry.drawnSinceMark = false;
+}
+
+size_t SdlPainter::ReleaseUndrawn() {
+  size_t freed = 0;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.drawnSinceMark && !it->second.owner.expired()) {
+      ++it;
+      continue;
+    }
+    for (const Copy& copy : it->second.copies) freed += static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4;
+    Destroy(it->second);
+    it = textures_.erase(it);
+  }
+  return freed + Resources::ReleasePixels();
+}
+
 SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w, int h) {
   SDL_Surface* src = sprite.surface();
+  if (!src) return nullptr;
   SDL_Surface* work = src;
   auto replace = [&work, src](SDL_Surface* next) {
     if (work != src) SDL_FreeSurface(work);
@@ -111,15 +131,17 @@ SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w,
 }
 
 SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
-  if (!sprite || !sprite->surface()) return nullptr;
+  // Only the size is asked for here: the pixels are read when a copy is made.
+  if (!sprite || sprite->width() <= 0 || sprite->height() <= 0) return nullptr;
   auto it = textures_.find(sprite.get());
   if (it != textures_.end() && it->second.owner.lock() != sprite) {
     Destroy(it->second);  // an old sprite at a reused address
     textures_.erase(it);
     it = textures_.end();
   }
-  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}}).first;
+  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, true, {}, {}, {}}).first;
   Entry& entry = it->second;
+  entry.drawnSinceMark = true;
   if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
     Destroy(entry);
     entry.scale = pixelsPerUnit_;
@@ -133,6 +155,7 @@ bool SdlPainter::PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part) 
   for (const Entry::Part& p : entry.parts)
     if (p.x == x && p.y == y && p.w == w && p.h == h) return p.opaque;
   SDL_Surface* s = sprite.surface();
+  if (!s) return false;
   const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
   const int x1 = std::min(s->w, x + w + 1), y1 = std::min(s->h, y + h + 1);
   bool opaque = x1 > x0 && y1 > y0;
@@ -287,7 +310,10 @@ void SourceSpan(float from, float length, float scale, int limit, float exact, f
 }  // namespace
 
 void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) {
-  if (Channel(tint.a) == 0) return;
+  if (Channel(tint.a) == 0) {  // a picture fading in is still shown: its copies stay
+    if (auto it = textures_.find(sprite.get()); it != textures_.end()) it->second.drawnSinceMark = true;
+    return;
+  }
   if (rect.size.x <= 0 || rect.size.y <= 0 || source.w <= 0 || source.h <= 0) return;
   const Affine f = screen_ * matrix;
   const bool axisAligned = AxisAligned(f);

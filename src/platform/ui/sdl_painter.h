@@ -33,6 +33,12 @@ class SdlPainter : public Painter {
   void BeginFrame();
   // Frees the textures of sprites nobody holds any more.
   void ReleaseUnused();
+  // Starts a count of the pictures asked for (drawn, or about to be: a fully clear draw counts too).
+  void MarkDrawn();
+  // Frees the copies of every picture not asked for since MarkDrawn (after a scene change: what the new scene
+  // does not show), then the decoded pixels of every loaded sprite, which the copies now stand for. Both come
+  // back when needed again. The bytes freed.
+  size_t ReleaseUndrawn();
   size_t textureCount() const { return textures_.size(); }
   // Pictures scaled to the window's scale so far (each once per scale, tint included), for tests and benchmarks.
   long long scaledCopiesMade() const { return scaledCopiesMade_; }
@@ -75,6 +81,7 @@ class SdlPainter : public Painter {
   struct Entry {
     std::weak_ptr<Sprite> owner;
     float scale = 1;  // the window scale the copies were made for; a resize drops them
+    bool drawnSinceMark = true;
     std::vector<Copy> copies;
     // Recent draws no copy fits: one asked for again (a still picture, not a fade or zoom animating) gets its
     // copy.

@@ -25,17 +25,20 @@ bool AllOpaque(SDL_Surface* s) {
   return opaque;
 }
 
+// Takes `surface`; the same pixels in ARGB8888, or nullptr (logged) when they cannot be converted.
+SDL_Surface* ToArgb(SDL_Surface* surface, const std::string& name) {
+  if (!surface || surface->format->format == SDL_PIXELFORMAT_ARGB8888) return surface;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(surface);
+  if (!converted) Log::Warning("Sprite " + name + ": cannot convert pixels: " + SDL_GetError());
+  return converted;
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
     : name_(std::move(name)), border_(border) {
-  if (surface && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(surface);
-    surface = converted;
-    if (!surface) Log::Warning("Sprite " + name_ + ": cannot convert pixels: " + SDL_GetError());
-  }
-  surface_ = surface;
+  surface_ = ToArgb(surface, name_);
   if (surface_) {
     width_ = surface_->w;
     height_ = surface_->h;
@@ -57,6 +60,29 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
 
 Sprite::~Sprite() {
   if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Sprite::surface() const {
+  if (surface_ || !reader_ || width_ <= 0) return surface_;
+  SDL_Surface* read = ToArgb(reader_(), name_);
+  if (read && (read->w != width_ || read->h != height_)) {
+    // The file changed under a running game: drawing other pixels at the old size would be wrong either way.
+    Log::Warning("Sprite " + name_ + ": its file no longer holds a " + std::to_string(width_) + "x" +
+                 std::to_string(height_) + " picture");
+    SDL_FreeSurface(read);
+    read = nullptr;
+  }
+  if (!read) reader_ = nullptr;
+  surface_ = read;
+  return surface_;
+}
+
+size_t Sprite::ReleasePixels() {
+  if (!surface_ || !reader_) return 0;
+  const size_t bytes = static_cast<size_t>(surface_->pitch) * static_cast<size_t>(surface_->h);
+  SDL_FreeSurface(surface_);
+  surface_ = nullptr;
+  return bytes;
 }
 
 }  // namespace tp

@@ -1,6 +1,7 @@
 // Sprite: a picture held as pixels in memory, with its size and 9-slice borders; renderers make textures of it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,12 +34,23 @@ class Sprite {
   // Every pixel fully opaque: such a picture can be copied without blending, which software rendering does
   // several times faster.
   bool opaque() const { return opaque_; }
-  // The pixels, ARGB8888; nullptr only when the conversion failed.
-  SDL_Surface* surface() const { return surface_; }
+  // The pixels, ARGB8888; read back from the picture's file when they were released. nullptr only when the
+  // conversion (or the read) failed.
+  SDL_Surface* surface() const;
+
+  // Where released pixels come back from (the picture's file, decoded as when it was first loaded). A sprite
+  // without one keeps its pixels for life: they exist nowhere else.
+  using Reader = std::function<SDL_Surface*()>;
+  void SetReader(Reader reader) { reader_ = std::move(reader); }
+  // Frees the pixels when they can be read again; the size, borders and opacity stay known. The bytes freed.
+  size_t ReleasePixels();
+  // The pixels are in memory now.
+  bool hasPixels() const { return surface_ != nullptr; }
 
  private:
   std::string name_;
-  SDL_Surface* surface_ = nullptr;
+  mutable SDL_Surface* surface_ = nullptr;
+  mutable Reader reader_;  // dropped when a read fails, so a broken file is not read again every frame
   int width_ = 0, height_ = 0;
   SpriteBorder border_;
   bool opaque_ = false;
