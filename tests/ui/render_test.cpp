@@ -218,7 +218,8 @@ TEST_F(RenderTest, APictureTheNewSceneDoesNotShowGivesItsMemoryBackAndComesBackW
   assets.Png("ui/blue", 40, 40, [](int, int) { return 0xFF0000FFu; });
   Make(180, 320);
   renderer->Install(engine);
-  // Drawn at their own size, so the copy at the window's scale serves every frame. A page kept across scenes (as the menu's pages are) holds the red picture; only the first scene shows it.
+  // Drawn at their own size, so the copy at the window's scale serves every frame. A page kept across scenes
+  // (as the menu's pages are) holds the red picture; only the first scene shows it.
   GameObject* page = engine.persistentRoot().CreateChild("Page");
   page->SetSize({40, 40});
   page->AddComponent<Image>()->SetSprite(Resources::LoadSprite("ui/red"));

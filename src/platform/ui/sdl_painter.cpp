@@ -139,7 +139,8 @@ SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
     textures_.erase(it);
     it = textures_.end();
   }
-  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, true, {}, {}, {}}).first;
+  if (it == textures_.end())
+    it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, true, {}, {}, {}}).first;
   Entry& entry = it->second;
   entry.drawnSinceMark = true;
   if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
