@@ -25,6 +25,12 @@
 #include "support/scene_index.h"
 
 namespace app {
+namespace {
+
+// Still reachable, so a leak checker sees what is left to the process's end as held, not lost.
+[[maybe_unused]] tp::Renderer* leftToProcessExit = nullptr;
+
+}  // namespace
 
 std::unique_ptr<App> App::Create(const Options& options, std::string& error) {
   std::unique_ptr<App> app(new App());
@@ -138,6 +144,14 @@ App::~App() {
   // The scenes' teardown still logs to the run's own destinations; only then the log returns to its defaults.
   tp::Log::SetFile("");
   tp::Log::SetEcho(tp::Log::Echo::All);
+#ifndef __EMSCRIPTEN__
+  if (!options_.headless) {
+    // A desktop window, its renderer and GL context go with the process, as the audio device does: the window
+    // system frees them at its end, and tearing them down here waited on the display and the GL driver's
+    // threads. (A page keeps running after the game ends, so the browser build still closes them.)
+    leftToProcessExit = renderer_.release();
+  }
+#endif
   renderer_.reset();
   tp::PlayerPrefs::Save();  // whatever the teardown stored
 }
