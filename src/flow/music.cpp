@@ -86,7 +86,7 @@ std::shared_ptr<tp::AudioClip> Music::ClipFor(Type type) {
   const auto index = static_cast<size_t>(type);
   if (index >= musicClips.size() || type == Type::None) return nullptr;
   if (!musicClips[index] && !soundsDir_.empty())
-    musicClips[index] = tp::AudioClip::Load(soundsDir_ + "/" + ClipFileName(type));
+    musicClips[index] = tp::AudioClip::LoadStreamed(soundsDir_ + "/" + ClipFileName(type));
   return musicClips[index];
 }
 

@@ -47,8 +47,8 @@ class Music : public tp::Component {
   bool switching() const { return switching_; }
 
   static std::string ClipFileName(Type type);  // "background1.wav" ...; "" for None
-  // Where the tracks are read from; each is loaded the first time it plays (the loops are megabytes of
-  // samples, and reading them all at start-up would hold up the first screen).
+  // Where the tracks are read from; each is opened the first time it plays, and streamed from its file as it
+  // plays (the loops are megabytes of samples).
   void LoadClips(const std::string& soundsDir);
 
   void Awake() override;

@@ -1,4 +1,5 @@
-// The real mixer on SDL's dummy audio driver: the device opens, a WAV loads with its length, an OGG twin wins.
+// The real mixer on SDL's dummy audio driver: the device opens, a WAV loads with its length, an OGG twin wins, a
+// streamed clip plays from its file and holds its channel while it does.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -92,6 +93,34 @@ TEST(AudioDevice, DummyDriverOpensAndClipLengthFollowsTheSamples) {
     std::ofstream(dir / "chime.ogg") << "not a sound";
     EXPECT_EQ(AudioClip::Load((dir / "chime.wav").string()), nullptr);
     EXPECT_TRUE(log.Contains("chime.ogg"));
+  }
+
+  {
+    // A long loop is streamed: no samples in memory, its length read from the file, and while it plays the
+    // channel it took stays its own, so one-shots go elsewhere.
+    WriteWav((dir / "loop.wav").string(), 22050, 0.5);
+    auto loop = AudioClip::LoadStreamed((dir / "loop.wav").string());
+    ASSERT_NE(loop, nullptr);
+    EXPECT_TRUE(loop->streamed());
+    EXPECT_EQ(loop->chunk(), nullptr);
+    EXPECT_NEAR(loop->length(), 0.5, 0.01);
+    auto voice = Audio::Start(*loop, true, 1);
+    ASSERT_TRUE(voice.has_value());
+    EXPECT_TRUE(Audio::IsLive(*voice));
+    auto blip = Audio::Start(*clip, false, 1);
+    ASSERT_TRUE(blip.has_value());
+    EXPECT_NE(blip->channel, voice->channel);
+    Audio::PauseAll();
+    EXPECT_TRUE(Audio::IsLive(*voice)) << "a paused stream still holds its channel";
+    Audio::ResumeAll();
+    Audio::Stop(*voice);
+    EXPECT_FALSE(Audio::IsLive(*voice));
+    auto next = Audio::Start(*clip, false, 1);
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->channel, voice->channel) << "a stopped stream frees its channel for samples";
+    Audio::Stop(*next);
+    Audio::Stop(*blip);
+    EXPECT_EQ(AudioClip::LoadStreamed((dir / "noise.wav").string()), nullptr);
   }
 
   Audio::Shutdown();

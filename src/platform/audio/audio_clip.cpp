@@ -1,4 +1,4 @@
-// A sound loaded into memory (WAV or OGG): its name, its length in seconds and its samples.
+// A sound (WAV or OGG): its samples loaded whole, or a stream over its file; late loading once the device opens.
 #include "platform/audio/audio_clip.h"
 
 #include <SDL.h>
@@ -20,7 +20,11 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
 
 }  // namespace
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) {
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) { return Open(wanted, false); }
+
+std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& wanted) { return Open(wanted, true); }
+
+std::shared_ptr<AudioClip> AudioClip::Open(const std::string& wanted, bool streamed) {
   std::string name = std::filesystem::path(wanted).stem().string();
   // A sound may ship as Ogg Vorbis under the same name (the browser build's smaller download); it serves first.
   std::string path = wanted;
@@ -32,35 +36,50 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) {
     Log::Error("audio: cannot open sound " + path + ": " + SDL_GetError());
     return nullptr;
   }
+  SDL_RWclose(rw);
+  auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 0, nullptr));
+  clip->streamed_ = streamed;
   if (!Audio::DeviceOpen()) {
-    SDL_RWclose(rw);
-    auto clip = std::shared_ptr<AudioClip>(new AudioClip(std::move(name), 0, nullptr));
     clip->latePath_ = path;
     return clip;
   }
-  // We close the file ourselves: the mixer leaks it on some of its failure paths when asked to.
-  Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (!chunk) {
-    Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
-    return nullptr;
+  if (!clip->Read(path)) return nullptr;
+  return clip;
+}
+
+bool AudioClip::Read(const std::string& path) const {
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    Log::Error("audio: cannot open sound " + path + ": " + SDL_GetError());
+    return false;
   }
-  return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), ChunkSeconds(*chunk), chunk));
+  if (streamed_) {
+    // The stream keeps the file open and closes it when freed.
+    stream_ = Mix_LoadMUS_RW(rw, 1);
+    if (!stream_) {
+      Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
+      return false;
+    }
+    const double seconds = Mix_MusicDuration(stream_);
+    length_ = seconds > 0 ? seconds : 0;
+    return true;
+  }
+  // We close the file ourselves: the mixer leaks it on some of its failure paths when asked to.
+  chunk_ = Mix_LoadWAV_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!chunk_) {
+    Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
+    return false;
+  }
+  length_ = ChunkSeconds(*chunk_);
+  return true;
 }
 
 void AudioClip::LoadLate() const {
   if (latePath_.empty() || !Audio::DeviceOpen()) return;
   const std::string path = std::move(latePath_);
   latePath_.clear();
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;  // closed here, as in Load
-  if (rw) SDL_RWclose(rw);
-  if (chunk) {
-    chunk_ = chunk;
-    length_ = ChunkSeconds(*chunk);
-  } else {
-    Log::Error("audio: cannot load sound " + path + ": " + Mix_GetError());
-  }
+  Read(path);
 }
 
 std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double seconds) {
@@ -68,8 +87,9 @@ std::shared_ptr<AudioClip> AudioClip::Silent(std::string name, double seconds) {
 }
 
 AudioClip::~AudioClip() {
-  // Freeing also halts any channel still playing these samples.
+  // Freeing also halts any channel still playing these samples, or the stream.
   if (chunk_) Mix_FreeChunk(chunk_);
+  if (stream_) Mix_FreeMusic(stream_);
 }
 
 }  // namespace tp

@@ -1,4 +1,4 @@
-// The audio backend on SDL_mixer channels.
+// The audio backend on SDL_mixer channels, and its one music stream for streamed clips.
 #include "platform/audio/sdl_mixer_backend.h"
 
 #include <SDL_mixer.h>
@@ -17,6 +17,20 @@ int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_M
 }  // namespace
 
 bool SdlMixerBackend::Play(int channel, const AudioClip& clip, bool loop, float volume) {
+  if (clip.streamed()) {
+    Mix_Music* stream = clip.stream();
+    if (!stream) return false;
+    // One stream at a time: a new one replaces the one before, whichever channel stood for it.
+    Mix_VolumeMusic(MixVolume(volume));
+    if (Mix_PlayMusic(stream, loop ? -1 : 1) < 0) {
+      Log::Warning("audio: cannot play " + clip.name() + ": " + Mix_GetError());
+      streamChannel_ = -1;
+      return false;
+    }
+    streamChannel_ = channel;
+    return true;
+  }
+  if (Streaming(channel)) streamChannel_ = -1;  // the stream ended; the channel plays samples again
   Mix_Chunk* chunk = clip.chunk();
   if (!chunk) return false;
   // Volume first, so the first samples already play at the right level.
@@ -28,14 +42,30 @@ bool SdlMixerBackend::Play(int channel, const AudioClip& clip, bool loop, float 
   return true;
 }
 
-void SdlMixerBackend::Halt(int channel) { Mix_HaltChannel(channel); }
+void SdlMixerBackend::Halt(int channel) {
+  if (Streaming(channel)) Mix_HaltMusic();
+  else Mix_HaltChannel(channel);
+}
 
-void SdlMixerBackend::SetVolume(int channel, float volume) { Mix_Volume(channel, MixVolume(volume)); }
+void SdlMixerBackend::SetVolume(int channel, float volume) {
+  if (Streaming(channel)) Mix_VolumeMusic(MixVolume(volume));
+  else Mix_Volume(channel, MixVolume(volume));
+}
 
-bool SdlMixerBackend::IsPlaying(int channel) const { return Mix_Playing(channel) != 0; }
+bool SdlMixerBackend::IsPlaying(int channel) const {
+  // A paused stream still counts as playing, as a paused channel does.
+  if (Streaming(channel)) return Mix_PlayingMusic() != 0;
+  return Mix_Playing(channel) != 0;
+}
 
-void SdlMixerBackend::PauseAll() { Mix_Pause(-1); }
+void SdlMixerBackend::PauseAll() {
+  Mix_Pause(-1);
+  Mix_PauseMusic();
+}
 
-void SdlMixerBackend::ResumeAll() { Mix_Resume(-1); }
+void SdlMixerBackend::ResumeAll() {
+  Mix_Resume(-1);
+  Mix_ResumeMusic();
+}
 
 }  // namespace tp

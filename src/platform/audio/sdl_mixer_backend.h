@@ -1,4 +1,4 @@
-// The audio backend on SDL_mixer channels.
+// The audio backend on SDL_mixer channels, and its one music stream for streamed clips.
 #pragma once
 
 #include "platform/audio/audio_backend.h"
@@ -19,7 +19,11 @@ class SdlMixerBackend : public AudioBackend {
   void ResumeAll() override;
 
  private:
+  // A streamed clip plays on the mixer's music stream; the channel its play took stands for it meanwhile.
+  bool Streaming(int channel) const { return channel == streamChannel_; }
+
   int channels_;
+  int streamChannel_ = -1;
 };
 
 }  // namespace tp
