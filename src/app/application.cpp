@@ -132,8 +132,10 @@ bool App::Init(const Options& options, std::string& error) {
 }
 
 App::~App() {
-  // The settings are on disk before anything else can go wrong or take time.
+  // The settings and the analytics lines logged so far are on disk before anything else can go wrong or take
+  // time.
   tp::PlayerPrefs::Save();
+  tp::services::Analytics::Flush();
   // No sound during the teardown; the device itself goes with the process, since closing it waits for the
   // audio thread to drain.
   if (audioOpen_) tp::Audio::Silence();
