@@ -4,6 +4,10 @@
 //
 //   screen_frame_bench [--runs N]      a markdown table: per case and size the median over N runs (default 3) of
 //                                      each run's median frame, and of its ratio to the floor measured in that run
+//   screen_frame_bench --scenes [--runs N]
+//                                      the slowest frame and the frames over 33 ms while a player walks home ->
+//                                      world list -> level grid -> a level -> home three times at 540 wide (each
+//                                      change loads a scene and draws its first frame)
 //   screen_frame_bench --count CASE W  runs one case (floor, game or grid) with callgrind instrumentation around
 //                                      the measured frames only:
 //                                      valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
@@ -163,6 +167,71 @@ std::vector<double> GridScroll(int w, bool count) {
   return ms;
 }
 
+// Every frame of three walks home -> world list -> level grid -> a level -> home, pause card's home button.
+std::vector<double> SceneWalk(int w) {
+  auto started = StartGame(w, "scenes");
+  if (!started) return {};
+  app::App* game = started->app.get();
+  app::Harness harness(*game);
+  harness.Wait(2.5);
+  std::vector<double> ms;
+  auto wait = [&](double seconds) {
+    auto steps = static_cast<int>(seconds * 60);
+    auto more = Measure(steps, false, [&] { game->Step(); });
+    ms.insert(ms.end(), more.begin(), more.end());
+  };
+  // A tap's own two frames are timed too: a scene may load in the frame that handles the release.
+  auto tap = [&](const char* path) {
+    tp::GameObject* target = harness.Find(path);
+    if (!target || !target->activeInHierarchy()) {
+      std::fprintf(stderr, "%s is not showing\n", path);
+      return false;
+    }
+    for (auto type : {tp::InputEvent::Type::PointerDown, tp::InputEvent::Type::PointerUp}) {
+      tp::InputEvent e;
+      e.type = type;
+      e.screen = tp::Camera::main().CanvasToScreen(app::Harness::CentreOf(*target));
+      tp::Input::Feed(e);
+      wait(1.0 / 60);
+    }
+    return true;
+  };
+  for (int round = 0; round < 3; ++round) {
+    if (!tap("Canvas/Home/ClassicButton")) return {};
+    wait(1.0);
+    if (!tap("Canvas/Worlds/World_0")) return {};
+    wait(1.0);
+    if (!tap("Canvas/Levels/Scroll/Viewport/Content/Level_0")) return {};
+    wait(1.5);
+    if (!tap("Canvas/Game/PauseButton")) return {};
+    wait(0.5);
+    if (!tap("Canvas/Dialogs/PauseDialog/Card/HomeButton")) return {};
+    wait(1.5);
+    if (game->engine().scenes().activeSceneIndex() != 1) {
+      std::fprintf(stderr, "the walk did not come home\n");
+      return {};
+    }
+  }
+  return ms;
+}
+
+int SceneWalkTable(int runs) {
+  std::vector<double> worst, over, total;
+  for (int r = 0; r < runs; ++r) {
+    auto ms = SceneWalk(540);
+    if (ms.empty()) return 1;
+    worst.push_back(*std::max_element(ms.begin(), ms.end()));
+    over.push_back(static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 33.3; })));
+    double sum = 0;
+    for (double m : ms) sum += m;
+    total.push_back(sum);
+  }
+  std::printf("| three walks home -> world list -> level grid -> a level -> home, 540x960 (median of %d runs) | "
+              "|\n|---|---|\n| slowest frame | %.1f ms |\n| frames over 33 ms | %.0f |\n| all frames of the walk | %.0f ms |\n",
+              runs, MedianMs(worst), MedianMs(over), MedianMs(total));
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +246,10 @@ int main(int argc, char** argv) {
   }
   int runs = 3;
   if (argc == 3 && std::string(argv[1]) == "--runs") runs = std::max(1, std::stoi(argv[2]));
+  if (argc >= 2 && std::string(argv[1]) == "--scenes") {
+    if (argc == 4 && std::string(argv[2]) == "--runs") runs = std::max(1, std::stoi(argv[3]));
+    return SceneWalkTable(runs);
+  }
   using Case = std::vector<double> (*)(int, bool);
   const struct {
     const char* name;
