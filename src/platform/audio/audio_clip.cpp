@@ -22,15 +22,7 @@ double ChunkSeconds(const Mix_Chunk& chunk) {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& wanted) { return Open(wanted, false); }
 
-std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& wanted) {
-#ifdef __EMSCRIPTEN__
-  // In the page a streamed track (the mixer's bundled Vorbis decoder, fed on the page's main thread) hung the
-  // game on its way home after a win; until that is understood the page decodes its tracks whole.
-  return Open(wanted, false);
-#else
-  return Open(wanted, true);
-#endif
-}
+std::shared_ptr<AudioClip> AudioClip::LoadStreamed(const std::string& wanted) { return Open(wanted, true); }
 
 std::shared_ptr<AudioClip> AudioClip::Open(const std::string& wanted, bool streamed) {
   std::string name = std::filesystem::path(wanted).stem().string();

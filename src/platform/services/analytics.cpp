@@ -40,6 +40,12 @@ class Writer {
   }
 
   void Push(std::string dir, std::string line, std::uintmax_t limit) {
+#ifdef __EMSCRIPTEN__
+    // The page has no threads (a queue would never drain, and a flush would wait for ever); its files live in
+    // memory, so the line is written at once.
+    Write({std::move(dir), std::move(line), limit});
+    return;
+#endif
     {
       std::lock_guard lock(mutex_);
       queue_.push_back({std::move(dir), std::move(line), limit});
