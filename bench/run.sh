@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures every performance figure docs/performance.md records, in one run on this machine, and prints them as
 # markdown tables with the command behind each: frame cost of the measured screens next to the strict floor (wall
-# clock and callgrind instructions), idle CPU per screen in a real window for both renderers, start-up, first
+# clock and callgrind instructions), the slowest frames of scene changes, idle CPU per screen in a real window for both renderers, start-up, first
 # window frame, shutdown and peak RSS next to a bare SDL2 program, the level solver and checker, and analytics.
 # The load average is printed beside each part, since other work on the machine moves wall-clock figures.
 #
@@ -89,6 +89,12 @@ if command -v valgrind >/dev/null 2>&1; then
   done
   rm -rf "$out"
 fi
+
+echo
+echo "## Scene changes: the slowest frames of a walk through the screens (headless software renderer)"
+echo
+echo "Load average $(load)."
+run "$build/bench/screen_frame_bench" --scenes --runs "$runs"
 
 if command -v Xvfb >/dev/null 2>&1; then
   echo
