@@ -44,7 +44,7 @@ bool SoftwareGl(SDL_Renderer* renderer) {
 // whole frame of a screen fade presents as often) and a small area at a third of the cost. Set before GL loads,
 // and never over the player's own setting.
 void CapSoftwareRasteriserThreads() {
-  if (!SDL_getenv("LP_NUM_THREADS")) SDL_setenv("LP_NUM_THREADS", "2", 0);
+  SDL_setenv("LP_NUM_THREADS", "2", 0);  // 0: a value already set stays
 }
 
 }  // namespace
