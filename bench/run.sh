@@ -7,7 +7,7 @@
 #
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]
 #   BUILD_DIR  a RelWithDebInfo build tree (default: build); built first with -j3
-#   RUNS       repeats behind each median (default 5; the idle figures, 18 s each, take (RUNS+1)/2)
+#   RUNS       repeats behind each median (default 5; the idle figures, about 45 s a run, take (RUNS+1)/2)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-build}" && pwd)
@@ -98,7 +98,7 @@ run "$build/bench/screen_frame_bench" --scenes --runs "$runs"
 
 if command -v Xvfb >/dev/null 2>&1; then
   echo
-  echo "## Idle CPU per screen, in a real window (Xvfb, /proc over 10 s)"
+  echo "## Idle CPU per screen, in a real window (Xvfb, /proc over 20 s, the hand's demonstration over 6 s; every screen at once)"
   echo
   echo "Load average $(load); median of $idle_runs run(s) per screen and renderer."
   echo
@@ -107,7 +107,7 @@ if command -v Xvfb >/dev/null 2>&1; then
   idle=$(mktemp)
   for r in software accelerated; do
     for i in $(seq "$idle_runs"); do
-      TILEPATH_RENDERER=$r IDLE_DISPLAY=$(free_display) "$here/bench/idle_cpu.sh" "$build/tilepath" "$r" >>"$idle" 2>/dev/null
+      TILEPATH_RENDERER=$r "$here/bench/idle_cpu.sh" "$build/tilepath" "$r" >>"$idle" 2>/dev/null
     done
   done
   # Lines read "RENDERER SCREEN... N.NN% of one core".
