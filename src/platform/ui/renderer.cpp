@@ -485,20 +485,29 @@ std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
     }
     frame = read;
   }
+  // A frame has no transparency, but blending leaves the target's alpha a few steps short of opaque here and
+  // there: the picture is written without it, so it shows the same on any background and a redraw of the same
+  // screen writes the same file.
+  SDL_Surface* opaque = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGB888, 0);
+  if (read) SDL_FreeSurface(read);
+  if (!opaque) {
+    Present(nullptr);
+    return std::string("cannot convert the frame: ") + SDL_GetError();
+  }
   std::error_code ec;
   std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
   // Written beside the target and renamed, so a failed write never leaves half a picture.
   std::string temp = path + ".tmp";
   std::optional<std::string> error;
-  if (IMG_SavePNG(frame, temp.c_str()) != 0) {
+  if (IMG_SavePNG(opaque, temp.c_str()) != 0) {
     error = "cannot write " + path + ": " + IMG_GetError();
     std::filesystem::remove(temp, ec);
   } else {
     std::filesystem::rename(temp, target, ec);
     if (ec) error = "cannot write " + path + ": " + ec.message();
   }
-  if (read) SDL_FreeSurface(read);
+  SDL_FreeSurface(opaque);
   Present(nullptr);
   return error;
 }
