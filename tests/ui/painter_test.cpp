@@ -1,9 +1,11 @@
 // The painter's picture copies: scaled to the window once and copied pixel for pixel after, made again on a
-// resize, none for a size that animates, and a baked tint and opacity drawing what modulation drew.
+// resize, none for a size that animates, a baked tint and opacity drawing what modulation drew, and an opaque
+// middle copied without blending drawing what blending drew.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -99,6 +101,39 @@ TEST_F(PainterTest, ABakedTintAndOpacityDrawWhatModulationDrew) {
   EXPECT_NEAR(static_cast<int>(baked >> 16), static_cast<int>(modulated >> 16), 2);
   EXPECT_NEAR(static_cast<int>(baked >> 16), 64, 2) << "red halved, at half opacity over black";
   EXPECT_EQ(baked & 0xFFFF, 0u);
+}
+
+TEST_F(PainterTest, AnOpaqueMiddleCopiedUnblendedDrawsWhatBlendingDrew) {
+  Resize(720);  // the window's scale is 1: the copy is the picture itself
+  // 80x40 with clear rounded corners, a half-clear rim, one half-clear pixel 9 in from the top-left (so the
+  // opaque middle starts 10 in), and colour changing along both axes so a misplaced part shows.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x) {
+      const int dx = std::min(x, 79 - x), dy = std::min(y, 39 - y);
+      Uint32 alpha = 0xFF;
+      if (dx < 6 && dy < 6 && (6 - dx) * (6 - dx) + (6 - dy) * (6 - dy) > 36) alpha = 0;
+      else if (dx == 0 || dy == 0) alpha = 0x80;
+      if (x == 9 && y == 9) alpha = 0x40;
+      static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] =
+          alpha << 24 | static_cast<Uint32>(x * 3) << 16 | static_cast<Uint32>(y * 6) << 8 | 0x80;
+    }
+  SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(expected, nullptr, 0xFF000000);
+  SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+  SDL_BlitSurface(s, nullptr, expected, nullptr);
+  SpritePtr tile = std::make_shared<Sprite>("tile", s);
+
+  for (int i = 0; i < 2; ++i) Frame(tile, {80, 40});
+  EXPECT_GT(painter->opaqueMiddlesDrawn(), 0) << "the middle went its own way";
+  int wrong = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 80; ++x)
+      wrong += Pixel(320 + x, 620 + y) != (static_cast<const Uint32*>(expected->pixels)[y * (expected->pitch / 4) + x] & 0xFFFFFF);
+  EXPECT_EQ(wrong, 0) << "pixels unlike one blended copy";
+  EXPECT_EQ(Pixel(319, 640), 0u) << "nothing left of the picture";
+  EXPECT_EQ(Pixel(400, 640), 0u) << "nothing right of it";
+  SDL_FreeSurface(expected);
 }
 
 }  // namespace

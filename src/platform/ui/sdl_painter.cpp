@@ -29,6 +29,24 @@ void Snap(float a, float b, float& pos, float& len) {
   }
 }
 
+// How far in from every edge all of `s` (ARGB8888) is opaque: the largest k such that the rect k pixels inside
+// each edge holds no pixel below full alpha. 0 when that middle would be too small to be worth a separate draw.
+int OpaqueInset(const SDL_Surface* s) {
+  const int w = s->w, h = s->h;
+  int inset = 0;
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    const int fromTopOrBottom = std::min(y, h - 1 - y);
+    if (fromTopOrBottom < inset) continue;  // no pixel of this row can push the inset further
+    for (int x = 0; x < w; ++x)
+      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, w - 1 - x, fromTopOrBottom}) + 1);
+  }
+  // A middle under a quarter of the picture, or under 16 pixels a side, saves less than the extra draws cost.
+  const int mw = w - 2 * inset, mh = h - 2 * inset;
+  if (mw < 16 || mh < 16 || mw * mh * 4 < w * h) return 0;
+  return inset;
+}
+
 }  // namespace
 
 static_assert(SdlPainter::kDefaultTargetFormat == SDL_PIXELFORMAT_ARGB8888);
@@ -84,9 +102,10 @@ size_t SdlPainter::ReleaseUndrawn() {
   return freed + Resources::ReleasePixels();
 }
 
-SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w, int h) {
+SdlPainter::Copy SdlPainter::MakeCopy(const Sprite& sprite, unsigned argb, int w, int h) {
+  Copy copy{argb, w, h, nullptr, 0};
   SDL_Surface* src = sprite.surface();
-  if (!src) return nullptr;
+  if (!src) return copy;
   SDL_Surface* work = src;
   auto replace = [&work, src](SDL_Surface* next) {
     if (work != src) SDL_FreeSurface(work);
@@ -94,7 +113,7 @@ SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w,
   };
   if (argb != 0xFFFFFFFF) {
     SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, src->w, src->h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!tinted) return nullptr;
+    if (!tinted) return copy;
     // Unblended, the colour and opacity modulation land in the copy's own pixels.
     SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
     SDL_SetSurfaceColorMod(src, (argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
@@ -111,7 +130,7 @@ SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w,
       Log::Warning("Cannot scale " + sprite.name() + ": " + SDL_GetError());
       if (scaled) SDL_FreeSurface(scaled);
       replace(nullptr);
-      return nullptr;
+      return copy;
     }
     replace(scaled);
     ++scaledCopiesMade_;
@@ -119,15 +138,16 @@ SDL_Texture* SdlPainter::MakeTexture(const Sprite& sprite, unsigned argb, int w,
   if (sprite.opaque() && (argb >> 24) == 0xFF && targetFormat_ != SDL_PIXELFORMAT_ARGB8888) {
     if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(work, targetFormat_, 0)) replace(converted);
   }
-  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, work);
+  if (!sprite.opaque() && work->format->format == SDL_PIXELFORMAT_ARGB8888) copy.opaqueInset = OpaqueInset(work);
+  copy.texture = SDL_CreateTextureFromSurface(renderer_, work);
   replace(nullptr);
-  if (!tex) {
+  if (!copy.texture) {
     Log::Warning("Cannot make a texture of " + sprite.name() + ": " + SDL_GetError());
-    return nullptr;
+    return copy;
   }
-  SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-  return tex;
+  SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+  return copy;
 }
 
 SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
@@ -168,13 +188,15 @@ bool SdlPainter::PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part) 
   return opaque;
 }
 
-SDL_Texture* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make) {
+const SdlPainter::Copy* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h,
+                                           bool make) {
   for (const Copy& c : entry.copies)
-    if (c.argb == argb && c.w == w && c.h == h) return c.texture;
+    if (c.argb == argb && c.w == w && c.h == h) return &c;
   if (!make || entry.copies.size() >= kMaxCopies) return nullptr;
-  SDL_Texture* tex = MakeTexture(sprite, argb, w, h);
-  if (tex) entry.copies.push_back({argb, w, h, tex});
-  return tex;
+  Copy copy = MakeCopy(sprite, argb, w, h);
+  if (!copy.texture) return nullptr;
+  entry.copies.push_back(copy);
+  return &entry.copies.back();
 }
 
 SdlPainter::Source SdlPainter::SourceFor(const SpritePtr& sprite, unsigned argb, int wholeW, int wholeH,
@@ -189,21 +211,24 @@ SdlPainter::Source SdlPainter::SourceFor(const SpritePtr& sprite, unsigned argb,
   const int baseW = enlarged ? ownW : windowW, baseH = enlarged ? ownH : windowH;
   const bool whole = wholeW > 0 && wholeH > 0;
   const int w = whole ? wholeW : baseW, h = whole ? wholeH : baseH;
-  if (SDL_Texture* exact = CopyAt(*entry, *sprite, argb, w, h, argb == 0xFFFFFFFF && w == baseW && h == baseH))
-    return {exact, false, 255};
+  if (const Copy* exact = CopyAt(*entry, *sprite, argb, w, h, argb == 0xFFFFFFFF && w == baseW && h == baseH))
+    return {exact->texture, false, 255, exact->opaqueInset};
   // Any other copy is made the second time it is asked for.
   auto& asked = entry->asked;
   auto seen = std::find_if(asked.begin(), asked.end(),
                            [&](const Copy& c) { return c.argb == argb && c.w == w && c.h == h; });
   if (seen != asked.end()) {
     asked.erase(seen);
-    if (SDL_Texture* exact = CopyAt(*entry, *sprite, argb, w, h, true)) return {exact, false, 255};
+    if (const Copy* exact = CopyAt(*entry, *sprite, argb, w, h, true))
+      return {exact->texture, false, 255, exact->opaqueInset};
   } else {
     if (asked.size() >= kMaxAsked) asked.erase(asked.begin());
     asked.push_back({argb, w, h, nullptr});
   }
-  return {CopyAt(*entry, *sprite, 0xFFFFFFFF, baseW, baseH, true), (argb & 0xFFFFFF) != 0xFFFFFF,
-          static_cast<unsigned char>(argb >> 24)};
+  const Copy* base = CopyAt(*entry, *sprite, 0xFFFFFFFF, baseW, baseH, true);
+  if (!base) return {};
+  return {base->texture, (argb & 0xFFFFFF) != 0xFFFFFF, static_cast<unsigned char>(argb >> 24),
+          argb >> 24 == 0xFF ? base->opaqueInset : 0};
 }
 
 SdlPainter::Clip SdlPainter::PixelBounds(const Affine& matrix, Rect rect) const {
@@ -379,8 +404,29 @@ void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Aff
   SourceSpan(source.x, source.w, sx, texW, exactW, axisAligned ? dst.w : 0.5f, src.x, src.w);
   SourceSpan(source.y, source.h, sy, texH, exactH, axisAligned ? dst.h : 0.5f, src.y, src.h);
   if (src.w <= 0 || src.h <= 0) return;
-  if (axisAligned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
+  // Drawn pixel for pixel, as a still picture is: the part known opaque needs no blending.
+  const bool pixelForPixel = axisAligned && flip == SDL_FLIP_NONE && src.x == 0 && src.y == 0 && src.w == texW &&
+                             src.h == texH && dst.w == static_cast<float>(texW) &&
+                             dst.h == static_cast<float>(texH) && dst.x == std::round(dst.x) &&
+                             dst.y == std::round(dst.y);
+  if (!opaque && from.opaqueInset > 0 && pixelForPixel) DrawWithOpaqueMiddle(tex, from.opaqueInset, static_cast<int>(dst.x), static_cast<int>(dst.y), texW, texH);
+  else if (axisAligned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlPainter::DrawWithOpaqueMiddle(SDL_Texture* texture, int inset, int x, int y, int w, int h) {
+  const int k = inset;
+  ++opaqueMiddlesDrawn_;
+  // Top and bottom bands whole, then the sides between them, then the middle.
+  const SDL_Rect parts[5] = {{0, 0, w, k}, {0, h - k, w, k}, {0, k, k, h - 2 * k}, {w - k, k, k, h - 2 * k},
+                             {k, k, w - 2 * k, h - 2 * k}};
+  for (int i = 0; i < 5; ++i) {
+    const SDL_Rect& part = parts[i];
+    if (i == 4) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    const SDL_Rect to{x + part.x, y + part.y, part.w, part.h};
+    SDL_RenderCopy(renderer_, texture, &part, &to);
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlPainter::DrawTriangles(const SpritePtr& sprite, const std::vector<PaintVertex>& vertices,

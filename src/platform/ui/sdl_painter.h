@@ -42,6 +42,8 @@ class SdlPainter : public Painter {
   size_t textureCount() const { return textures_.size(); }
   // Pictures scaled to the window's scale so far (each once per scale, tint included), for tests and benchmarks.
   long long scaledCopiesMade() const { return scaledCopiesMade_; }
+  // Draws whose opaque middle was copied without blending, for tests.
+  long long opaqueMiddlesDrawn() const { return opaqueMiddlesDrawn_; }
 
   // A rectangle of window pixels, top-left origin.
   struct Clip {
@@ -77,6 +79,9 @@ class SdlPainter : public Painter {
     unsigned argb = 0xFFFFFFFF;  // the tint and opacity multiplied in
     int w = 0, h = 0;
     SDL_Texture* texture = nullptr;
+    // How far in from every edge the copy is fully opaque (a rounded tile's middle): drawn pixel for pixel, that
+    // middle is copied without blending. 0 when nothing worth it is.
+    int opaqueInset = 0;
   };
   struct Entry {
     std::weak_ptr<Sprite> owner;
@@ -104,23 +109,28 @@ class SdlPainter : public Painter {
     SDL_Texture* texture = nullptr;
     bool modulated = false;  // the tint
     unsigned char alpha = 255;  // the opacity
+    int opaqueInset = 0;  // the copy's, when it is drawn as it is
   };
   Entry* EntryFor(const SpritePtr& sprite);
   // Whether every pixel of `part` (sprite pixels), and of the pixel around it that smoothing reads, is opaque.
   static bool PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part);
   // The copy of `sprite` at w x h under `argb`, made when `make` allows and there is room; nullptr if none.
-  SDL_Texture* CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make);
+  const Copy* CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make);
   // The texture for drawing `sprite` under `argb`: drawn whole and unturned at wholeW x wholeH pixels (0 x 0
   // otherwise), `enlarged` when past the window's scale.
   Source SourceFor(const SpritePtr& sprite, unsigned argb, int wholeW, int wholeH, bool enlarged);
-  // A texture of the sprite's pixels with `argb` multiplied in, scaled to w x h; nullptr on failure.
-  SDL_Texture* MakeTexture(const Sprite& sprite, unsigned argb, int w, int h);
+  // A copy of the sprite's pixels with `argb` multiplied in, scaled to w x h; no texture on failure.
+  Copy MakeCopy(const Sprite& sprite, unsigned argb, int w, int h);
+  // Draws a whole copy pixel for pixel with its top-left at window pixel (x, y), in five parts: the middle
+  // `inset` pixels in from each edge unblended, the edges around it blended.
+  void DrawWithOpaqueMiddle(SDL_Texture* texture, int inset, int x, int y, int w, int h);
   static void Destroy(Entry& entry);
   void ApplyClip();
 
   SDL_Renderer* renderer_;
   unsigned targetFormat_;
   long long scaledCopiesMade_ = 0;
+  long long opaqueMiddlesDrawn_ = 0;
   Affine screen_{};
   float pixelsPerUnit_ = 1;
   std::unordered_map<const Sprite*, Entry> textures_;
