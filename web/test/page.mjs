@@ -60,7 +60,12 @@ export async function waitProbe(page, query, ok, what) {
   for (;;) {
     const answer = await probe(page, query).catch(() => null);
     if (ok(answer)) return answer;
-    if (Date.now() > end) fail(`${what}: "${query}" answered ${JSON.stringify(answer)}`);
+    if (Date.now() > end) {
+      // What the page showed when it gave up, for whoever reads the failure.
+      const picture = path.join(os.tmpdir(), 'tilepath-web-failure.png');
+      await page.screenshot({ path: picture }).catch(() => {});
+      fail(`${what}: "${query}" answered ${JSON.stringify(answer)} (the page then: ${picture})`);
+    }
     await frames(page, 5);
   }
 }
@@ -125,7 +130,20 @@ export const audioContext = (page) =>
   });
 
 // Waits for a scene, then for its fade-in (touches are ignored until it ends).
+// A tap that changes the screen may bring a full-screen ad first, when one has loaded by then (ads load on the
+// network's time, so not in every run): it holds the game until closed, as a player closes it.
 export async function waitScene(page, index) {
+  const end = Date.now() + kSceneTimeoutMs;
+  for (;;) {
+    const scene = await probe(page, 'scene').catch(() => null);
+    if (scene === index || Date.now() > end) break;
+    // Asked only of a running game: before its start the page cannot answer.
+    if (typeof scene === 'number' && (await closeAdIfShown(page, 0))) {
+      console.log(`web: a full-screen ad came before scene ${index}; closed it`);
+      continue;
+    }
+    await frames(page, 5);
+  }
   await waitProbe(page, 'scene', (s) => s === index, `scene ${index} did not show`);
   await frames(page, 45);
 }
@@ -184,8 +202,18 @@ export async function loadToHome(page, url, { navigated = false } = {}) {
   audioBeforeTouch ??= await audioContext(page);
   const homeMs = Date.now() - started;
   await closeMenuAd(page);
+  await waitForBanner(page);
   return { firstFrameMs: Math.round(timing.first), wasmMs: timing.wasm, dataMs: timing.data, homeMs,
            audioBeforeTouch };
+}
+
+// Online, the home screen's banner comes in on the ad network's time and the screen makes room for it, lifting
+// every button: a tap aimed before that lands where the button was. The test waits for it as a player sees it
+// (a few seconds at most; a screen without a banner is tapped after them).
+async function waitForBanner(page) {
+  const end = Date.now() + 5000;
+  while (Date.now() < end && !(await probe(page, 'at:AdOverlay/Banner').catch(() => null))) await frames(page, 5);
+  await frames(page, 2);
 }
 
 // Each session's first home screen shows the menu cross-promotion a second after it opens; a player closes it
@@ -216,16 +244,16 @@ export async function solveBoard(page, drag) {
 
 // A full-screen ad may follow a win, a moment after the dialog: closed the way a player does, by its close
 // button once that shows.
-export async function closeAdIfShown(page) {
-  const end = Date.now() + 3000;
-  while (Date.now() < end) {
+export async function closeAdIfShown(page, waitMs = 3000) {
+  const end = Date.now() + waitMs;
+  do {
     if (await probe(page, 'at:AdOverlay/FullScreen/Card')) {
       await tapObject(page, 'AdOverlay/FullScreen/Card/CloseButton');
       await waitProbe(page, 'at:AdOverlay/FullScreen/Card', (a) => a === null, 'the ad did not close');
       return true;
     }
-    await frames(page, 5);
-  }
+    if (waitMs > 0) await frames(page, 5);
+  } while (Date.now() < end);
   return false;
 }
 
