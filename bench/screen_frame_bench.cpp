@@ -5,13 +5,19 @@
 //   screen_frame_bench [--runs N]      a markdown table: per case and size the median over N runs (default 3) of
 //                                      each run's median frame, and of its ratio to the floor measured in that run
 //   screen_frame_bench --scenes [--runs N]
-//                                      the slowest frame and the frames over 33 ms while a player walks home ->
-//                                      world list -> level grid -> a level -> home three times at 540 wide (each
-//                                      change loads a scene and draws its first frame)
+//                                      the slowest frame (wall clock, and the main thread's CPU time) and the
+//                                      frames over 33 ms while a player walks home -> world list -> level grid ->
+//                                      a level -> home three times at 540 wide (each change loads a scene and
+//                                      draws its first frame)
+//   screen_frame_bench --scenes --detail
+//                                      one walk, printing each frame over 12 ms: its number, wall and CPU time,
+//                                      the screen after it and its start on the monotonic clock (for
+//                                      `perf record -k CLOCK_MONOTONIC` and `perf report --time`)
 //   screen_frame_bench --count CASE W  runs one case (floor, game or grid) with callgrind instrumentation around
 //                                      the measured frames only:
 //                                      valgrind --tool=callgrind --instr-atstart=no screen_frame_bench ...
 #include <SDL.h>
+#include <time.h>
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
@@ -44,17 +50,42 @@ double MedianMs(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Per frame: wall-clock milliseconds, the calling thread's CPU milliseconds (which other work on the machine
+// does not inflate: time spent waiting for a core or the disk shows as wall minus CPU) and the start on the
+// monotonic clock in seconds.
+struct Frames {
+  std::vector<double> ms, cpuMs, startS;
+  void Append(const Frames& more) {
+    ms.insert(ms.end(), more.ms.begin(), more.ms.end());
+    cpuMs.insert(cpuMs.end(), more.cpuMs.begin(), more.cpuMs.end());
+    startS.insert(startS.end(), more.startS.begin(), more.startS.end());
+  }
+};
+
 // Times `frames` calls of `frame`; with `count` set, only those calls are instrumented by callgrind.
-std::vector<double> Measure(int frames, bool count, const std::function<void()>& frame) {
-  std::vector<double> ms;
+Frames MeasureFrames(int frames, bool count, const std::function<void()>& frame) {
+  Frames f;
   if (count) CALLGRIND_START_INSTRUMENTATION;
   for (int i = 0; i < frames; ++i) {
     auto t0 = std::chrono::steady_clock::now();
+    const double cpu0 = ThreadCpuMs();
     frame();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    f.cpuMs.push_back(ThreadCpuMs() - cpu0);
+    f.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    f.startS.push_back(std::chrono::duration<double>(t0.time_since_epoch()).count());
   }
   if (count) CALLGRIND_STOP_INSTRUMENTATION;
-  return ms;
+  return f;
+}
+
+std::vector<double> Measure(int frames, bool count, const std::function<void()>& frame) {
+  return MeasureFrames(frames, count, frame).ms;
 }
 
 std::vector<double> Floor(int w, bool count) {
@@ -167,18 +198,23 @@ std::vector<double> GridScroll(int w, bool count) {
   return ms;
 }
 
-// Every frame of three walks home -> world list -> level grid -> a level -> home, pause card's home button.
-std::vector<double> SceneWalk(int w) {
+// Every frame of three walks home -> world list -> level grid -> a level -> home, pause card's home button;
+// with `detail`, each frame over 12 ms is printed as it happens.
+Frames SceneWalk(int w, bool detail) {
   auto started = StartGame(w, "scenes");
   if (!started) return {};
   app::App* game = started->app.get();
   app::Harness harness(*game);
   harness.Wait(2.5);
-  std::vector<double> ms;
+  Frames all;
   auto wait = [&](double seconds) {
     auto steps = static_cast<int>(seconds * 60);
-    auto more = Measure(steps, false, [&] { game->Step(); });
-    ms.insert(ms.end(), more.begin(), more.end());
+    const Frames more = MeasureFrames(steps, false, [&] { game->Step(); });
+    for (size_t i = 0; detail && i < more.ms.size(); ++i)
+      if (more.ms[i] > 12)
+        std::printf("frame %zu: %.1f ms, %.1f ms CPU, screen %d after it, from %.6f s\n", all.ms.size() + i,
+                    more.ms[i], more.cpuMs[i], game->engine().scenes().activeSceneIndex(), more.startS[i]);
+    all.Append(more);
   };
   // A tap's own two frames are timed too: a scene may load in the frame that handles the release.
   auto tap = [&](const char* path) {
@@ -212,23 +248,25 @@ std::vector<double> SceneWalk(int w) {
       return {};
     }
   }
-  return ms;
+  return all;
 }
 
 int SceneWalkTable(int runs) {
-  std::vector<double> worst, over, total;
+  std::vector<double> worst, worstCpu, over, total;
   for (int r = 0; r < runs; ++r) {
-    auto ms = SceneWalk(540);
-    if (ms.empty()) return 1;
-    worst.push_back(*std::max_element(ms.begin(), ms.end()));
-    over.push_back(static_cast<double>(std::count_if(ms.begin(), ms.end(), [](double m) { return m > 33.3; })));
+    const Frames f = SceneWalk(540, false);
+    if (f.ms.empty()) return 1;
+    worst.push_back(*std::max_element(f.ms.begin(), f.ms.end()));
+    worstCpu.push_back(*std::max_element(f.cpuMs.begin(), f.cpuMs.end()));
+    over.push_back(static_cast<double>(std::count_if(f.ms.begin(), f.ms.end(), [](double m) { return m > 33.3; })));
     double sum = 0;
-    for (double m : ms) sum += m;
+    for (double m : f.ms) sum += m;
     total.push_back(sum);
   }
   std::printf("| three walks home -> world list -> level grid -> a level -> home, 540x960 (median of %d runs) | "
-              "|\n|---|---|\n| slowest frame | %.1f ms |\n| frames over 33 ms | %.0f |\n| all frames of the walk | %.0f ms |\n",
-              runs, MedianMs(worst), MedianMs(over), MedianMs(total));
+              "|\n|---|---|\n| slowest frame | %.1f ms |\n| slowest frame, main thread CPU time | %.1f ms |\n"
+              "| frames over 33 ms | %.0f |\n| all frames of the walk | %.0f ms |\n",
+              runs, MedianMs(worst), MedianMs(worstCpu), MedianMs(over), MedianMs(total));
   return 0;
 }
 
@@ -246,6 +284,8 @@ int main(int argc, char** argv) {
   }
   int runs = 3;
   if (argc == 3 && std::string(argv[1]) == "--runs") runs = std::max(1, std::stoi(argv[2]));
+  if (argc == 3 && std::string(argv[1]) == "--scenes" && std::string(argv[2]) == "--detail")
+    return SceneWalk(540, true).ms.empty() ? 1 : 0;
   if (argc >= 2 && std::string(argv[1]) == "--scenes") {
     if (argc == 4 && std::string(argv[2]) == "--runs") runs = std::max(1, std::stoi(argv[3]));
     return SceneWalkTable(runs);

@@ -1,6 +1,7 @@
 // The painter's picture copies: scaled to the window once and copied pixel for pixel after, made again on a
-// resize, none for a size that animates, a baked tint and opacity drawing what modulation drew, and an opaque
-// middle copied without blending drawing what blending drew.
+// resize, none for a size that animates, a baked tint and opacity drawing what modulation drew, an opaque
+// middle copied without blending drawing what blending drew, and which copies a screen that was left keeps
+// within the budget.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "platform/engine/camera.h"
+#include "platform/engine/time.h"
 #include "platform/ui/sdl_painter.h"
 
 namespace tp {
@@ -47,6 +49,12 @@ class PainterTest : public ::testing::Test {
     SDL_RenderClear(renderer);
     painter->DrawSprite(sprite, {0, 0, 80, 40}, Affine{}, {size * -0.5f, size}, tint);
     SDL_RenderPresent(renderer);
+  }
+  // The scene's fade and entrance are over: the painter gives back what it does not keep.
+  void Settle() {
+    const int steps = static_cast<int>(SdlPainter::kSettleSeconds / Time::kStep) + 2;
+    for (int i = 0; i < steps; ++i) Time::Advance();
+    painter->ReleaseIfSettled();
   }
   Uint32 Pixel(int x, int y) const {
     return static_cast<const Uint32*>(target->pixels)[y * (target->pitch / 4) + x] & 0xFFFFFF;
@@ -134,6 +142,42 @@ TEST_F(PainterTest, AnOpaqueMiddleCopiedUnblendedDrawsWhatBlendingDrew) {
   EXPECT_EQ(Pixel(319, 640), 0u) << "nothing left of the picture";
   EXPECT_EQ(Pixel(400, 640), 0u) << "nothing right of it";
   SDL_FreeSurface(expected);
+}
+
+TEST_F(PainterTest, ScreensLeftKeepTheirCopiesWithinTheBudgetTheLeastRecentlyShownGoFirst) {
+  const SpritePtr first = TwoColours(), second = TwoColours(), third = TwoColours();
+  const size_t copy = 60 * 30 * 4;  // 80x40 at 0.75
+  painter->SetIdleBudget(copy);
+  Frame(first, {80, 40});
+  painter->NoteSceneLoaded();
+  Frame(second, {80, 40});
+  Settle();
+  EXPECT_EQ(painter->idleCopyBytes(), copy) << "the first screen's copy is kept";
+  painter->NoteSceneLoaded();
+  Frame(third, {80, 40});
+  Settle();
+  EXPECT_EQ(painter->idleCopyBytes(), copy) << "two screens left, room for one";
+  const long long made = painter->scaledCopiesMade();
+  Frame(second, {80, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), made) << "the screen left last is drawn from its kept copy";
+  Frame(first, {80, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), made + 1) << "the older one is scaled again";
+  EXPECT_EQ(Pixel(241, 480), 0xFF0000u);
+}
+
+TEST_F(PainterTest, OnceAScreenSettlesTheStepsOfAFadeGoAndWhatItShowsStays) {
+  const SpritePtr two = TwoColours();
+  painter->SetIdleBudget(0);
+  painter->NoteSceneLoaded();
+  for (int i = 0; i < 3; ++i) Frame(two, {80, 40}, {1, 1, 1, 0.5f});  // held half faded: a copy of its own
+  Frame(two, {80, 40});
+  EXPECT_EQ(painter->copyBytes(), 2u * 60 * 30 * 4);
+  Settle();
+  EXPECT_EQ(painter->copyBytes(), 60u * 30 * 4) << "the half-faded copy is gone";
+  const long long made = painter->scaledCopiesMade();
+  Frame(two, {80, 40});
+  EXPECT_EQ(painter->scaledCopiesMade(), made) << "what the screen shows is drawn as before";
+  EXPECT_EQ(Pixel(241, 480), 0xFF0000u);
 }
 
 }  // namespace

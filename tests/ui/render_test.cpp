@@ -1,5 +1,5 @@
 // Headless rendering: pixels of plain, faded, sliced, filled, rotated and text drawing; no redraw when idle;
-// pictures a new scene does not show give their memory back.
+// pictures give their pixels back once a screen settles, and a screen shown again is drawn from kept copies.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,12 +13,14 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
 #include "platform/ui/redraw_area.h"
 #include "platform/ui/renderer.h"
 #include "platform/ui/resources.h"
+#include "platform/ui/sdl_painter.h"
 #include "platform/ui/text.h"
 #include "test_assets.h"
 
@@ -213,28 +215,29 @@ TEST_F(RenderTest, DrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(renderer->drawCount(), drawn + 1) << "setting what is already there changes nothing";
 }
 
-TEST_F(RenderTest, APictureTheNewSceneDoesNotShowGivesItsMemoryBackAndComesBackWhenDrawnAgain) {
+TEST_F(RenderTest, PicturesGiveTheirPixelsBackOnceAScreenSettlesAndAScreenShownAgainIsNotReadAgain) {
   assets.Png("ui/red", 40, 40, [](int, int) { return 0xFFFF0000u; });
   assets.Png("ui/blue", 40, 40, [](int, int) { return 0xFF0000FFu; });
   Make(180, 320);
   renderer->Install(engine);
+  const double settle = SdlPainter::kSettleSeconds + 0.1;
   // Drawn at their own size, so the copy at the window's scale serves every frame. A page kept across scenes
   // (as the menu's pages are) holds the red picture; only the first scene shows it.
   GameObject* page = engine.persistentRoot().CreateChild("Page");
   page->SetSize({40, 40});
   page->AddComponent<Image>()->SetSprite(Resources::LoadSprite("ui/red"));
   const SpritePtr red = page->GetComponent<Image>()->sprite();
-  std::weak_ptr<Sprite> blue;
+  Image* blueImage = nullptr;
   engine.scenes().Register(0, "first", [](GameObject&) {});
   engine.scenes().Register(1, "second", [&](GameObject& root) {
     GameObject* o = root.CreateChild("Blue");
     o->SetLocalPosition({0, 300, 0});
     o->SetSize({40, 40});
-    o->AddComponent<Image>()->SetSprite(Resources::LoadSprite("ui/blue"));
-    blue = o->GetComponent<Image>()->sprite();
+    blueImage = o->AddComponent<Image>();
+    blueImage->SetSprite(Resources::LoadSprite("ui/blue"));
   });
   engine.scenes().LoadScene(0);
-  engine.StepFrames(2);
+  engine.StepSeconds(settle);
   EXPECT_THAT(Shot()->At({0, 0}), IsRgb(255, 0, 0));
   EXPECT_FALSE(red->hasPixels()) << "drawn from its copy: the decoded pixels are not kept";
 
@@ -242,15 +245,33 @@ TEST_F(RenderTest, APictureTheNewSceneDoesNotShowGivesItsMemoryBackAndComesBackW
   engine.scenes().LoadScene(1);
   engine.StepFrames(2);
   EXPECT_THAT(Shot()->At({0, 300}), IsRgb(0, 0, 255));
-  ASSERT_FALSE(blue.expired());
-  EXPECT_FALSE(blue.lock()->hasPixels());
+  const SpritePtr blue = blueImage->sprite();
+  EXPECT_TRUE(blue->hasPixels()) << "kept while the screen settles: an entrance motion may need other copies";
+  engine.StepSeconds(settle);
+  EXPECT_FALSE(blue->hasPixels());
 
+  const long long reads = Resources::picturesRead();
   engine.scenes().LoadScene(0);
-  engine.StepFrames(2);
-  EXPECT_TRUE(blue.expired()) << "a picture nobody holds is freed, not kept by the cache";
-  page->SetActive(true);
+  engine.StepSeconds(settle);
+  engine.scenes().LoadScene(1);
   engine.StepFrames(1);
-  EXPECT_THAT(Shot()->At({0, 0}), IsRgb(255, 0, 0)) << "read again from its file when drawn again";
+  EXPECT_THAT(Shot()->At({0, 300}), IsRgb(0, 0, 255));
+  EXPECT_EQ(Resources::picturesRead(), reads) << "shown again: drawn from its kept copy, its file not read";
+  EXPECT_EQ(blueImage->sprite(), blue) << "the same picture, found without reading its file";
+
+  // A new copy (another tint) needs the pixels; the file is gone: one warning, and the picture is still drawn
+  // from the copy it has, tinted at draw time.
+  std::filesystem::remove(assets.dir + "/sprites/ui/blue.png");
+  engine.StepSeconds(settle);
+  Log::ClearRecent();
+  blueImage->SetColor({0.5f, 0.5f, 0.5f, 1});
+  engine.StepFrames(4);
+  EXPECT_THAT(Shot()->At({0, 300}), IsRgb(0, 0, 128));
+  int warnings = 0;
+  for (const LogLine& line : Log::Recent())
+    if (line.text.find("ui/blue") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(Resources::picturesRead(), reads + 1) << "a file that failed is not tried again every frame";
 }
 
 TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas) {

@@ -197,9 +197,9 @@ void Renderer::Install(Engine& engine) {
   engine.AddSystem(FramePhase::Render, [self = Handle<Renderer>(this)] {
     if (Renderer* r = self.get()) r->RenderIfDirty();
   });
-  // What the new scene does not show gives its memory back after the scene's first frame.
+  // What the new scene does not show gives its memory back once the scene has settled.
   engine.scenes().AddSceneLoadedListener([self = Handle<Renderer>(this)](int) {
-    if (Renderer* r = self.get()) r->releaseAfterDraw_ = true;
+    if (Renderer* r = self.get()) r->painter_->NoteSceneLoaded();
   });
 }
 
@@ -358,6 +358,7 @@ bool Renderer::RenderIfDirty() {
   if (whole || (!kept && !pendingAreas_.empty())) Render();
   else if (!pendingAreas_.empty() && TakeAreas(changed)) DrawArea(changed);
   else drew = false;  // an idle screen costs nothing
+  painter_->ReleaseIfSettled();
   ++frameSerial_;
   if (drew) Engine::NotePresented();
   return drew;
@@ -425,13 +426,10 @@ void Renderer::Draw() {
   painter_->BeginFrame();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  const bool release = std::exchange(releaseAfterDraw_, false);
-  if (release) painter_->MarkDrawn();
   // The canvas area in the background colour; the rest of the window stays black (letter-box).
   DrawScene();
   painter_->BeginFrame();  // clears the clip
   painter_->ReleaseUnused();
-  if (release) painter_->ReleaseUndrawn();
   NoteAllDrawn();
 }
 

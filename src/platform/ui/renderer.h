@@ -104,7 +104,6 @@ class Renderer : public Lifetime {
   std::unique_ptr<GlSubBufferPresenter> subBuffer_;  // presents on a software-rasterised GL
   int width_ = 0, height_ = 0;
   long long drawCount_ = 0;
-  bool releaseAfterDraw_ = false;  // a scene was loaded: the next whole frame tells what it shows
   long long areaDrawCount_ = 0;
   std::vector<Handle<RedrawArea>> pendingAreas_;  // areas with a change not drawn yet
   long long frameSerial_ = 1;  // counts render phases: a change made in an earlier one is at rest now

@@ -25,7 +25,9 @@ struct FontCloser {
 };
 
 struct CachedSprite {
-  std::weak_ptr<Sprite> sprite;
+  // Kept for the run: without its pixels a sprite is its name, size and borders, and a screen shown again
+  // finds it without reading its file.
+  SpritePtr sprite;
   bool missing = false;  // remembered, so a missing picture is warned about once
 };
 
@@ -36,6 +38,7 @@ struct Cache {
   std::map<std::string, std::map<std::string, SpriteBorder>> slices;  // by folder
   std::map<std::pair<bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
   std::set<std::string> fontMisses;
+  long long picturesRead = 0;
 };
 
 Cache& cache() {
@@ -98,6 +101,7 @@ namespace {
 
 // The picture at `base` + ".qoi" or ".png"; nullptr (and the path tried last in `path`) when neither reads.
 SDL_Surface* ReadPicture(const std::string& base, std::string& path) {
+  ++cache().picturesRead;
   // A large picture may also ship as QOI, which decodes several times faster than PNG; the PNG serves otherwise.
   path = base + ".qoi";
   std::error_code ec;
@@ -115,7 +119,7 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
   Cache& c = cache();
   CachedSprite& cached = c.sprites[name];
   if (cached.missing) return nullptr;
-  if (SpritePtr alive = cached.sprite.lock()) return alive;
+  if (cached.sprite) return cached.sprite;
   if (!SafeName(name)) {
     Log::Warning("Sprite name \"" + name + "\" is not a relative path inside the sprites folder");
     cached.missing = true;
@@ -152,19 +156,12 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
 
 size_t Resources::ReleasePixels() {
   size_t freed = 0;
-  auto& sprites = cache().sprites;
-  for (auto it = sprites.begin(); it != sprites.end();) {
-    if (SpritePtr sprite = it->second.sprite.lock()) {
-      freed += sprite->ReleasePixels();
-      ++it;
-    } else if (!it->second.missing) {
-      it = sprites.erase(it);  // nobody holds it any more
-    } else {
-      ++it;
-    }
-  }
+  for (auto& [name, cached] : cache().sprites)
+    if (cached.sprite) freed += cached.sprite->ReleasePixels();
   return freed;
 }
+
+long long Resources::picturesRead() { return cache().picturesRead; }
 
 TTF_Font* Resources::Font(bool bold, int pixelSize) {
   Cache& c = cache();

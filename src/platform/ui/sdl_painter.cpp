@@ -8,6 +8,7 @@
 
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
+#include "platform/engine/time.h"
 #include "platform/ui/resources.h"
 
 namespace tp {
@@ -69,6 +70,7 @@ void SdlPainter::BeginFrame() {
   // x' = (x + W/2) s + off.x ; y' = h - ((y + H/2) s + off.y)
   screen_ = {s, 0, 0, -s, Camera::kCanvasWidth / 2 * s + off.x, h - (Camera::kCanvasHeight / 2 * s + off.y)};
   pixelsPerUnit_ = s;
+  ++frame_;
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -84,22 +86,81 @@ void SdlPainter::ReleaseUnused() {
   }
 }
 
-void SdlPainter::MarkDrawn() {
-  for (auto& [sprite, entry] : textures_) entry.drawnSinceMark = false;
+void SdlPainter::NoteSceneLoaded() {
+  sceneLoadFrame_ = frame_;
+  settling_ = true;
+  settledAt_ = Time::unscaledTime() + kSettleSeconds;
 }
 
-size_t SdlPainter::ReleaseUndrawn() {
-  size_t freed = 0;
-  for (auto it = textures_.begin(); it != textures_.end();) {
-    if (it->second.drawnSinceMark && !it->second.owner.expired()) {
-      ++it;
+size_t SdlPainter::ReleaseIfSettled() {
+  if (!settling_ || Time::unscaledTime() < settledAt_) return 0;
+  settling_ = false;
+  ReleaseUnused();
+  return TrimIdle() + Resources::ReleasePixels();
+}
+
+size_t SdlPainter::copyBytes() const {
+  size_t bytes = 0;
+  for (const auto& [sprite, entry] : textures_)
+    for (const Copy& copy : entry.copies) bytes += copy.bytes();
+  return bytes;
+}
+
+size_t SdlPainter::idleCopyBytes() const {
+  size_t bytes = 0;
+  for (const auto& [sprite, entry] : textures_)
+    for (const Copy& copy : entry.copies)
+      if (Idle(copy)) bytes += copy.bytes();
+  return bytes;
+}
+
+size_t SdlPainter::TrimIdle() {
+  size_t budget = idleBudget_;
+  if (!idleBudgetSet_) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
+    budget = kIdleScreens * static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+  }
+  struct Spare {
+    int rank;
+    long long lastUse;
+    Entry* entry;
+    SDL_Texture* texture;
+    size_t bytes;
+  };
+  std::vector<Spare> spare;
+  for (auto& [key, entry] : textures_) {
+    const SpritePtr sprite = entry.owner.lock();
+    if (!sprite) continue;
+    const int baseW = std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite->width()) * entry.scale)));
+    const int baseH = std::max(1, static_cast<int>(std::lround(static_cast<float>(sprite->height()) * entry.scale)));
+    long long latest = 0;
+    for (const Copy& copy : entry.copies) latest = std::max(latest, copy.lastUse);
+    // What the scene shows stays. The rest is spare: the copies of what it does not show, and the steps of a
+    // fade or zoom that led to what it shows.
+    for (const Copy& copy : entry.copies) {
+      if (!Idle(copy) && copy.lastUse == latest) continue;
+      // Kept first, most recently drawn first: the plain copy at the window's scale, which serves any draw of
+      // the picture without its pixels; then the picture's last look; then the steps.
+      const bool base = copy.argb == 0xFFFFFFFF && copy.w == baseW && copy.h == baseH;
+      spare.push_back({base ? 0 : copy.lastUse == latest ? 1 : 2, copy.lastUse, &entry, copy.texture, copy.bytes()});
+    }
+  }
+  std::sort(spare.begin(), spare.end(), [](const Spare& a, const Spare& b) {
+    return a.rank != b.rank ? a.rank < b.rank : a.lastUse > b.lastUse;
+  });
+  size_t kept = 0, freed = 0;
+  for (const Spare& s : spare) {
+    if (kept + s.bytes <= budget) {
+      kept += s.bytes;
       continue;
     }
-    for (const Copy& copy : it->second.copies) freed += static_cast<size_t>(copy.w) * static_cast<size_t>(copy.h) * 4;
-    Destroy(it->second);
-    it = textures_.erase(it);
+    auto& copies = s.entry->copies;
+    copies.erase(std::find_if(copies.begin(), copies.end(), [&](const Copy& c) { return c.texture == s.texture; }));
+    SDL_DestroyTexture(s.texture);
+    freed += s.bytes;
   }
-  return freed + Resources::ReleasePixels();
+  return freed;
 }
 
 SdlPainter::Copy SdlPainter::MakeCopy(const Sprite& sprite, unsigned argb, int w, int h) {
@@ -160,9 +221,8 @@ SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
     it = textures_.end();
   }
   if (it == textures_.end())
-    it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, true, {}, {}, {}}).first;
+    it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}}).first;
   Entry& entry = it->second;
-  entry.drawnSinceMark = true;
   if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
     Destroy(entry);
     entry.scale = pixelsPerUnit_;
@@ -190,11 +250,15 @@ bool SdlPainter::PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part) 
 
 const SdlPainter::Copy* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h,
                                            bool make) {
-  for (const Copy& c : entry.copies)
-    if (c.argb == argb && c.w == w && c.h == h) return &c;
+  for (Copy& c : entry.copies)
+    if (c.argb == argb && c.w == w && c.h == h) {
+      c.lastUse = frame_;
+      return &c;
+    }
   if (!make || entry.copies.size() >= kMaxCopies) return nullptr;
   Copy copy = MakeCopy(sprite, argb, w, h);
   if (!copy.texture) return nullptr;
+  copy.lastUse = frame_;
   entry.copies.push_back(copy);
   return &entry.copies.back();
 }
@@ -337,7 +401,8 @@ void SourceSpan(float from, float length, float scale, int limit, float exact, f
 
 void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) {
   if (Channel(tint.a) == 0) {  // a picture fading in is still shown: its copies stay
-    if (auto it = textures_.find(sprite.get()); it != textures_.end()) it->second.drawnSinceMark = true;
+    if (auto it = textures_.find(sprite.get()); it != textures_.end())
+      for (Copy& copy : it->second.copies) copy.lastUse = frame_;
     return;
   }
   if (rect.size.x <= 0 || rect.size.y <= 0 || source.w <= 0 || source.h <= 0) return;

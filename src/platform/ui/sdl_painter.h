@@ -33,13 +33,25 @@ class SdlPainter : public Painter {
   void BeginFrame();
   // Frees the textures of sprites nobody holds any more.
   void ReleaseUnused();
-  // Starts a count of the pictures asked for (drawn, or about to be: a fully clear draw counts too).
-  void MarkDrawn();
-  // Frees the copies of every picture not asked for since MarkDrawn (after a scene change: what the new scene
-  // does not show), then the decoded pixels of every loaded sprite, which the copies now stand for. Both come
-  // back when needed again. The bytes freed.
-  size_t ReleaseUndrawn();
+  // A scene was loaded: copies it does not ask for (draw, or is about to: a fully clear draw counts too) by the
+  // time it has settled become spare.
+  void NoteSceneLoaded();
+  // Call every step: once the scene loaded last has been shown for kSettleSeconds (its fade and entrance
+  // motions are over), frees the spare copies past the budget, then the decoded pixels of every loaded sprite,
+  // which the copies now stand for. Both come back when needed again. The bytes freed (0 until then).
+  size_t ReleaseIfSettled();
+  static constexpr double kSettleSeconds = 1.0;
+  // The bytes of spare copies kept, so that a screen shown again draws its first frame from them instead of
+  // reading and scaling its pictures again; by default kIdleScreens window-sized pictures.
+  void SetIdleBudget(size_t bytes) {
+    idleBudget_ = bytes;
+    idleBudgetSet_ = true;
+  }
+  static constexpr size_t kIdleScreens = 3;
   size_t textureCount() const { return textures_.size(); }
+  // The bytes of all copies, and of those the scene loaded last has not asked for.
+  size_t copyBytes() const;
+  size_t idleCopyBytes() const;
   // Pictures scaled to the window's scale so far (each once per scale, tint included), for tests and benchmarks.
   long long scaledCopiesMade() const { return scaledCopiesMade_; }
   // Draws whose opaque middle was copied without blending, for tests.
@@ -82,11 +94,12 @@ class SdlPainter : public Painter {
     // How far in from every edge the copy is fully opaque (a rounded tile's middle): drawn pixel for pixel, that
     // middle is copied without blending. 0 when nothing worth it is.
     int opaqueInset = 0;
+    long long lastUse = 0;  // the frame that last asked for it
+    size_t bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
   };
   struct Entry {
     std::weak_ptr<Sprite> owner;
     float scale = 1;  // the window scale the copies were made for; a resize drops them
-    bool drawnSinceMark = true;
     std::vector<Copy> copies;
     // Recent draws no copy fits: one asked for again (a still picture, not a fade or zoom animating) gets its
     // copy.
@@ -127,10 +140,21 @@ class SdlPainter : public Painter {
   static void Destroy(Entry& entry);
   void ApplyClip();
 
+  bool Idle(const Copy& copy) const { return copy.lastUse <= sceneLoadFrame_; }
+  // Frees the spare copies past the budget: the copies of pictures the scene does not show, and the steps of a
+  // fade or zoom that led to what it shows. The bytes freed.
+  size_t TrimIdle();
+
   SDL_Renderer* renderer_;
   unsigned targetFormat_;
   long long scaledCopiesMade_ = 0;
   long long opaqueMiddlesDrawn_ = 0;
+  long long frame_ = 0;  // counts BeginFrame calls
+  long long sceneLoadFrame_ = 0;  // copies not asked for since this frame are idle: the scene does not show them
+  bool settling_ = false;
+  double settledAt_ = 0;  // unscaled time
+  size_t idleBudget_ = 0;
+  bool idleBudgetSet_ = false;  // else kIdleScreens window-sized pictures
   Affine screen_{};
   float pixelsPerUnit_ = 1;
   std::unordered_map<const Sprite*, Entry> textures_;
