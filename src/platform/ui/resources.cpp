@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,6 +115,44 @@ SDL_Surface* ReadPicture(const std::string& base, std::string& path) {
   return surface;
 }
 
+// The size a PNG or QOI file says its picture has, read from its header alone; false (and why in `error`) when
+// the file is missing or no such picture.
+bool ReadPictureSize(const std::string& path, int& width, int& height, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "cannot open it";
+    return false;
+  }
+  unsigned char h[24] = {};
+  in.read(reinterpret_cast<char*>(h), sizeof h);
+  const auto count = in.gcount();
+  auto be32 = [&h](int at) {
+    return static_cast<std::uint32_t>(h[at]) << 24 | static_cast<std::uint32_t>(h[at + 1]) << 16 |
+           static_cast<std::uint32_t>(h[at + 2]) << 8 | static_cast<std::uint32_t>(h[at + 3]);
+  };
+  static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  std::uint32_t w = 0, ht = 0;
+  if (count >= 24 && std::equal(std::begin(kPng), std::end(kPng), h)) {
+    w = be32(16);
+    ht = be32(20);
+  } else if (count >= 14 && h[0] == 'q' && h[1] == 'o' && h[2] == 'i' && h[3] == 'f') {
+    w = be32(4);
+    ht = be32(8);
+  } else {
+    error = "not a PNG or QOI picture";
+    return false;
+  }
+  // Far past any picture the game draws: a header saying so is broken, and decoding it would take gigabytes.
+  constexpr std::uint32_t kMaxSide = 16384;
+  if (w == 0 || ht == 0 || w > kMaxSide || ht > kMaxSide) {
+    error = "its header gives a size of " + std::to_string(w) + "x" + std::to_string(ht);
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(ht);
+  return true;
+}
+
 }  // namespace
 
 SpritePtr Resources::LoadSprite(const std::string& name) {
@@ -126,12 +166,18 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
     return nullptr;
   }
   const std::string base = AssetsDir() + "/sprites/" + name;
-  std::string path;
-  SDL_Surface* surface = ReadPicture(base, path);
-  if (!surface) {
-    Log::Warning("Missing sprite " + path + " (" + IMG_GetError() + ")");
-    cached.missing = true;
-    return nullptr;
+  // Only the size is read now: the pixels are decoded when a copy of the picture is first made.
+  int width = 0, height = 0;
+  std::string error;
+  std::error_code ec;
+  std::string path = base + ".qoi";
+  if (!std::filesystem::exists(path, ec) || !ReadPictureSize(path, width, height, error)) {
+    path = base + ".png";
+    if (!ReadPictureSize(path, width, height, error)) {
+      Log::Warning("Missing sprite " + path + " (" + error + ")");
+      cached.missing = true;
+      return nullptr;
+    }
   }
   size_t slash = name.rfind('/');
   std::string folder = slash == std::string::npos ? "" : name.substr(0, slash);
@@ -139,16 +185,12 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
   SpriteBorder border;
   const auto& slices = SlicesOf(folder);
   if (auto it = slices.find(file); it != slices.end()) border = it->second;
-  auto sprite = std::make_shared<Sprite>(name, surface, border);
-  if (!sprite->hasPixels()) {
-    cached.missing = true;
-    return nullptr;
-  }
-  sprite->SetReader([base] {
+  // A file that fails to decode is told once, when first drawn, and draws nothing.
+  auto sprite = std::make_shared<Sprite>(name, width, height, border, [base] {
     std::string from;
-    SDL_Surface* again = ReadPicture(base, from);
-    if (!again) Log::Warning("Cannot read sprite " + from + " again (" + IMG_GetError() + ")");
-    return again;
+    SDL_Surface* read = ReadPicture(base, from);
+    if (!read) Log::Warning("Cannot read sprite " + from + " (" + IMG_GetError() + ")");
+    return read;
   });
   cached.sprite = sprite;
   return sprite;

@@ -15,17 +15,19 @@ class Resources {
   static void SetAssetsDir(const std::string& path);
   static const std::string& AssetsDir();
 
-  // "ui/button_primary" -> <assets>/sprites/ui/button_primary.png. A missing or unreadable file gives nullptr
-  // and one warning naming it (later calls for the same name stay quiet). The file is read on the first call;
-  // the sprite is kept for the run, so a later call (a screen shown again) gets it at once, and its pixels,
-  // once released, are read again only when a new copy of it must be made.
+  // "ui/button_primary" -> <assets>/sprites/ui/button_primary.png (or .qoi). A missing file, or one that is
+  // no PNG or QOI picture, gives nullptr and one warning naming it (later calls for the same name stay quiet).
+  // The first call reads only the picture's size; its pixels are decoded when a copy of it is first made (a
+  // file that fails then is warned about once and draws nothing). The sprite is kept for the run, so a later
+  // call (a screen shown again) gets it at once, and its pixels, once released, are read again only when a new
+  // copy of it must be made.
   static SpritePtr LoadSprite(const std::string& name);
 
   // Frees the decoded pixels of every loaded sprite (each reads its file again when they are next needed):
   // what is drawn is drawn from the painter's copies. The bytes freed.
   static size_t ReleasePixels();
 
-  // Picture files read so far, first reads and reads again alike (tests and benchmarks).
+  // Pictures decoded from their files so far, first reads and reads again alike (tests and benchmarks).
   static long long picturesRead();
 
   // DejaVu Sans (or Bold) opened at `pixelSize`; nullptr (one warning) when the font file is missing.

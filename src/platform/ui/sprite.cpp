@@ -43,7 +43,18 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
     width_ = surface_->w;
     height_ = surface_->h;
     opaque_ = AllOpaque(surface_);
+    opacityKnown_ = true;
   }
+  FitBorders();
+}
+
+Sprite::Sprite(std::string name, int width, int height, SpriteBorder border, Reader reader)
+    : name_(std::move(name)), reader_(std::move(reader)), width_(std::max(0, width)), height_(std::max(0, height)),
+      border_(border) {
+  FitBorders();
+}
+
+void Sprite::FitBorders() {
   // Borders that overlap would fold the middle inside out; keep them within the picture.
   auto fit = [](float& a, float& b, float limit) {
     a = std::max(0.0f, a);
@@ -73,6 +84,10 @@ SDL_Surface* Sprite::surface() const {
     read = nullptr;
   }
   if (!read) reader_ = nullptr;
+  if (read && !opacityKnown_) {
+    opaque_ = AllOpaque(read);
+    opacityKnown_ = true;
+  }
   surface_ = read;
   return surface_;
 }

@@ -20,8 +20,12 @@ struct SpriteBorder {
 
 class Sprite {
  public:
+  using Reader = std::function<SDL_Surface*()>;
   // Takes ownership of `surface` (converted to 32-bit ARGB if it is in another format).
   Sprite(std::string name, SDL_Surface* surface, SpriteBorder border = {});
+  // A picture known by its size: `reader` gives its pixels when they are first needed (a picture a screen
+  // never draws, such as a hint's, is never decoded).
+  Sprite(std::string name, int width, int height, SpriteBorder border, Reader reader);
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
@@ -32,7 +36,7 @@ class Sprite {
   Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
   const SpriteBorder& border() const { return border_; }
   // Every pixel fully opaque: such a picture can be copied without blending, which software rendering does
-  // several times faster.
+  // several times faster. Known once the pixels have been read (false before).
   bool opaque() const { return opaque_; }
   // The pixels, ARGB8888; read back from the picture's file when they were released. nullptr only when the
   // conversion (or the read) failed.
@@ -40,7 +44,6 @@ class Sprite {
 
   // Where released pixels come back from (the picture's file, decoded as when it was first loaded). A sprite
   // without one keeps its pixels for life: they exist nowhere else.
-  using Reader = std::function<SDL_Surface*()>;
   void SetReader(Reader reader) { reader_ = std::move(reader); }
   // Frees the pixels when they can be read again; the size, borders and opacity stay known. The bytes freed.
   size_t ReleasePixels();
@@ -53,7 +56,10 @@ class Sprite {
   mutable Reader reader_;  // dropped when a read fails, so a broken file is not read again every frame
   int width_ = 0, height_ = 0;
   SpriteBorder border_;
-  bool opaque_ = false;
+  mutable bool opaque_ = false;
+  mutable bool opacityKnown_ = false;
+
+  void FitBorders();
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
