@@ -87,6 +87,13 @@ void SdlPainter::ReleaseUnused() {
 }
 
 void SdlPainter::NoteSceneLoaded() {
+  // A scene left before it settled (a player tapping on at once) gives back its spare copies now, and the
+  // pictures decoded so far their pixels, before the new scene decodes its own: else they would pile up.
+  if (settling_) {
+    ReleaseUnused();
+    TrimIdle();
+  }
+  Resources::ReleasePixels();
   sceneLoadFrame_ = frame_;
   settling_ = true;
   settledAt_ = Time::unscaledTime() + kSettleSeconds;

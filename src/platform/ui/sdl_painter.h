@@ -33,8 +33,9 @@ class SdlPainter : public Painter {
   void BeginFrame();
   // Frees the textures of sprites nobody holds any more.
   void ReleaseUnused();
-  // A scene was loaded: copies it does not ask for (draw, or is about to: a fully clear draw counts too) by the
-  // time it has settled become spare.
+  // A scene was loaded (call before its first frame): the pictures decoded so far give back their pixels, and
+  // copies it does not ask for (draw, or is about to: a fully clear draw counts too) by the time it has settled
+  // become spare.
   void NoteSceneLoaded();
   // Call every step: once the scene loaded last has been shown for kSettleSeconds (its fade and entrance
   // motions are over), frees the spare copies past the budget, then the decoded pixels of every loaded sprite,
