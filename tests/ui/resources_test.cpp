@@ -1,4 +1,5 @@
-// Resources: sprites with their slice borders, the cache, and clear failures for missing or bad files.
+// Resources: sprites with their slice borders, the cache, pixels decoded when first needed, and clear failures
+// for missing or bad files.
 #include <gtest/gtest.h>
 
 #include "platform/engine/log.h"
@@ -34,6 +35,38 @@ TEST(Resources, MissingOrUnsafeNamesGiveNullAndOneWarning) {
   EXPECT_TRUE(log.Contains("sprites/ui/nothing.png"));
   for (const char* name : {"../fonts/DejaVuSans", "/etc/passwd", "ui//x", ""})
     EXPECT_EQ(Resources::LoadSprite(name), nullptr) << name;
+}
+
+TEST(Resources, APictureIsDecodedWhenFirstNeededAndOneThatFailsThenWarnsOnceAndHasNoPixels) {
+  testing::TestAssets assets;
+  assets.Png("ui/plain", 4, 4, [](int, int) { return 0xFF000000u; });
+  // A PNG header saying 8x8, then no picture data.
+  const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0", 29);
+  assets.File("sprites/ui/broken.png", header + "not a picture");
+  assets.File("sprites/ui/words.png", "just some words, no picture at all");
+  LogCapture log;
+  const long long reads = Resources::picturesRead();
+  SpritePtr plain = Resources::LoadSprite("ui/plain");
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->size(), (Vec2{4, 4}));
+  EXPECT_FALSE(plain->hasPixels());
+  EXPECT_EQ(Resources::picturesRead(), reads) << "its size is all a layout needs";
+  ASSERT_NE(plain->surface(), nullptr);
+  EXPECT_TRUE(plain->opaque());
+  EXPECT_EQ(Resources::picturesRead(), reads + 1);
+
+  SpritePtr broken = Resources::LoadSprite("ui/broken");
+  ASSERT_NE(broken, nullptr);
+  EXPECT_EQ(broken->size(), (Vec2{8, 8}));
+  EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+  EXPECT_EQ(broken->surface(), nullptr);
+  EXPECT_EQ(broken->surface(), nullptr);
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1u) << "told once, not on every frame that draws it";
+  EXPECT_TRUE(log.Contains("sprites/ui/broken.png"));
+  EXPECT_EQ(Resources::picturesRead(), reads + 2) << "and not read again";
+
+  EXPECT_EQ(Resources::LoadSprite("ui/words"), nullptr) << "no picture at all: no sprite, as for a missing file";
+  EXPECT_TRUE(log.Contains("sprites/ui/words.png"));
 }
 
 TEST(Resources, BrokenSliceTableKeepsTheSpriteWithoutBorders) {
