@@ -147,7 +147,7 @@ TEST_F(PainterTest, AnOpaqueMiddleCopiedUnblendedDrawsWhatBlendingDrew) {
 TEST_F(PainterTest, ScreensLeftKeepTheirCopiesWithinTheBudgetTheLeastRecentlyShownGoFirst) {
   const SpritePtr first = TwoColours(), second = TwoColours(), third = TwoColours();
   const size_t copy = 60 * 30 * 4;  // 80x40 at 0.75
-  painter->SetIdleBudget(copy);
+  painter->SetSpareBudget(copy);
   Frame(first, {80, 40});
   painter->NoteSceneLoaded();
   Frame(second, {80, 40});
@@ -167,7 +167,7 @@ TEST_F(PainterTest, ScreensLeftKeepTheirCopiesWithinTheBudgetTheLeastRecentlySho
 
 TEST_F(PainterTest, OnceAScreenSettlesTheStepsOfAFadeGoAndWhatItShowsStays) {
   const SpritePtr two = TwoColours();
-  painter->SetIdleBudget(0);
+  painter->SetSpareBudget(0);
   painter->NoteSceneLoaded();
   for (int i = 0; i < 3; ++i) Frame(two, {80, 40}, {1, 1, 1, 0.5f});  // held half faded: a copy of its own
   Frame(two, {80, 40});

@@ -91,7 +91,7 @@ void SdlPainter::NoteSceneLoaded() {
   // pictures decoded so far their pixels, before the new scene decodes its own: else they would pile up.
   if (settling_) {
     ReleaseUnused();
-    TrimIdle();
+    TrimSpare();
   }
   Resources::ReleasePixels();
   sceneLoadFrame_ = frame_;
@@ -103,7 +103,7 @@ size_t SdlPainter::ReleaseIfSettled() {
   if (!settling_ || Time::unscaledTime() < settledAt_) return 0;
   settling_ = false;
   ReleaseUnused();
-  return TrimIdle() + Resources::ReleasePixels();
+  return TrimSpare() + Resources::ReleasePixels();
 }
 
 size_t SdlPainter::copyBytes() const {
@@ -121,12 +121,12 @@ size_t SdlPainter::idleCopyBytes() const {
   return bytes;
 }
 
-size_t SdlPainter::TrimIdle() {
-  size_t budget = idleBudget_;
-  if (!idleBudgetSet_) {
+size_t SdlPainter::TrimSpare() {
+  size_t budget = spareBudget_;
+  if (!spareBudgetSet_) {
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) w = h = 0;
-    budget = kIdleScreens * static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
+    budget = kSpareScreens * static_cast<size_t>(std::max(w, 0)) * static_cast<size_t>(std::max(h, 0)) * 4;
   }
   struct Spare {
     int rank;

@@ -43,12 +43,12 @@ class SdlPainter : public Painter {
   size_t ReleaseIfSettled();
   static constexpr double kSettleSeconds = 1.0;
   // The bytes of spare copies kept, so that a screen shown again draws its first frame from them instead of
-  // reading and scaling its pictures again; by default kIdleScreens window-sized pictures.
-  void SetIdleBudget(size_t bytes) {
-    idleBudget_ = bytes;
-    idleBudgetSet_ = true;
+  // reading and scaling its pictures again; by default kSpareScreens window-sized pictures.
+  void SetSpareBudget(size_t bytes) {
+    spareBudget_ = bytes;
+    spareBudgetSet_ = true;
   }
-  static constexpr size_t kIdleScreens = 3;
+  static constexpr size_t kSpareScreens = 3;
   size_t textureCount() const { return textures_.size(); }
   // The bytes of all copies, and of those the scene loaded last has not asked for.
   size_t copyBytes() const;
@@ -144,7 +144,7 @@ class SdlPainter : public Painter {
   bool Idle(const Copy& copy) const { return copy.lastUse <= sceneLoadFrame_; }
   // Frees the spare copies past the budget: the copies of pictures the scene does not show, and the steps of a
   // fade or zoom that led to what it shows. The bytes freed.
-  size_t TrimIdle();
+  size_t TrimSpare();
 
   SDL_Renderer* renderer_;
   unsigned targetFormat_;
@@ -154,8 +154,8 @@ class SdlPainter : public Painter {
   long long sceneLoadFrame_ = 0;  // copies not asked for since this frame are idle: the scene does not show them
   bool settling_ = false;
   double settledAt_ = 0;  // unscaled time
-  size_t idleBudget_ = 0;
-  bool idleBudgetSet_ = false;  // else kIdleScreens window-sized pictures
+  size_t spareBudget_ = 0;
+  bool spareBudgetSet_ = false;  // else kSpareScreens window-sized pictures
   Affine screen_{};
   float pixelsPerUnit_ = 1;
   std::unordered_map<const Sprite*, Entry> textures_;
