@@ -162,7 +162,7 @@ echo
 checks=()
 for i in $(seq "$runs"); do
   t0=$(date +%s%N)
-  "$build/tools/levelcheck/levelcheck" "$source_dir/assets/levels" >/dev/null
+  "$build/tools/levelcheck/levelcheck" "$source_dir/assets/levels" >/dev/null 2>&1
   checks+=($(( ($(date +%s%N) - t0) / 1000000 )))
 done
 echo "levelcheck over every shipped level: $(printf '%s\n' "${checks[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p") ms"
