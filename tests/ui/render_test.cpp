@@ -17,6 +17,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/redraw_area.h"
 #include "platform/ui/renderer.h"
 #include "platform/ui/resources.h"
@@ -96,6 +97,33 @@ TEST_F(RenderTest, SolidAndTranslucentRectsLetterBoxedOnTheBackground) {
   EXPECT_THAT(f->AtPixel(5, 320), IsRgb(0, 0, 0)) << "the letter-box";
   EXPECT_THAT(f->At({100, -200}), IsRgb(128, 128, 128)) << "half-transparent white over black";
   EXPECT_THAT(f->At({-200, -400}), IsRgb(128, 128, 128)) << "a group at 50% fades what it holds";
+}
+
+TEST_F(RenderTest, DrawingComponentsAddedOrDestroyedLaterTakeEffectAtOnce) {
+  Make(360, 640);
+  GameObject* faded = engine.persistentRoot().CreateChild("Faded");
+  faded->SetLocalPosition({-200, 300, 0});
+  Box({0, 0}, {100, 100}, Color::Hex(0xFFFFFF), faded);
+  auto* fade = faded->AddComponent<CanvasGroup>();
+  fade->SetAlpha(0);
+  GameObject* gone = Box({200, 300}, {100, 100}, Color::Hex(0xFF0000));
+  GameObject* masked = engine.persistentRoot().CreateChild("Masked");
+  masked->SetSize({100, 100});
+  Box({0, 0}, {300, 300}, Color::Hex(0x00FF00), masked);
+  auto before = Shot();
+  EXPECT_THAT(before->At({-200, 300}), IsRgb(0x0B, 0x18, 0x26)) << "faded out";
+  EXPECT_THAT(before->At({200, 300}), IsRgb(255, 0, 0));
+  EXPECT_THAT(before->At({120, 0}), IsRgb(0, 255, 0)) << "no mask yet";
+
+  Destroy(fade);
+  Destroy(gone->GetComponent<Image>());
+  masked->AddComponent<RectMask>();
+  engine.Step();
+  auto after = Shot();
+  EXPECT_THAT(after->At({-200, 300}), IsRgb(255, 255, 255)) << "the fade went with its group";
+  EXPECT_THAT(after->At({200, 300}), IsRgb(0x0B, 0x18, 0x26)) << "the picture went with its image";
+  EXPECT_THAT(after->At({120, 0}), IsRgb(0x0B, 0x18, 0x26)) << "clipped by the mask added later";
+  EXPECT_THAT(after->At({0, 0}), IsRgb(0, 255, 0));
 }
 
 TEST_F(RenderTest, SlicedKeepsItsBordersWhileSimpleStretchesThem) {

@@ -63,8 +63,13 @@ void Component::StartSequence(Sequence sequence) {
   ++resuming_;
   bool alive = ResumeSequence(h, name());
   --resuming_;
-  if (alive && !stopRequested_) sequences_.push_back(h);
-  else h.destroy();
+  if (alive && !stopRequested_) {
+    sequences_.push_back(h);
+    if (awoken_)
+      if (Engine* e = Engine::current()) e->NoteSequences(this);
+  } else {
+    h.destroy();
+  }
   if (stopRequested_ && resuming_ == 0) StopAllSequences();
 }
 

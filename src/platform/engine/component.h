@@ -1,6 +1,7 @@
 // Component: behaviour attached to a GameObject, with the engine's life-cycle moments and owned sequences.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 namespace tp {
 
 class GameObject;
+
+// Which drawing bases a component derives from (bits named by the drawing code), fixed when it is made, so the
+// draw walk and the redraw areas find their components without a cast per component.
+using DrawRoles = std::uint8_t;
 
 class Component : public Lifetime {
  public:
@@ -26,6 +31,8 @@ class Component : public Lifetime {
 
   template <class T>
   T* GetComponent() const;
+
+  DrawRoles drawRoles() const { return drawRoles_; }
 
   // Life-cycle moments, in this order: Awake (once, when the object first becomes active), OnEnable,
   // Start (once, before the first Update), Update every frame, OnDisable, OnDestroy.
@@ -46,6 +53,10 @@ class Component : public Lifetime {
   // nothing resumes and timed waits are held (GameObject::Pause).
   void StepSequences();
 
+ protected:
+  // For the drawing bases' constructors: the object lists the component among its drawing ones when attached.
+  void AddDrawRoles(DrawRoles roles) { drawRoles_ |= roles; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -62,6 +73,9 @@ class Component : public Lifetime {
   bool started_ = false;
   bool destroyed_ = false;
   bool updates_ = true;  // false once the empty Update above ran
+  std::uint64_t serial_ = 0;  // registration order, given by the engine
+  bool sequenced_ = false;    // in the engine's sequence walk
+  DrawRoles drawRoles_ = 0;
 
   std::vector<Sequence::Handle> sequences_;
   int resuming_ = 0;  // >0 while one of our sequences runs; stopping then is deferred

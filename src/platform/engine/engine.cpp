@@ -40,15 +40,23 @@ bool Engine::TakeAreaDirty() {
   return d;
 }
 
-void Engine::Register(Component* c) { components_.push_back(c); }
+void Engine::Register(Component* c) {
+  c->serial_ = nextSerial_++;
+  registered_.Insert(c, c->serial_);
+  if (c->updates_) updating_.Insert(c, c->serial_);
+  if (c->HasSequences()) NoteSequences(c);
+}
 
 void Engine::Unregister(Component* c) {
-  for (auto it = components_.rbegin(); it != components_.rend(); ++it)
-    if (*it == c) {
-      *it = nullptr;
-      compactPending_ = true;
-      return;
-    }
+  registered_.Remove(c, c->serial_);
+  updating_.Remove(c, c->serial_);
+  sequenced_.Remove(c, c->serial_);
+}
+
+void Engine::NoteSequences(Component* c) {
+  if (c->sequenced_) return;
+  c->sequenced_ = true;
+  sequenced_.Insert(c, c->serial_);
 }
 
 void Engine::QueueDestroy(GameObject* o) {
@@ -81,25 +89,30 @@ void Engine::Tick() {
   Time::Advance();
   RunSystems(FramePhase::Input);
   RunStarts();
-  size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->updates_ && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
-  count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->HasSequences() && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->StepSequences();
-  }
+  // A component registered during a walk is first visited by the next step's.
+  updating_.Walk(
+      nextSerial_,
+      [](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+      },
+      [](Component* c) { return c->updates_; });
+  sequenced_.Walk(
+      nextSerial_,
+      [](Component* c) {
+        if (c->HasSequences() && !c->destroyed_ && c->gameObject_->activeInHierarchy()) c->StepSequences();
+      },
+      [](Component* c) {
+        c->sequenced_ = c->HasSequences();
+        return c->sequenced_;
+      });
   RunSystems(FramePhase::AfterUpdate);
   FlushDestroyed();
   scenes_.ProcessPending();
   FlushDestroyed();
   RunStarts();  // a freshly loaded scene starts before it is first drawn
-  if (compactPending_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    compactPending_ = false;
-  }
+  registered_.Compact();
+  updating_.Compact();
+  sequenced_.Compact();
 }
 
 void Engine::Render() { RunSystems(FramePhase::Render); }
@@ -119,9 +132,12 @@ void Engine::StepSeconds(double seconds) {
 }
 
 void Engine::BroadcastApplicationPause(bool paused) {
-  size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i)
-    if (Component* c = components_[i]; c && !c->destroyed_) c->OnApplicationPause(paused);
+  registered_.Walk(
+      nextSerial_,
+      [paused](Component* c) {
+        if (!c->destroyed_) c->OnApplicationPause(paused);
+      },
+      [](Component*) { return true; });
 }
 
 namespace {
@@ -160,9 +176,7 @@ void Engine::FlushDestroyed() {
       c->StopAllSequences();
       c->destroyed_ = true;
       if (c->awoken_) c->OnDestroy();
-      GameObject* owner = c->gameObject_;
-      auto& list = owner->components_;
-      list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }), list.end());
+      c->gameObject_->RemoveComponent(c);
       Engine::MarkDirty();
     }
     auto objects = std::move(destroyObjects_);

@@ -2,10 +2,12 @@
 // then drawing. Every step is Time::kStep long; FrameLoop paces steps to real time in a window.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "platform/engine/component_list.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
@@ -69,6 +71,8 @@ class Engine {
   // ---- used by GameObject/Component ----------------------------------------------------------------------
   void Register(Component* c);
   void Unregister(Component* c);
+  // A registered component's first running sequence: it joins the step's sequence walk.
+  void NoteSequences(Component* c);
   void QueueStart(Component* c) { startQueue_.push_back(Handle<Component>(c)); }
   void QueueDestroy(GameObject* o);
   void QueueDestroy(Component* c);
@@ -89,8 +93,13 @@ class Engine {
 
   std::unique_ptr<GameObject> persistent_;
   SceneManager scenes_;
-  std::vector<Component*> components_;  // slots are nulled on unregister and compacted after the frame
-  bool compactPending_ = false;
+  // Serials give registration order; shared by every engine, so a component can only match its own entry.
+  static inline std::uint64_t nextSerial_ = 1;
+  // Every registered component; of them, those whose Update was not yet found empty, and those with sequences.
+  // A still screen's step walks only the short lists.
+  ComponentList registered_;
+  ComponentList updating_;
+  ComponentList sequenced_;
   std::vector<Handle<Component>> startQueue_;
   std::vector<Handle<GameObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;

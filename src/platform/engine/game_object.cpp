@@ -11,6 +11,7 @@ GameObject::GameObject(std::string name) : name_(std::move(name)) {}
 GameObject::~GameObject() {
   // Children first, then our components; both are owned here.
   children_.clear();
+  drawComponents_.clear();
   components_.clear();
 }
 
@@ -192,10 +193,31 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(c));
+  if (raw->drawRoles_) {
+    drawComponents_.push_back(raw);
+    drawRoles_ |= raw->drawRoles_;
+  }
   if (activeInHierarchy()) {
     raw->RunAwake();
     raw->RunEnable();
   }
+}
+
+Component* GameObject::FirstDrawComponent(DrawRoles role) const {
+  if (!(drawRoles_ & role)) return nullptr;
+  for (Component* c : drawComponents_)
+    if ((c->drawRoles_ & role) && !c->destroyed_) return c;
+  return nullptr;
+}
+
+void GameObject::RemoveComponent(const Component* c) {
+  if (c->drawRoles_) {
+    drawComponents_.erase(std::remove(drawComponents_.begin(), drawComponents_.end(), c), drawComponents_.end());
+    drawRoles_ = 0;
+    for (const Component* d : drawComponents_) drawRoles_ |= d->drawRoles_;
+  }
+  components_.erase(std::remove_if(components_.begin(), components_.end(), [&](const auto& p) { return p.get() == c; }),
+                    components_.end());
 }
 
 // ---- transform -----------------------------------------------------------------------------------------------

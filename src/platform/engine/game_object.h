@@ -70,6 +70,11 @@ class GameObject : public Lifetime {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The components with a draw role, in component order, and the union of their roles.
+  const std::vector<Component*>& drawComponents() const { return drawComponents_; }
+  DrawRoles drawRoles() const { return drawRoles_; }
+  // The first component with `role` that is not being destroyed; nullptr when there is none.
+  Component* FirstDrawComponent(DrawRoles role) const;
 
   // ---- transform (local to the parent's pivot point, canvas units; y up) --------------------------------
   Vec3 localPosition() const { return localPosition_; }
@@ -99,6 +104,8 @@ class GameObject : public Lifetime {
   friend class Engine;
 
   void AttachComponent(std::unique_ptr<Component> c);
+  // Takes a destroyed component off this object and frees it.
+  void RemoveComponent(const Component* c);
   static void ActivateTree(GameObject* top);
   static void DeactivateTree(GameObject* top);
   void CollectActive(std::vector<GameObject*>& out);
@@ -107,6 +114,8 @@ class GameObject : public Lifetime {
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Component*> drawComponents_;  // a subset of components_
+  DrawRoles drawRoles_ = 0;
   bool activeSelf_ = true;
   bool sceneRoot_ = false;
   bool pendingDestroy_ = false;

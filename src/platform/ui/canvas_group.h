@@ -8,7 +8,7 @@ namespace tp {
 
 class GameObject;
 
-class CanvasGroup : public Component, public DrawModifier {
+class CanvasGroup : public DrawModifier {
  public:
   float alpha() const { return alpha_; }
   void SetAlpha(float alpha);

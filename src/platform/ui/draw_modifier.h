@@ -2,11 +2,14 @@
 // without touching the transform that layout and hit tests use.
 #pragma once
 
+#include "platform/engine/component.h"
+#include "platform/ui/draw_roles.h"
+
 namespace tp {
 
-class DrawModifier {
+class DrawModifier : public Component {
  public:
-  virtual ~DrawModifier() = default;
+  DrawModifier() { AddDrawRoles(draw_role::kModifier); }
   virtual float drawAlpha() const { return 1; }
   // Uniform scale about the object's pivot.
   virtual float drawScale() const { return 1; }

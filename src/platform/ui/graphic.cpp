@@ -40,9 +40,12 @@ float Graphic::EffectiveAlpha() const { return color_.a * InheritedAlpha(gameObj
 
 float InheritedAlpha(const GameObject* object) {
   float alpha = 1;
-  for (const GameObject* o = object; o; o = o->parent())
-    for (const auto& c : o->components())
-      if (auto* m = dynamic_cast<const DrawModifier*>(c.get()); m && c->isActiveAndEnabled()) alpha *= m->drawAlpha();
+  for (const GameObject* o = object; o; o = o->parent()) {
+    if (!(o->drawRoles() & draw_role::kModifier)) continue;
+    for (const Component* c : o->drawComponents())
+      if ((c->drawRoles() & draw_role::kModifier) && c->isActiveAndEnabled())
+        alpha *= static_cast<const DrawModifier*>(c)->drawAlpha();
+  }
   return alpha;
 }
 

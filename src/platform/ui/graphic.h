@@ -4,6 +4,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vec.h"
+#include "platform/ui/draw_roles.h"
 #include "platform/ui/painter.h"
 
 namespace tp {
@@ -12,6 +13,8 @@ class GameObject;
 
 class Graphic : public Component {
  public:
+  Graphic() { AddDrawRoles(draw_role::kGraphic); }
+
   Color color() const { return color_; }
   void SetColor(Color c);
   // The colour's alpha.

@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/vec.h"
+#include "platform/ui/draw_roles.h"
 
 namespace tp {
 
@@ -22,6 +23,8 @@ class RedrawArea : public Component {
   float maxScale = 1;
   // See kDefaultMinShift; 0 redraws every change.
   float minShift = kDefaultMinShift;
+
+  RedrawArea() { AddDrawRoles(draw_role::kArea); }
 
   void OnEnable() override;
   void OnDisable() override;

@@ -15,7 +15,6 @@
 #include "platform/ui/draw_modifier.h"
 #include "platform/ui/gl_window_system.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/rect_mask.h"
 #include "platform/ui/redraw_area.h"
 #include "platform/ui/sdl_painter.h"
 #include "platform/ui/theme.h"
@@ -209,10 +208,10 @@ namespace {
 Affine DrawMatrix(const GameObject* o) {
   if (!o || o->isSceneRoot()) return Affine{};
   Affine m = DrawMatrix(o->parent()) * o->LocalMatrix();
-  for (const auto& c : o->components()) {
-    auto* mod = dynamic_cast<const DrawModifier*>(c.get());
-    if (!mod || !c->enabled()) continue;
-    if (float s = mod->drawScale(); s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
+  if (!(o->drawRoles() & draw_role::kModifier)) return m;
+  for (const Component* c : o->drawComponents()) {
+    if (!(c->drawRoles() & draw_role::kModifier) || !c->enabled()) continue;
+    if (float s = static_cast<const DrawModifier*>(c)->drawScale(); s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
   }
   return m;
 }
@@ -235,7 +234,7 @@ bool Renderer::NoteArea(const GameObject& changed, Engine::Change change) {
   GameObject* host = nullptr;
   RedrawArea* area = nullptr;
   for (const GameObject* o = &changed; o && !o->isSceneRoot(); o = o->parent()) {
-    if (auto* a = o->GetComponent<RedrawArea>(); a && a->enabled()) {
+    if (auto* a = static_cast<RedrawArea*>(o->FirstDrawComponent(draw_role::kArea)); a && a->enabled()) {
       host = a->gameObject();
       area = a;
       break;
@@ -446,25 +445,31 @@ void Renderer::DrawScene() {
 void Renderer::DrawTree(GameObject* o, const Affine& parent, float alpha) {
   if (!o->activeSelf()) return;
   Affine m = o->isSceneRoot() ? Affine{} : parent * o->LocalMatrix();
-  for (const auto& c : o->components()) {
-    auto* mod = dynamic_cast<const DrawModifier*>(c.get());
-    if (!mod || !c->enabled()) continue;
-    alpha *= mod->drawAlpha();
-    float s = mod->drawScale();
-    if (s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
-  }
+  // Only the object's drawing components are looked at (most objects have one or none).
+  const DrawRoles roles = o->drawRoles();
+  if (roles & draw_role::kModifier)
+    for (const Component* c : o->drawComponents()) {
+      if (!(c->drawRoles() & draw_role::kModifier) || !c->enabled()) continue;
+      auto* mod = static_cast<const DrawModifier*>(c);
+      alpha *= mod->drawAlpha();
+      float s = mod->drawScale();
+      if (s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
+    }
   if (alpha <= 0.001f) return;  // fully faded: nothing below can show
   bool clipped = false;
-  if (auto* mask = o->GetComponent<RectMask>(); mask && mask->enabled()) {
+  if (auto* mask = o->FirstDrawComponent(draw_role::kMask); mask && mask->enabled()) {
     clipped = true;
     if (!painter_->PushClip(m, {o->RectMin(), o->size()})) {
       painter_->PopClip();
       return;
     }
   }
-  for (const auto& c : o->components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled() && painter_->Visible(m, g->LocalRect()))
-      g->Draw(*painter_, m, alpha);
+  if (roles & draw_role::kGraphic)
+    for (Component* c : o->drawComponents()) {
+      if (!(c->drawRoles() & draw_role::kGraphic)) continue;
+      auto* g = static_cast<Graphic*>(c);
+      if (g->enabled() && painter_->Visible(m, g->LocalRect())) g->Draw(*painter_, m, alpha);
+    }
   for (size_t i = 0; i < o->children().size(); ++i) DrawTree(o->children()[i].get(), m, alpha);
   if (clipped) painter_->PopClip();
 }

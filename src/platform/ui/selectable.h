@@ -8,7 +8,7 @@
 
 namespace tp {
 
-class Selectable : public Component, public DrawModifier, public IPointerDownHandler, public IPointerUpHandler {
+class Selectable : public DrawModifier, public IPointerDownHandler, public IPointerUpHandler {
  public:
   static constexpr float kDisabledAlpha = 0.5f;
 
