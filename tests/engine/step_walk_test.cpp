@@ -67,21 +67,24 @@ TEST_F(StepWalkTest, ComponentsAddedFreedOrDeactivatedDuringTheUpdateWalk) {
   Actor* b = Add("b");
   Actor* c = Add("c");
   Add("d", false);  // empty Update: never in the journal, and the walk goes on past it
+  Actor* e = Add("e");
   engine.Step();
+  e->SetEnabled(false);
   journal.clear();
   a->onUpdate = [&] {
     Add("added");                                  // first updated next step
     engine.DestroyNow(b->gameObject()->Detach());  // freed at once: never reached
     c->gameObject()->SetActive(false);             // skipped while inactive
     c->StartSequence(c->Once());                   // dropped: its object is inactive
+    e->SetEnabled(true);                           // enabled behind the walk's place: updated now
   };
   engine.Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "e.Update"}));
   journal.clear();
   c->gameObject()->SetActive(true);
   c->StartSequence(c->Once());
   engine.Step();
-  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "added.Update", "c.seq"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"a.Update", "c.Update", "e.Update", "added.Update", "c.seq"}));
 }
 
 TEST_F(StepWalkTest, AComponentWhoseUpdateIsEmptyStillRunsItsSequences) {

@@ -41,6 +41,8 @@ void Component::RunAwake() {
 void Component::RunEnable() {
   if (enableCalled_ || !enabled_ || destroyed_) return;
   enableCalled_ = true;
+  if (awoken_)
+    if (Engine* e = Engine::current()) e->NoteEnabled(this);
   OnEnable();
   if (!started_)
     if (Engine* e = Engine::current()) e->QueueStart(this);
@@ -49,6 +51,8 @@ void Component::RunEnable() {
 void Component::RunDisable() {
   if (!enableCalled_) return;
   enableCalled_ = false;
+  if (awoken_)
+    if (Engine* e = Engine::current()) e->NoteDisabled(this);
   OnDisable();
 }
 

@@ -43,9 +43,14 @@ bool Engine::TakeAreaDirty() {
 void Engine::Register(Component* c) {
   c->serial_ = nextSerial_++;
   registered_.Insert(c, c->serial_);
-  if (c->updates_) updating_.Insert(c, c->serial_);
   if (c->HasSequences()) NoteSequences(c);
 }
+
+void Engine::NoteEnabled(Component* c) {
+  if (c->updates_ && c->serial_) updating_.Insert(c, c->serial_);
+}
+
+void Engine::NoteDisabled(Component* c) { updating_.Remove(c, c->serial_); }
 
 void Engine::Unregister(Component* c) {
   registered_.Remove(c, c->serial_);

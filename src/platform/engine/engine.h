@@ -71,7 +71,10 @@ class Engine {
   // ---- used by GameObject/Component ----------------------------------------------------------------------
   void Register(Component* c);
   void Unregister(Component* c);
-  // A registered component's first running sequence: it joins the step's sequence walk.
+  // A registered component was enabled (or disabled) where it is active: it joins (or leaves) the update walk.
+  void NoteEnabled(Component* c);
+  void NoteDisabled(Component* c);
+  // A registered component's first running sequence: it joins the sequence walk.
   void NoteSequences(Component* c);
   void QueueStart(Component* c) { startQueue_.push_back(Handle<Component>(c)); }
   void QueueDestroy(GameObject* o);
@@ -95,8 +98,8 @@ class Engine {
   SceneManager scenes_;
   // Serials give registration order; shared by every engine, so a component can only match its own entry.
   static inline std::uint64_t nextSerial_ = 1;
-  // Every registered component; of them, those whose Update was not yet found empty, and those with sequences.
-  // A still screen's step walks only the short lists.
+  // Every registered component; of them, the enabled ones on active objects whose Update was not yet found
+  // empty, and those with sequences. A still screen's step walks only the two short lists.
   ComponentList registered_;
   ComponentList updating_;
   ComponentList sequenced_;
