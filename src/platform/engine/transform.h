@@ -13,8 +13,13 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine Compose(Vec3 position, float rotationDegrees, Vec3 scale) {
-    float r = rotationDegrees * 3.14159265358979f / 180.0f;
-    float cs = std::cos(r), sn = std::sin(r);
+    // Most objects are not turned: cos(±0) is 1 and sin(±0) the same ±0, without calling either.
+    float cs = 1, sn = rotationDegrees;
+    if (rotationDegrees != 0) {
+      float r = rotationDegrees * 3.14159265358979f / 180.0f;
+      cs = std::cos(r);
+      sn = std::sin(r);
+    }
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
   }
   friend Affine operator*(const Affine& m, const Affine& n) {

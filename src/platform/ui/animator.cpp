@@ -42,9 +42,8 @@ const std::string& Animator::currentStateName() const {
 }
 
 bool Animator::isPlaying() const {
-  auto it = states_.find(current_);
-  if (needsEntry_ || it == states_.end()) return false;
-  return it->second.clip.loop || !posedEnd_;
+  if (needsEntry_ || !currentState_) return false;
+  return currentState_->clip.loop || !posedEnd_;
 }
 
 void Animator::Play(const std::string& state) {
@@ -72,6 +71,7 @@ void Animator::Enter(const std::string& name) {
     return;
   }
   current_ = name;
+  currentState_ = &it->second;  // map nodes stay put, and states are never removed
   posedEnd_ = false;
   normalizedTime_ = it->second.clip.duration > 0 ? 0 : 1;
   Pose();
@@ -79,9 +79,8 @@ void Animator::Enter(const std::string& name) {
 }
 
 void Animator::Pose() {
-  auto it = states_.find(current_);
-  if (it == states_.end() || !gameObject()) return;
-  const AnimationClip& clip = it->second.clip;
+  if (!currentState_ || !gameObject()) return;
+  const AnimationClip& clip = currentState_->clip;
   float t = normalizedTime_;
   if (clip.loop) {
     t = t - std::floor(t);
@@ -112,9 +111,8 @@ void Animator::Update() {
     if (states_.empty()) return;
     EnterDefault();
   }
-  auto it = states_.find(current_);
-  if (it == states_.end()) return;
-  const AnimationClip& clip = it->second.clip;
+  if (!currentState_) return;
+  const AnimationClip& clip = currentState_->clip;
   float dt = mode_ == UpdateMode::Scaled ? Time::deltaTime() : Time::unscaledDeltaTime();
   if (clip.duration > 0) normalizedTime_ += dt / clip.duration;
   else normalizedTime_ = 1;

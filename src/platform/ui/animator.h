@@ -83,6 +83,7 @@ class Animator : public Component {
   UpdateMode mode_ = UpdateMode::Scaled;
 
   std::string current_;
+  const State* currentState_ = nullptr;  // states_[current_], kept so a step looks nothing up by name
   float normalizedTime_ = 0;
   bool needsEntry_ = true;  // the default state is entered on activation
   bool posedEnd_ = false;  // a finished clip is posed at its end once, then left alone
