@@ -1,8 +1,6 @@
 // The engine step and deferred destruction.
 #include "platform/engine/engine.h"
 
-#include <algorithm>
-
 namespace tp {
 
 Engine::Engine()
