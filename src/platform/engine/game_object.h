@@ -70,11 +70,15 @@ class GameObject : public Lifetime {
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-  // The components with a draw role, in component order, and the union of their roles.
-  const std::vector<Component*>& drawComponents() const { return drawComponents_; }
-  DrawRoles drawRoles() const { return drawRoles_; }
   // The first component with `role` that is not being destroyed; nullptr when there is none.
   Component* FirstDrawComponent(DrawRoles role) const;
+  // Calls f(component) for each component with `role`, in component order; an object without one costs a test.
+  template <class F>
+  void ForEachDrawComponent(DrawRoles role, F&& f) const {
+    if (!(drawRoles_ & role)) return;
+    for (Component* c : drawComponents_)
+      if (c->drawRoles() & role) f(c);
+  }
 
   // ---- transform (local to the parent's pivot point, canvas units; y up) --------------------------------
   Vec3 localPosition() const { return localPosition_; }

@@ -40,12 +40,10 @@ float Graphic::EffectiveAlpha() const { return color_.a * InheritedAlpha(gameObj
 
 float InheritedAlpha(const GameObject* object) {
   float alpha = 1;
-  for (const GameObject* o = object; o; o = o->parent()) {
-    if (!(o->drawRoles() & draw_role::kModifier)) continue;
-    for (const Component* c : o->drawComponents())
-      if ((c->drawRoles() & draw_role::kModifier) && c->isActiveAndEnabled())
-        alpha *= static_cast<const DrawModifier*>(c)->drawAlpha();
-  }
+  for (const GameObject* o = object; o; o = o->parent())
+    o->ForEachDrawComponent(draw_role::kModifier, [&alpha](const Component* c) {
+      if (c->isActiveAndEnabled()) alpha *= static_cast<const DrawModifier*>(c)->drawAlpha();
+    });
   return alpha;
 }
 

@@ -208,11 +208,10 @@ namespace {
 Affine DrawMatrix(const GameObject* o) {
   if (!o || o->isSceneRoot()) return Affine{};
   Affine m = DrawMatrix(o->parent()) * o->LocalMatrix();
-  if (!(o->drawRoles() & draw_role::kModifier)) return m;
-  for (const Component* c : o->drawComponents()) {
-    if (!(c->drawRoles() & draw_role::kModifier) || !c->enabled()) continue;
+  o->ForEachDrawComponent(draw_role::kModifier, [&m](const Component* c) {
+    if (!c->enabled()) return;
     if (float s = static_cast<const DrawModifier*>(c)->drawScale(); s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
-  }
+  });
   return m;
 }
 
@@ -446,15 +445,13 @@ void Renderer::DrawTree(GameObject* o, const Affine& parent, float alpha) {
   if (!o->activeSelf()) return;
   Affine m = o->isSceneRoot() ? Affine{} : parent * o->LocalMatrix();
   // Only the object's drawing components are looked at (most objects have one or none).
-  const DrawRoles roles = o->drawRoles();
-  if (roles & draw_role::kModifier)
-    for (const Component* c : o->drawComponents()) {
-      if (!(c->drawRoles() & draw_role::kModifier) || !c->enabled()) continue;
-      auto* mod = static_cast<const DrawModifier*>(c);
-      alpha *= mod->drawAlpha();
-      float s = mod->drawScale();
-      if (s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
-    }
+  o->ForEachDrawComponent(draw_role::kModifier, [&](const Component* c) {
+    if (!c->enabled()) return;
+    auto* mod = static_cast<const DrawModifier*>(c);
+    alpha *= mod->drawAlpha();
+    float s = mod->drawScale();
+    if (s != 1) m = m * Affine{s, 0, 0, s, 0, 0};
+  });
   if (alpha <= 0.001f) return;  // fully faded: nothing below can show
   bool clipped = false;
   if (auto* mask = o->FirstDrawComponent(draw_role::kMask); mask && mask->enabled()) {
@@ -464,12 +461,10 @@ void Renderer::DrawTree(GameObject* o, const Affine& parent, float alpha) {
       return;
     }
   }
-  if (roles & draw_role::kGraphic)
-    for (Component* c : o->drawComponents()) {
-      if (!(c->drawRoles() & draw_role::kGraphic)) continue;
-      auto* g = static_cast<Graphic*>(c);
-      if (g->enabled() && painter_->Visible(m, g->LocalRect())) g->Draw(*painter_, m, alpha);
-    }
+  o->ForEachDrawComponent(draw_role::kGraphic, [&](Component* c) {
+    auto* g = static_cast<Graphic*>(c);
+    if (g->enabled() && painter_->Visible(m, g->LocalRect())) g->Draw(*painter_, m, alpha);
+  });
   for (size_t i = 0; i < o->children().size(); ++i) DrawTree(o->children()[i].get(), m, alpha);
   if (clipped) painter_->PopClip();
 }

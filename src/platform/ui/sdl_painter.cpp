@@ -227,8 +227,7 @@ SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
     textures_.erase(it);
     it = textures_.end();
   }
-  if (it == textures_.end())
-    it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}}).first;
+  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}}).first;
   Entry& entry = it->second;
   if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
     Destroy(entry);
@@ -481,7 +480,8 @@ void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Aff
                              src.h == texH && dst.w == static_cast<float>(texW) &&
                              dst.h == static_cast<float>(texH) && dst.x == std::round(dst.x) &&
                              dst.y == std::round(dst.y);
-  if (!opaque && from.opaqueInset > 0 && pixelForPixel) DrawWithOpaqueMiddle(tex, from.opaqueInset, static_cast<int>(dst.x), static_cast<int>(dst.y), texW, texH);
+  if (!opaque && from.opaqueInset > 0 && pixelForPixel)
+    DrawWithOpaqueMiddle(tex, from.opaqueInset, static_cast<int>(dst.x), static_cast<int>(dst.y), texW, texH);
   else if (axisAligned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
   else SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }

@@ -42,10 +42,8 @@ class Sprite {
   // conversion (or the read) failed.
   SDL_Surface* surface() const;
 
-  // Where released pixels come back from (the picture's file, decoded as when it was first loaded). A sprite
-  // without one keeps its pixels for life: they exist nowhere else.
-  void SetReader(Reader reader) { reader_ = std::move(reader); }
-  // Frees the pixels when they can be read again; the size, borders and opacity stay known. The bytes freed.
+  // Frees the pixels when they can be read again (a sprite made from pixels, without a reader, keeps them for
+  // life: they exist nowhere else); the size, borders and opacity stay known. The bytes freed.
   size_t ReleasePixels();
   // The pixels are in memory now.
   bool hasPixels() const { return surface_ != nullptr; }
