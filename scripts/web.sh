@@ -2,7 +2,9 @@
 # Builds Tilepath for the browser: installs the toolchain, builds the libraries once, builds the game, serves it.
 #   scripts/web.sh           install what is missing, build the libraries (cached), build the game into build-web/
 #   scripts/web.sh --serve   the same, then serve build-web/ on http://127.0.0.1:${TILEPATH_WEB_PORT:-8080}/
-#   scripts/web.sh --test    the same, then play level 1 in headless chromium (web/test/play.mjs)
+#   scripts/web.sh --test [DIR]  the same, then play the first levels in headless chromium (web/test/play.mjs),
+#                            keeping its pictures in DIR (default build-web/screenshots; scripts/docs.sh passes
+#                            docs/screenshots)
 #   scripts/web.sh --deps    only the toolchain and the libraries
 # Everything comes from Debian's archive and npm; the library cache lives outside the tree.
 set -euo pipefail
@@ -14,42 +16,14 @@ PREFIX=$CACHE/prefix
 JOBS=${TILEPATH_WEB_JOBS:-6}
 mkdir -p "$CACHE/src" "$CACHE/build" "$CACHE/logs" "$CACHE/stamps" "$PREFIX"
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-
 # --- toolchain -------------------------------------------------------------------------------------------
-apt_missing() {
-  local p out=()
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || out+=("$p")
-  done
-  echo "${out[@]:-}"
-}
+# The packages (and Debian's source archive) come from scripts/setup.sh, which knows every list.
+install_tools() { scripts/setup.sh --web; }
 
-install_tools() {
-  scripts/setup.sh
-  local missing
-  # The packing tools: Ogg Vorbis for the sounds, palette pictures, font subsets.
-  missing=$(apt_missing emscripten chromium dpkg-dev tcl python3 nodejs vorbis-tools pngquant fonttools)
-  if [ -n "$missing" ]; then
-    echo "web: installing $missing"
-    $SUDO apt-get update -qq
-    # shellcheck disable=SC2086
-    $SUDO apt-get install -y -qq --no-install-recommends $missing >/dev/null
-  fi
-}
-
-# Debian's library sources, from the main archive only (security-update source versions are not always there).
-SRC_LIST=/etc/apt/sources.list.d/tilepath-web-src.sources
+# Debian's library sources (setup.sh adds the main archive's deb-src entry).
 SOURCE_PACKAGES=(zlib libsdl2 libsdl2-image freetype libsdl2-ttf libsdl2-mixer sqlite3 openssl)
 
 fetch_sources() {
-  if [ ! -f "$SRC_LIST" ]; then
-    printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
-      | $SUDO tee "$SRC_LIST" >/dev/null
-    $SUDO apt-get update -qq
-  fi
   local p
   for p in "${SOURCE_PACKAGES[@]}"; do
     [ -f "$CACHE/stamps/src-$p" ] && continue
@@ -245,6 +219,8 @@ case "$MODE" in
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web ;;
   --test)
     install_tools; build_deps; build_game; install_test_packages
-    node web/test/play.mjs build-web docs/screenshots ;;
+    shots=${2:-build-web/screenshots}
+    mkdir -p "$shots"
+    node web/test/play.mjs build-web "$shots" ;;
   *) echo "usage: scripts/web.sh [--deps | --serve | --test]" >&2; exit 2 ;;
 esac

@@ -78,15 +78,15 @@ bool App::Init(const Options& options, std::string& error) {
   engine_ = std::make_unique<tp::Engine>();
   SaveTroubleNotice::Install(*engine_);
 
+  std::string noWindow;
   if (options.headless) {
     renderer_ = tp::Renderer::CreateHeadless(options.windowWidth, options.windowHeight);
   } else {
     renderer_ = tp::Renderer::CreateWindowed(tp::services::Os::ProductName(), options.windowWidth,
-                                             options.windowHeight);
+                                             options.windowHeight, &noWindow);
   }
   if (!renderer_) {
-    error = options.headless ? "cannot create the off-screen renderer"
-                             : "cannot open a window (no display? try --headless)";
+    error = options.headless ? "cannot create the off-screen renderer" : "cannot open a window: " + noWindow;
     return false;
   }
   renderer_->Install(*engine_);

@@ -1,6 +1,7 @@
 // Browser test of the web build: loads the page in headless chromium, plays Classic level 1 by touch and level 2 by
 // mouse, checks sound starts only with the first touch, that progress survives reloads, quits from the exit page
-// and opens the editor. Screenshots go to docs/screenshots/web-*.png.
+// and opens the editor. Screenshots go to web-*.png in the screenshot folder (build-web/screenshots unless given;
+// scripts/docs.sh gives docs/screenshots).
 // Usage: node web/test/play.mjs [build-web folder] [screenshot folder]
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,7 +10,8 @@ import { audioContext, closeAdIfShown, fail, frames, kSceneTimeoutMs, launch, lo
          waitScene } from './page.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build-web');
-const shots = path.resolve(process.argv[3] ?? 'docs/screenshots');
+const shots = path.resolve(process.argv[3] ?? 'build-web/screenshots');
+fs.mkdirSync(shots, { recursive: true });
 const kEditorScene = 5;
 
 async function shot(page, name) {

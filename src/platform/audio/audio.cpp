@@ -12,6 +12,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/engine/log.h"
+#include "platform/engine/stderr_to_log.h"
 
 namespace tp {
 namespace {
@@ -46,23 +47,32 @@ bool Audio::Init(bool silentDevice) {
   MixerState& s = State();
   if (s.deviceOpen) return true;
   if (silentDevice) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("audio: no audio device, running silent (") + SDL_GetError() + ")");
-    UseBackend(nullptr);
-    return false;
+  bool subsystemUp = false;
+  bool deviceOpen = false;
+  std::string oggTrouble;
+  {
+    StderrToLog chatter("audio library");  // ALSA prints a dozen lines when it finds no card
+    subsystemUp = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (subsystemUp) {
+      if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) oggTrouble = Mix_GetError();
+      // No allowed changes: SDL converts to the hardware, and clip lengths can be read off the chunk sizes.
+      deviceOpen = Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0;
+    }
   }
-  s.subsystemUp = true;
-  if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
-    Log::Info(std::string("audio: no separate OGG decoder: ") + Mix_GetError());
-  // No allowed changes: SDL converts to the hardware, and clip lengths can be read off the chunk sizes.
-  if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    Log::Warning(std::string("audio: cannot open the audio device, running silent (") + Mix_GetError() + ")");
+  if (!subsystemUp || !deviceOpen) {
+    // One line of our own for the player; what the libraries said is in the debug log.
+    Log::Warning(std::string("No sound device found: playing without sound (") +
+                 (subsystemUp ? Mix_GetError() : SDL_GetError()) + ")");
+    UseBackend(nullptr);
+    if (!subsystemUp) return false;
+    s.subsystemUp = true;
     // The audio subsystem stays up until Shutdown: stopping it here would wait on ALSA's device watcher
     // (about 100 ms) in the middle of start-up.
     Mix_Quit();
-    UseBackend(nullptr);
     return false;
   }
+  s.subsystemUp = true;
+  if (!oggTrouble.empty()) Log::Info("audio: no separate OGG decoder: " + oggTrouble);
   int channels = Mix_AllocateChannels(kChannels);
   s.deviceOpen = true;
   UseBackend(std::make_unique<SdlMixerBackend>(channels));

@@ -12,6 +12,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/engine/stderr_to_log.h"
 #include "platform/ui/draw_modifier.h"
 #include "platform/ui/gl_window_system.h"
 #include "platform/ui/graphic.h"
@@ -46,21 +47,49 @@ void CapSoftwareRasteriserThreads() {
   SDL_setenv("LP_NUM_THREADS", "2", 0);  // 0: a value already set stays
 }
 
+constexpr const char* kNoDisplay = "there is no display to open a window on (--headless plays without one)";
+
+// Whether the running video driver puts windows on a screen. SDL tries its off-screen driver when no display
+// answers, and a window nobody can see would leave the game running invisibly; a caller who sets
+// SDL_VIDEODRIVER (tests, benchmarks) asks for what it gets.
+bool VideoDriverShowsWindows() {
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  return name != "offscreen" && name != "dummy";
+}
+
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height) {
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height,
+                                                   std::string* whyNot) {
+  auto fail = [whyNot](const std::string& reason) {
+    if (whyNot) *whyNot = reason;
+    return nullptr;
+  };
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key arrives as SDL_SCANCODE_AC_BACK
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  bool videoUp = false;
+  {
+    StderrToLog chatter("window system");  // a missing Wayland or X display explains itself on stderr
+    videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  if (!videoUp) {
     Log::Error(std::string("Cannot start video: ") + SDL_GetError());
-    return nullptr;
+    return fail(kNoDisplay);
+  }
+  if (!VideoDriverShowsWindows()) {
+    Log::Error(std::string("No display: SDL fell back to its \"") + SDL_GetCurrentVideoDriver() + "\" video driver");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return fail(kNoDisplay);
   }
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN);
   if (!window) {
     Log::Error(std::string("Cannot open a window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
+    return fail(std::string("the window system refused a window (") + SDL_GetError() + ")");
   }
   const char* forced = SDL_getenv("TILEPATH_RENDERER");
   const std::string choice = forced ? forced : "";
@@ -95,10 +124,11 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
   SDL_Surface* pixels = SDL_GetWindowSurface(window);
   if (pixels) renderer = SDL_CreateSoftwareRenderer(pixels);
   if (!renderer) {
-    Log::Error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    const std::string why = std::string("cannot draw into the window (") + SDL_GetError() + ")";
+    Log::Error("Cannot create a renderer: " + why);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    return nullptr;
+    return fail(why);
   }
   auto r = std::unique_ptr<Renderer>(new Renderer(window, renderer, nullptr, Backend::Software));
   r->windowSurface_ = pixels;

@@ -32,8 +32,10 @@ class Renderer : public Lifetime {
   // A resizable window. Accelerated (vsync on) on a real GPU; software where the only GL is a software
   // rasteriser (or the GPU fails), since copying pixels beats emulating a GPU on the CPU: told by the window
   // system where it can (no GL context made), else by the GL's name. TILEPATH_RENDERER set to "software" or
-  // "accelerated" forces one. nullptr and an error in the log when there is no display.
-  static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height);
+  // "accelerated" forces one. nullptr, an error in the log and the reason in `whyNot` when no window can be made;
+  // SDL's off-screen or dummy video driver counts as no display unless SDL_VIDEODRIVER asked for it.
+  static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
+                                                  std::string* whyNot = nullptr);
   // Software rendering onto a surface in memory; needs no display.
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
   // The most recently created renderer still alive.
