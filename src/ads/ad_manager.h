@@ -17,6 +17,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "support/scene_index.h"
 
 class AdControllerLink;
 
@@ -52,7 +53,7 @@ class AdManager : public tp::Component, public AdManagerSettings {
   // The cross-promotion pictures; an absent one switches its promotion off.
   tp::SpritePtr MenuAdTexture, ExitAdTexture;
   std::vector<tp::SpritePtr> MgImgList;
-  int firstSceneIndex = 1;
+  int firstSceneIndex = screens::kHome;
 
   int SessionCount = 0;
   bool IsMenuLoaded = false;

@@ -7,6 +7,7 @@
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 #include "puzzle/tile.h"
+#include "support/scene_index.h"
 
 namespace app {
 namespace {
@@ -16,7 +17,6 @@ constexpr double kSlideTimeout = 1;
 constexpr double kWinTimeout = 30;
 constexpr float kDragSeconds = 0.12f;
 constexpr double kGiftFlyIn = 0.6;  // the welcome gift's card has landed
-constexpr int kGameScene = 4;
 
 // The pop-ups a win's page actions can offer, declined the way a player does once their button has come in
 // (the page on top first).
@@ -61,13 +61,13 @@ std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLev
   auto& scenes = game_.engine().scenes();
   // A first launch holds the start-up on the welcome gift: claim it as a player would.
   auto gift = [&] { return FindActive(&game_.engine().persistentRoot(), "WelcomeGiftPage"); };
-  if (!WaitFor([&] { return scenes.activeSceneIndex() == 1 || gift(); }, kSceneTimeout))
+  if (!WaitFor([&] { return scenes.activeSceneIndex() == screens::kHome || gift(); }, kSceneTimeout))
     return "the home screen did not appear";
   if (gift()) {
     harness_.Wait(kGiftFlyIn);
     if (std::string e = harness_.Tap("AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn"); !e.empty()) return e;
   }
-  if (!WaitFor([&] { return scenes.activeSceneIndex() == 1; }, kSceneTimeout)) return "the home screen did not appear";
+  if (!WaitFor([&] { return scenes.activeSceneIndex() == screens::kHome; }, kSceneTimeout)) return "the home screen did not appear";
   // Touches are blocked until the home screen has faded in.
   harness_.Wait(0.5);
   if (std::string e = harness_.Tap("Canvas/Home/PlayButton"); !e.empty()) return e;
@@ -87,11 +87,11 @@ std::string Autoplay::Run(int levels, const std::function<void(const AutoplayLev
     if (!next) return "the win dialog has no next button";
     harness_.TapPoint(Harness::CentreOf(*next));
     // After the last level of a world the next button leads home, whose play button resumes the next world.
-    if (!WaitFor([&] { return scenes.activeSceneIndex() == 1 || (Board::instance && !Board::instance->loaded()) ||
+    if (!WaitFor([&] { return scenes.activeSceneIndex() == screens::kHome || (Board::instance && !Board::instance->loaded()) ||
                               (MainController::instance && !MainController::instance->isComplete); },
                  kSceneTimeout))
       return "the next button led nowhere";
-    if (scenes.activeSceneIndex() == 1) {
+    if (scenes.activeSceneIndex() == screens::kHome) {
       harness_.Wait(0.5);
       if (std::string e = harness_.Tap("Canvas/Home/PlayButton"); !e.empty()) return e;
     }
@@ -113,7 +113,7 @@ std::string Autoplay::DeclinePages() {
 std::string Autoplay::PlayCurrentLevel(AutoplayLevel& result) {
   auto& scenes = game_.engine().scenes();
   auto boardReady = [&] {
-    return scenes.activeSceneIndex() == kGameScene && Board::instance && Board::instance->loaded() &&
+    return scenes.activeSceneIndex() == screens::kGame && Board::instance && Board::instance->loaded() &&
            MainController::instance && !MainController::instance->isComplete;
   };
   if (!WaitFor(boardReady, kSceneTimeout)) return "the game screen did not start a level";

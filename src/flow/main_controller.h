@@ -18,7 +18,6 @@ class MainController : public BaseController {
   static inline tp::InstanceRef<MainController> instance;
 
   static constexpr float kWinDialogDelay = 0.5f;
-  static constexpr int kGameScene = 4;
 
   // A mode, world and level to play.
   struct LevelRef {

@@ -23,6 +23,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "scenes/layout_kit.h"
+#include "support/scene_index.h"
 
 namespace prefabs {
 namespace {
@@ -34,7 +35,6 @@ constexpr float kPillHeight = 96;
 constexpr float kShowTime = 0.28f, kHideTime = 0.18f;
 constexpr float kShowFromScale = 0.86f, kHideToScale = 0.94f;
 constexpr float kOverlayOpacity = 0.62f;
-constexpr int kHomeScene = 1;
 
 // ---- the animator every card shares ------------------------------------------------------------------------
 
@@ -172,7 +172,7 @@ Card<D> Question(const std::string& name, const std::string& title, const std::s
 }
 
 void ConfigureButtonGotoHome(ButtonGotoScene* home) {
-  home->sceneIndex = kHomeScene;
+  home->sceneIndex = screens::kHome;
   home->useScreenFader = true;
 }
 

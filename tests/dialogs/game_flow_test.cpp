@@ -11,6 +11,7 @@
 #include "puzzle/board_fixture.h"
 #include "puzzle/temp_assets.h"
 #include "common/param_names.h"
+#include "support/scene_index.h"
 
 namespace dialogs_test {
 namespace {
@@ -38,7 +39,7 @@ class GameFlowTest : public DialogTest {
   // Game scene and home screen stand-ins behind the screen fade.
   void AddScreens() {
     canvas_->AddChild(prefabs::MakeScreenFader());
-    for (int index : {WinDialog::kHomeScene, WinDialog::kGameScene})
+    for (int index : {screens::kHome, screens::kGame})
       engine_->scenes().Register(index, "Screen" + std::to_string(index), [](tp::GameObject&) {});
   }
 
@@ -222,9 +223,9 @@ TEST_P(NextTest, NextLevelOrHome) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, NextTest,
-                         ::testing::Values(NextCase{0, WinDialog::kGameScene, 1},
-                                           NextCase{58, WinDialog::kGameScene, 59},
-                                           NextCase{59, WinDialog::kHomeScene, 59}),
+                         ::testing::Values(NextCase{0, screens::kGame, 1},
+                                           NextCase{58, screens::kGame, 59},
+                                           NextCase{59, screens::kHome, 59}),
     [](const auto& info) { return "level_" + std::to_string(info.param.level); });
 
 // ---- skipping --------------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 
 namespace dialogs_test {
 namespace {
@@ -36,7 +37,7 @@ class WinEndToEndTest : public test_common::AppTest {
   bool LevelReady(int level, const tp::Handle<Board>& previous = {}) {
     return WaitFor(
         [&] {
-          return game_->engine().scenes().activeSceneIndex() == MainController::kGameScene && Board::instance &&
+          return game_->engine().scenes().activeSceneIndex() == screens::kGame && Board::instance &&
                  Board::instance.get() != previous.get() && Board::instance->loaded() && Prefs::currentLevel() == level;
         },
         5);
@@ -71,7 +72,7 @@ void WinEndToEndTest::PlayWinPauseBackAndSkip() {
   Prefs::SetCurrentMode("Classic");
   Prefs::SetCurrentWorld(0);
   Prefs::SetCurrentLevel(0);
-  ASSERT_TRUE(CUtils::LoadScene(MainController::kGameScene, true));
+  ASSERT_TRUE(CUtils::LoadScene(screens::kGame, true));
   ASSERT_TRUE(LevelReady(0));
   harness_->Wait(0.5);  // the fade-in ends before the first touch (also after each load below)
 
@@ -115,7 +116,7 @@ void WinEndToEndTest::PlayWinPauseBackAndSkip() {
   EXPECT_EQ(harness_->Key("back"), "");
   harness_->Wait(0.5);
   EXPECT_FALSE(DialogController::instance->IsDialogShowing()) << "back closed the pause dialog";
-  EXPECT_EQ(game_->engine().scenes().activeSceneIndex(), MainController::kGameScene) << "and stayed on the screen";
+  EXPECT_EQ(game_->engine().scenes().activeSceneIndex(), screens::kGame) << "and stayed on the screen";
 
   EXPECT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
   harness_->Wait(0.5);
@@ -142,7 +143,7 @@ TEST_F(WinEndToEndTest, PauseRightAfterTheWinningMoveHoldsTheBallUntilResume) {
   Prefs::SetCurrentMode("Classic");
   Prefs::SetCurrentWorld(0);
   Prefs::SetCurrentLevel(0);
-  ASSERT_TRUE(CUtils::LoadScene(MainController::kGameScene, true));
+  ASSERT_TRUE(CUtils::LoadScene(screens::kGame, true));
   ASSERT_TRUE(LevelReady(0));
   harness_->Wait(0.5);
   ASSERT_TRUE(PlaySolution());

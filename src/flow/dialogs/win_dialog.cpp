@@ -13,6 +13,7 @@
 #include "puzzle/board.h"
 #include "puzzle/rules/level.h"
 #include "support/c_utils.h"
+#include "support/scene_index.h"
 
 void WinDialog::Start() {
   Dialog::Start();
@@ -71,9 +72,9 @@ void WinDialog::OnNextClick() {
   const int level = Prefs::currentLevel();
   if (level < Const::NUMLEVEL - 1) {
     Prefs::SetCurrentLevel(level + 1);
-    CUtils::LoadScene(kGameScene, true);
+    CUtils::LoadScene(screens::kGame, true);
   } else {
-    CUtils::LoadScene(kHomeScene, true);
+    CUtils::LoadScene(screens::kHome, true);
   }
   Close();
 }

@@ -19,8 +19,6 @@ class WinDialog : public Dialog {
   static constexpr float kStarRise = 40;
   static constexpr float kStarStartScale = 7;
   static constexpr float kStarStartOpacity = 0.3f;
-  static constexpr int kHomeScene = 1;
-  static constexpr int kGameScene = 4;
 
   static constexpr const char* kCompleteCaption = "Level complete";
   static constexpr const char* kSkippedCaption = "Level skipped";
