@@ -20,10 +20,14 @@ std::optional<std::int64_t> ClockGuard::Read(const std::string& key) {
 
 void ClockGuard::Observe(std::int64_t nowLocal) {
   const std::optional<std::int64_t> last = Read(kLastSeenKey);
+  const std::optional<std::int64_t> backFrom = Read(kBackFromKey);
   if (last && nowLocal < *last) {
     tp::Log::Warning("ClockGuard: the clock reads " + FormatLocalTicks(nowLocal) + ", before " +
                      FormatLocalTicks(*last) + ", the last time seen: it went back");
     tp::PlayerPrefs::SetString(kBackFromKey, std::to_string(*last));
+  } else if (last && backFrom && *backFrom > nowLocal) {
+    // Still behind: the time that passes on this clock really passes, so the point moves on with it.
+    tp::PlayerPrefs::SetString(kBackFromKey, std::to_string(*backFrom + (nowLocal - *last)));
   }
   tp::PlayerPrefs::SetString(kLastSeenKey, std::to_string(nowLocal));
 }

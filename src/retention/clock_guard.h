@@ -16,8 +16,9 @@ class ClockGuard {
   static constexpr const char* kLastSeenKey = "RewardClockLastSeen";
   static constexpr const char* kBackFromKey = "RewardClockBackFrom";
 
-  // Notes `nowLocal`; a clock behind the last time seen went back from there. Called at every arrival and
-  // departure, inside their transaction.
+  // Notes `nowLocal`; a clock behind the last time seen went back from there, and while it stays behind that
+  // point the point moves on with the time that passes. Called at every arrival and departure, inside their
+  // transaction.
   static void Observe(std::int64_t nowLocal);
 
   // The moment a reward period stamped `thenLocal` counts from: never later than now (a stamp from a clock
