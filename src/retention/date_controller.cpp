@@ -33,7 +33,8 @@ void DateController::SetOfflineEarningLastTime() { StoreNow(kOfflineEarningsKey)
 std::optional<std::int64_t> DateController::ReadLocal(const std::string& key) {
   if (!tp::PlayerPrefs::HasKey(key)) return std::nullopt;
   const std::string text = tp::PlayerPrefs::GetString(key);
-  if (std::optional<std::int64_t> binary = retention::ParseBinary(text)) return retention::FromBinary(*binary, OffsetAt());
+  if (std::optional<std::int64_t> binary = retention::ParseBinary(text))
+    return retention::FromBinary(*binary, OffsetAt());
   // A damaged value must not pay out days of rewards, nor block them for ever: the caller reads it as "now",
   // and the next write puts a good one there.
   tp::Log::Warning("DateController: \"" + key + "\" holds \"" + text + "\", which is not a date; reading it as now");

@@ -1,5 +1,6 @@
 // A SQLite file layer for tests that passes everything to the real one but can fail the Nth write or sync,
-// fill the disk from some point on, stop the disk as a kill would, or make the settings file read-only. Installed as the default while alive.
+// fill the disk from some point on, stop the disk as a kill would, or make the settings file read-only.
+// Installed as the default while alive.
 // (Header only: a folder of tests/ without .cpp files makes no test binary.)
 #pragma once
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,8 @@ TEST_F(TimeAwayTest, StoredValuesThatCannotBeWhatTheySayPayNothingAndWarnOnce) {
       {"a leave time in 1970", [] { CPlayerPrefs::SetDouble(NotificationController::kOutGameTimeKey, 0); }, 0, 0},
       {"a leave time past the calendar",
        [] { CPlayerPrefs::SetDouble(NotificationController::kOutGameTimeKey, 1e300); }, 0, 0},
-      {"a leave time of another kind", [] { tp::PlayerPrefs::SetInt(NotificationController::kOutGameTimeKey, 5); }, 0, 0},
+      {"a leave time of another kind",
+       [] { tp::PlayerPrefs::SetInt(NotificationController::kOutGameTimeKey, 5); }, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

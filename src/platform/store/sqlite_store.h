@@ -19,9 +19,10 @@ namespace tp {
 class SqliteStore : public SettingsStore {
  public:
   // Opens (or creates, with its folders) the store at `path`. A row of no kind the store writes costs that row
-  // only (removed, with a warning). A damaged file, or one that is not a settings database, is renamed to `<path>.corrupt-<N>` (with its -wal and -shm) and a fresh store starts. When no
-  // file can be used at all, the store still works, in memory only, after an error in the log. A file that can
-  // only be read is read, and what is written is kept in memory until the file can be written.
+  // only (removed, with a warning). A damaged file, or one that is not a settings database, is renamed to
+  // `<path>.corrupt-<N>` (with its -wal and -shm) and a fresh store starts. When no file can be used at all, the
+  // store still works, in memory only, after an error in the log. A file that can only be read is read, and what
+  // is written is kept in memory until the file can be written.
   static std::unique_ptr<SqliteStore> Open(const std::string& path);
 
   ~SqliteStore() override;
