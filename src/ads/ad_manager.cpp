@@ -2,6 +2,7 @@
 // the background load of the first game scene, the session count and the launch-ad schedule.
 #include "ads/ad_manager.h"
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 
@@ -103,7 +104,7 @@ void AdManager::Start() {
   if (tp::GameObject* loading = Loading.get()) loading->SetActive(true);
   ShowLoadingProgress(0);
   if (!(pages.OpenStartupGift && pages.OpenStartupGift())) LoadFirstScene();
-  SessionCount = tp::PlayerPrefs::GetInt("SessionCount", 0);
+  SessionCount = tp::PlayerPrefs::GetIntInRange("SessionCount", 0, INT_MAX - 1, 0);
   tp::PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
   if (gameObject()) gameObject()->SetName("AdManager");
 }

@@ -1,6 +1,7 @@
 // AdManager's page actions: full-screen pacing, the network rotation, the banner, the level pop-ups and the
 // outside links.
 #include <algorithm>
+#include <climits>
 #include <exception>
 
 #include "ads/ad_controller_link.h"
@@ -122,7 +123,7 @@ void AdManager::RunActions(PageType currentPage, int lvlNo, int /*score*/) {
       const bool levels = currentPage == PageType::LvlSelection;
       if (actionActive(levels ? Actiontype::LvlSelection_Play : Actiontype::Upgrade_Play)) RequestAd();
       const char* key = levels ? "LevelsPageNavigationCount" : "UpgradePageNavigationCount";
-      PageNavigateCount = tp::PlayerPrefs::GetInt(key, 1);
+      PageNavigateCount = tp::PlayerPrefs::GetIntInRange(key, 0, INT_MAX - 1, 1);
       ++PageNavigateCount;
       tp::PlayerPrefs::SetInt(key, PageNavigateCount);
       break;
@@ -281,7 +282,9 @@ void AdManager::HideSocialBtns() { OpenPage(pages.HideSocialBtns, "social button
 
 void AdManager::SocialLink(const char* url, const char* usedKey, int rewardCoins) {
   tp::services::Os::OpenURL(url);
-  // The follow reward is paid once per page, however often the button is pressed.
+  // The follow reward is paid once per page, however often the button is pressed; the visit's mark and the
+  // promise of its reward are one write.
+  tp::PrefsTransaction write;
   const bool paidBefore = tp::PlayerPrefs::GetString(usedKey, "false") == "true";
   tp::PlayerPrefs::SetString(usedKey, "true");
   if (rewardCoins > 0 && !paidBefore) AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing);

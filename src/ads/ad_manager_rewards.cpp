@@ -59,10 +59,12 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
   }
 }
 
-void AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType typeofDesc) {
-  StartSequence([](float wait, int amount, RewardDescType desc) -> tp::Sequence {
+void AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType /*typeofDesc*/) {
+  // Promised now, in the caller's write: a run that ends before the wait is over pays it at the next start.
+  CallbacksController::Promise(coins);
+  StartSequence([](float wait, int amount) -> tp::Sequence {
     co_await tp::Wait(wait);
-    if (CallbacksController::instance) CallbacksController::instance->AddCoins(amount, desc, RewardType::Coins);
+    if (CallbacksController::instance) CallbacksController::instance->PayPromised(amount);
     else tp::Log::Warning("coins granted without a CallbacksController: " + std::to_string(amount));
-  }(waitTime, coins, typeofDesc));
+  }(waitTime, coins));
 }

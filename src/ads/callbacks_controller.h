@@ -17,10 +17,23 @@ class CallbacksController : public tp::Component {
 
   // Settings key: the welcome gift was credited (it is paid once per install).
   static constexpr const char* kWelcomeGiftCreditedKey = "WelcomeGiftCredited";
+  // Settings key: rubies earned and promised for a moment later (a follow reward) but not yet credited.
+  static constexpr const char* kPromisedKey = "CoinsPromised";
+
+  // Stores a promise of `coins`, written with whatever earned them when the caller holds a transaction.
+  static void Promise(int coins);
+  // Credits up to `coins` of what is promised and takes it off the promise, in one write.
+  void PayPromised(int coins);
 
   void AddCoins(int coins, ads::RewardDescType rewardDescType, ads::RewardType rewardType);
   void AddCoins(int coins);
 
   void OnEnable() override { instance.Publish(this); }
+  // A promise a kill cut short is kept at the next start.
+  void Start() override;
   void OnDestroy() override { instance.Withdraw(this); }
+
+ private:
+  // True when `coins` reached the balance.
+  bool Credit(int coins);
 };

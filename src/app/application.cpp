@@ -159,8 +159,13 @@ App::~App() {
 }
 
 void App::OnBackground(bool inBackground) {
-  engine_->BroadcastApplicationPause(inBackground);
+  engine_->BroadcastApplicationPause(inBackground);  // the leave time of the rewards is stored here
   tp::PlayerPrefs::Save();  // a phone may end a backgrounded app without telling it
+}
+
+void App::EnterBackground() {
+  if (window_) window_->Background(true);  // the window then knows: its own late notice changes nothing
+  else OnBackground(true);
 }
 
 void App::Step() {

@@ -42,6 +42,9 @@ class App {
   int RunHeadless();
 
   bool quitRequested() const { return quit_; }
+  // The page was hidden (or is being left): the game leaves the player now, as a window going to the
+  // background does.
+  void EnterBackground();
   // The signal (SIGTERM, SIGINT) that ended the run, or 0.
   int stopSignal() const { return stopSignal_; }
 

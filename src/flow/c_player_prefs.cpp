@@ -136,6 +136,14 @@ double CPlayerPrefs::GetDouble(const std::string& key, double defaultValue) {
   return StringToDouble(tp::PlayerPrefs::GetString(StoredKey(key), DoubleToString(defaultValue)));
 }
 
+std::optional<double> CPlayerPrefs::TryGetDouble(const std::string& key) {
+  const std::string stored = StoredKey(key);
+  if (!tp::PlayerPrefs::HasKey(stored)) return std::nullopt;
+  if (std::optional<double> v = ParseReal<double>(tp::PlayerPrefs::GetString(stored, ""))) return v;
+  WarnUnreadable(key, "number");
+  return std::nullopt;
+}
+
 std::string CPlayerPrefs::DoubleToString(double value) { return ShortestText(value); }
 
 double CPlayerPrefs::StringToDouble(const std::string& text) {

@@ -30,6 +30,8 @@ class CPlayerPrefs {
   static bool GetBool(const std::string& key, bool defaultValue);
   static void SetDouble(const std::string& key, double value);
   static double GetDouble(const std::string& key, double defaultValue = 0);
+  // The stored finite number, or nullopt when the key is absent or its text is no number (with a warning).
+  static std::optional<double> TryGetDouble(const std::string& key);
 
   // Round-trip text of a double, and its reading (0 for empty or unreadable text).
   static std::string DoubleToString(double value);

@@ -44,13 +44,13 @@ std::string Prefs::UnlockWorldKey(const std::string& mode, int world) { return J
 
 std::string Prefs::currentMode() { return ReadModeName("currentMode", std::string(ToString(LevelMode::Classic))); }
 void Prefs::SetCurrentMode(const std::string& mode) { PlayerPrefs::SetString("currentMode", mode); }
-int Prefs::currentWorld() { return PlayerPrefs::GetInt("currentWorld", 0); }
+int Prefs::currentWorld() { return PlayerPrefs::GetIntInRange("currentWorld", 0, Const::NUMWORLD, 0); }
 void Prefs::SetCurrentWorld(int world) { PlayerPrefs::SetInt("currentWorld", world); }
-int Prefs::currentLevel() { return PlayerPrefs::GetInt("currentLevel", 0); }
+int Prefs::currentLevel() { return PlayerPrefs::GetIntInRange("currentLevel", 0, Const::NUMLEVEL - 1, 0); }
 void Prefs::SetCurrentLevel(int level) { PlayerPrefs::SetInt("currentLevel", level); }
 
 int Prefs::GetUnlockedLevel(const std::string& mode, int world) {
-  return PlayerPrefs::GetInt(UnlockedLevelKey(mode, world), 0);
+  return PlayerPrefs::GetIntInRange(UnlockedLevelKey(mode, world), 0, Const::NUMLEVEL, 0);
 }
 void Prefs::SetUnlockedLevel(const std::string& mode, int world, int value) {
   PlayerPrefs::SetInt(UnlockedLevelKey(mode, world), value);
@@ -58,12 +58,16 @@ void Prefs::SetUnlockedLevel(const std::string& mode, int world, int value) {
 int Prefs::unlockedLevel() { return GetUnlockedLevel(currentMode(), currentWorld()); }
 void Prefs::SetUnlockedLevel(int value) { SetUnlockedLevel(currentMode(), currentWorld(), value); }
 
-int Prefs::bestMove() { return PlayerPrefs::GetInt(BestMoveKey(currentMode(), currentWorld(), currentLevel()), -1); }
+int Prefs::bestMove() {
+  return PlayerPrefs::GetIntInRange(BestMoveKey(currentMode(), currentWorld(), currentLevel()), -1, kMaxMoves, -1);
+}
 void Prefs::SetBestMove(int moves) {
   PlayerPrefs::SetInt(BestMoveKey(currentMode(), currentWorld(), currentLevel()), moves);
 }
 
-int Prefs::GetNumStar(int world, int level) { return PlayerPrefs::GetInt(NumStarKey(currentMode(), world, level), 0); }
+int Prefs::GetNumStar(int world, int level) {
+  return PlayerPrefs::GetIntInRange(NumStarKey(currentMode(), world, level), 0, kMaxStars, 0);
+}
 void Prefs::SetNumStar(int world, int level, int numStar) {
   PlayerPrefs::SetInt(NumStarKey(currentMode(), world, level), numStar);
 }
@@ -77,18 +81,18 @@ bool Prefs::IsWorldUnlocked(const std::string& mode, int world) {
 
 std::string Prefs::continuePlayMode() { return ReadModeName("continue_play_mode", std::string(ToString(LevelMode::Star))); }
 void Prefs::SetContinuePlayMode(const std::string& mode) { PlayerPrefs::SetString("continue_play_mode", mode); }
-int Prefs::continuePlayWorld() { return PlayerPrefs::GetInt("continue_play_world", 0); }
+int Prefs::continuePlayWorld() { return PlayerPrefs::GetIntInRange("continue_play_world", 0, Const::NUMWORLD, 0); }
 void Prefs::SetContinuePlayWorld(int world) { PlayerPrefs::SetInt("continue_play_world", world); }
-int Prefs::continuePlayLevel() { return PlayerPrefs::GetInt("continue_play_level", 0); }
+int Prefs::continuePlayLevel() { return PlayerPrefs::GetIntInRange("continue_play_level", 0, Const::NUMLEVEL - 1, 0); }
 void Prefs::SetContinuePlayLevel(int level) { PlayerPrefs::SetInt("continue_play_level", level); }
 
-int Prefs::noti3Ruby() { return PlayerPrefs::GetInt("noti_3_ruby", 0); }
+int Prefs::noti3Ruby() { return PlayerPrefs::GetIntInRange("noti_3_ruby", 0, kMaxComebackBonus, 0); }
 void Prefs::SetNoti3Ruby(int v) { PlayerPrefs::SetInt("noti_3_ruby", v); }
-int Prefs::noti4Ruby() { return PlayerPrefs::GetInt("noti_4_ruby", 0); }
+int Prefs::noti4Ruby() { return PlayerPrefs::GetIntInRange("noti_4_ruby", 0, kMaxComebackBonus, 0); }
 void Prefs::SetNoti4Ruby(int v) { PlayerPrefs::SetInt("noti_4_ruby", v); }
-int Prefs::noti5Ruby() { return PlayerPrefs::GetInt("noti_5_ruby", 0); }
+int Prefs::noti5Ruby() { return PlayerPrefs::GetIntInRange("noti_5_ruby", 0, kMaxComebackBonus, 0); }
 void Prefs::SetNoti5Ruby(int v) { PlayerPrefs::SetInt("noti_5_ruby", v); }
-int Prefs::noti6Ruby() { return PlayerPrefs::GetInt("noti_6_ruby", 0); }
+int Prefs::noti6Ruby() { return PlayerPrefs::GetIntInRange("noti_6_ruby", 0, kMaxComebackBonus, 0); }
 void Prefs::SetNoti6Ruby(int v) { PlayerPrefs::SetInt("noti_6_ruby", v); }
-int Prefs::noti7Ruby() { return PlayerPrefs::GetInt("noti_7_ruby", 0); }
+int Prefs::noti7Ruby() { return PlayerPrefs::GetIntInRange("noti_7_ruby", 0, kMaxComebackBonus, 0); }
 void Prefs::SetNoti7Ruby(int v) { PlayerPrefs::SetInt("noti_7_ruby", v); }

@@ -1,13 +1,21 @@
 // Prefs: the player's progress (current selection, unlocks, best moves, stars, the continue point) in clear
-// entries of the settings store. Every accessor reads or writes the store at once.
+// entries of the settings store. Every accessor reads or writes the store at once; a stored number outside what
+// its entry can hold reads as the entry's default (PlayerPrefs::GetIntInRange).
 #pragma once
 
 #include <string>
 
 class Prefs {
  public:
+  // The largest values the entries can hold: a best move count beyond any a board needs, three stars, and the
+  // larger of the two comeback bonuses drawn.
+  static constexpr int kMaxMoves = 99999;
+  static constexpr int kMaxStars = 3;
+  static constexpr int kMaxComebackBonus = 15;
+
   static std::string currentMode();
   static void SetCurrentMode(const std::string& mode);
+  // 0..NUMWORLD: NUMWORLD past the last level of the last world (the screens play that last level then).
   static int currentWorld();
   static void SetCurrentWorld(int world);
   static int currentLevel();

@@ -16,7 +16,7 @@
 
 // ---- hint stock -------------------------------------------------------------------------------------------------
 
-int Board::HintCount() { return tp::PlayerPrefs::GetInt(kHintsKey, kDefaultHints); }
+int Board::HintCount() { return tp::PlayerPrefs::GetIntInRange(kHintsKey, 0, kMaxHints, kDefaultHints); }
 
 void Board::SetHintCount(int count) { tp::PlayerPrefs::SetInt(kHintsKey, count); }
 

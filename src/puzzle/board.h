@@ -28,6 +28,8 @@ class Board : public TileBoard {
   // The settings key of the hint stock, and the stock before anything was stored (and after a video).
   static constexpr const char* kHintsKey = "Hints";
   static constexpr int kDefaultHints = 2;
+  // More than the stock ever holds; a stored count beyond it reads as the default.
+  static constexpr int kMaxHints = 999;
   // Ball speed in board units per second, on straight pieces and along the bends alike.
   static constexpr float kBallSpeed = 500;
   static constexpr float kStarFlightTime = 0.7f;

@@ -1,6 +1,10 @@
 // ClaimPage: pays once per opening, whichever button or video answers first.
 #include "retention/claim_page.h"
 
+#include <algorithm>
+#include <climits>
+
+#include "platform/store/player_prefs.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "support/timer.h"
@@ -24,16 +28,24 @@ void ClaimPage::BeginOffer() {
   SetInteractable(ClaimDouble, true);
 }
 
+int ClaimPage::Doubled(int amount) { return amount > INT_MAX / 2 ? INT_MAX : 2 * amount; }
+
+int ClaimPage::VideoBonus() { return std::max(0, retention::FrameworkLink::Settings().RewardToWatchAnotherVideo); }
+
 void ClaimPage::PayOnce(int amount, retention::RewardType kind, float closeDelay, retention::RewardDescType why) {
   if (claimed_) return;
   claimed_ = true;
-  // The announcement adds the bonus for watching another video; the credit is what the player is told.
-  paidAmount_ = retention::FrameworkLink::Settings().RewardToWatchAnotherVideo + amount;
+  paidAmount_ = std::max(0, amount);
   SetInteractable(Claim, false);
   SetInteractable(ClaimDouble, false);
+  {
+    // Credited before it is announced: a kill after the toast cannot lose what it said.
+    tp::PrefsTransaction write;
+    MarkPaid();
+    retention::FrameworkLink::AddCoins(paidAmount_, why, kind);
+  }
   if (tp::GameObject* effect = CoinEffect.get()) effect->SetActive(true);
   retention::FrameworkLink::ShowToast(std::to_string(paidAmount_) + kAddedSuffix);
-  retention::FrameworkLink::AddCoins(paidAmount_, why, kind);
   if (closeDelay <= 0) {
     Close();
     return;
@@ -52,7 +64,7 @@ void ClaimPage::PayWithVideo(int amount, retention::RewardType kind) {
   retention::FrameworkLink::ShowRewardVideo([self, opening, amount, kind](bool rewarded) {
     ClaimPage* page = self.get();
     if (!page || page->opening_ != opening) return;
-    page->PayOnce(rewarded ? amount * 2 : amount, rewarded ? retention::RewardType::DoubleCoins : kind);
+    page->PayOnce(rewarded ? Doubled(amount) : amount, rewarded ? retention::RewardType::DoubleCoins : kind);
   });
 }
 
@@ -63,7 +75,10 @@ void ClaimPage::PayDoubleOrNothing(int amount, float closeDelay, retention::Rewa
   retention::FrameworkLink::ShowRewardVideo([self, opening, amount, closeDelay, why](bool rewarded) {
     ClaimPage* page = self.get();
     if (!page || page->opening_ != opening || !rewarded) return;
-    page->PayOnce(amount * 2, retention::RewardType::DoubleCoins, closeDelay, why);
+    const int bonus = VideoBonus();
+    const int doubled = Doubled(amount);
+    page->PayOnce(doubled > INT_MAX - bonus ? INT_MAX : doubled + bonus, retention::RewardType::DoubleCoins, closeDelay,
+                  why);
   });
 }
 

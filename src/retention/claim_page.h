@@ -1,5 +1,6 @@
 // ClaimPage: the part the coin-gift pop-ups share: an amount on offer, claimed plain or doubled after a video,
-// paid once per opening, announced in a toast, with a coin effect and a close 1.5 s later.
+// paid once per opening, announced in a toast, with a coin effect and a close 1.5 s later. What the toast says
+// is what is credited, and the credit and the page's mark that it was paid are one write of the store.
 #pragma once
 
 #include <string>
@@ -38,15 +39,22 @@ class ClaimPage : public tp::Component {
   virtual void Register() = 0;
   // Shows the page for a new offer: nothing claimed yet, no effect.
   void BeginOffer();
-  // Pays `amount` once: coin effect, close `closeDelay` seconds later (0: at once), toast, coins to the
-  // framework's hook.
+  // Twice `amount`, or the largest int when that is more.
+  static int Doubled(int amount);
+  // Called inside the credit's transaction: stores whatever says this offer was paid.
+  virtual void MarkPaid() {}
+  // Pays `amount` once: the coins to the framework's hook with the page's paid mark, in one write; then the
+  // coin effect, the toast, and the close `closeDelay` seconds later (0: at once).
   void PayOnce(int amount, retention::RewardType kind, float closeDelay = kCloseDelay,
                retention::RewardDescType why = retention::RewardDescType::Other);
   // Asks for a video; a watched one pays twice `amount`, a refused one pays `amount`. Whichever answer comes
   // first pays; a second video, or one answering after the page closed, pays nothing.
   void PayWithVideo(int amount, retention::RewardType kind);
-  // The same with its own close delay; a refused video then pays nothing and leaves the page as it was.
+  // For another video after the one that brought the page: a watched one pays twice `amount` plus the
+  // framework's bonus for watching another video (`VideoBonus`), after its own close delay; a refused one pays
+  // nothing and leaves the page as it was.
   void PayDoubleOrNothing(int amount, float closeDelay, retention::RewardDescType why);
+  static int VideoBonus();
 
  private:
   bool claimed_ = false;

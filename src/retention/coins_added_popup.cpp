@@ -1,6 +1,8 @@
 // CoinsAddedPopUp: the plain claim closes at once, the doubled one half a second after its video.
 #include "retention/coins_added_popup.h"
 
+#include <climits>
+
 #include "retention/popup_motion.h"
 
 const char* CoinsAddedPopUp::ThankYouLine(retention::RewardDescType kind) {
@@ -23,6 +25,12 @@ void CoinsAddedPopUp::Open(int Coins, retention::RewardDescType rewardType) {
   BeginOffer();
   if (const char* line = ThankYouLine(rewardType); line && Desc) Desc->SetText(line);
   if (tp::Text* t = RewardDesc.get()) t->SetText(std::to_string(Coins));
+  if (tp::Text* t = VideoBonusTxt.get()) {
+    const int bonus = VideoBonus();
+    t->gameObject()->SetActive(bonus > 0);
+    t->SetText("Another video: 2x + " + std::to_string(bonus) + " = " +
+               std::to_string(Doubled(Coins) > INT_MAX - bonus ? INT_MAX : Doubled(Coins) + bonus));
+  }
   retention::FlyIn(PopUp.get(), {0, -20, 0}, {0, 1000});
   retention::PopUpTo(ClaimDouble.get(), 0.4f);
   retention::PopUpTo(Claim.get(), 2.5f);

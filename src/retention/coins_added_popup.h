@@ -1,4 +1,5 @@
-// CoinsAddedPopUp: shows an amount just won with a thank-you line, paid plain or doubled after another video.
+// CoinsAddedPopUp: shows an amount just won with a thank-you line, paid plain or doubled after another video; the
+// framework's bonus for watching another video belongs to that doubled claim, and the page says so.
 #pragma once
 
 #include "platform/engine/handle.h"
@@ -12,6 +13,8 @@ class CoinsAddedPopUp : public ClaimPage {
 
   tp::Handle<tp::Text> Desc;
   tp::Handle<tp::Text> RewardDesc;
+  // What the video claim pays when another video earns a bonus; hidden without one.
+  tp::Handle<tp::Text> VideoBonusTxt;
   int gotCoins = 0;
 
   // The thank-you line for a reward kind; nullptr leaves the line as it was.

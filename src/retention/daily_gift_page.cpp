@@ -1,4 +1,4 @@
-// DailyGiftPage: opening it uses up the day's offer, whether or not the player claims.
+// DailyGiftPage: the claim uses up the day's offer; a page closed or left unclaimed is offered again.
 #include "retention/daily_gift_page.h"
 
 #include "retention/date_controller.h"
@@ -12,8 +12,9 @@ void DailyGiftPage::Open() {
   retention::PopUpFrom(ClaimDouble.get(), 0.6f);
   retention::PopUpFrom(Claim.get(), 0.8f);
   retention::PopUpFrom(CloseBtn.get(), 2.5f);
-  if (DateController* clock = DateController::Instance.get()) clock->SetDailyGiftLastTime();
 }
+
+void DailyGiftPage::MarkPaid() { DateController::StoreNow(DateController::kDailyGiftKey); }
 
 void DailyGiftPage::ClaimBtnClick() { PayOnce(CoinsCount, retention::RewardType::Coins); }
 

@@ -20,5 +20,6 @@ class DailyGiftPage : public ClaimPage {
   void OnDestroy() override { Instance.Withdraw(this); }
 
  protected:
+  void MarkPaid() override;
   void Register() override { Instance.Publish(this); }
 };

@@ -6,7 +6,9 @@
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "retention/binary_date.h"
+#include "retention/clock_guard.h"
 #include "retention/reward_clock.h"
+#include "retention/time_away.h"
 
 using retention::RewardClock;
 
@@ -28,19 +30,21 @@ void DateController::StoreNow(const std::string& key) {
 void DateController::SetDailyGiftLastTime() { StoreNow(kDailyGiftKey); }
 void DateController::SetOfflineEarningLastTime() { StoreNow(kOfflineEarningsKey); }
 
+std::optional<std::int64_t> DateController::ReadLocal(const std::string& key) {
+  if (!tp::PlayerPrefs::HasKey(key)) return std::nullopt;
+  const std::string text = tp::PlayerPrefs::GetString(key);
+  if (std::optional<std::int64_t> binary = retention::ParseBinary(text))
+    return retention::FromBinary(*binary, OffsetAt());
+  // A damaged value must not pay out days of rewards, nor block them for ever: the caller reads it as "now",
+  // and the next write puts a good one there.
+  tp::Log::Warning("DateController: \"" + key + "\" holds \"" + text + "\", which is not a date; reading it as now");
+  return std::nullopt;
+}
+
 DateController::TimeSpan DateController::Since(const std::string& key) {
   const std::int64_t now = RewardClock::LocalNowTicks();
-  std::int64_t then = now;  // a missing key reads as now: no time has passed
-  if (tp::PlayerPrefs::HasKey(key)) {
-    const std::string text = tp::PlayerPrefs::GetString(key);
-    if (std::optional<std::int64_t> binary = retention::ParseBinary(text)) {
-      then = retention::FromBinary(*binary, OffsetAt());
-    } else {
-      // A damaged value must not pay out days of rewards, nor block them for ever: it counts as "now", and the
-      // next opening of the page writes a good one.
-      tp::Log::Warning("DateController: \"" + key + "\" holds \"" + text + "\", which is not a date; reading it as now");
-    }
-  }
+  // A missing or damaged key reads as now: no time has passed. A time later than now counts as now.
+  const std::int64_t then = retention::ClockGuard::CountFrom(ReadLocal(key).value_or(now), now);
   const TimeSpan span{now - then};
   tp::Log::Info("DateController: " + key + " " + retention::FormatLocalTicks(then) + ", now " +
                 retention::FormatLocalTicks(now));
@@ -56,9 +60,12 @@ void DateController::SaveTimingsOnFirstStart() {
   if (checked_) return;
   checked_ = true;
   if (!tp::PlayerPrefs::HasKey(kOfflineEarningsKey)) {
+    tp::PrefsTransaction write;
     tp::Log::Info("------------------- Saving timings for the first time");
     SetOfflineEarningLastTime();
     SetDailyGiftLastTime();
+    // This start is in the foreground: its time is not time away.
+    tp::PlayerPrefs::SetString(retention::TimeAway::kCountedKey, tp::PlayerPrefs::GetString(kOfflineEarningsKey));
   } else {
     tp::Log::Info("---------------- Timings already saved");
   }

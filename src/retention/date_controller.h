@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/engine/component.h"
@@ -32,12 +33,16 @@ class DateController : public tp::Component {
   // first frame, and earlier when a caller needs the timestamps before then.
   void SaveTimingsOnFirstStart();
 
+  // Stores the current local time under `key`, in the stored date form.
+  static void StoreNow(const std::string& key);
+  // The local time stored under `key`: nothing when absent, and nothing with a warning when it is no date.
+  static std::optional<std::int64_t> ReadLocal(const std::string& key);
+
   void OnEnable() override { Instance.Publish(this); }
   void OnDestroy() override { Instance.Withdraw(this); }
   void Start() override { SaveTimingsOnFirstStart(); }
 
  private:
-  static void StoreNow(const std::string& key);
   static TimeSpan Since(const std::string& key);
   bool checked_ = false;
 };

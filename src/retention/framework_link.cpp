@@ -98,8 +98,11 @@ void FrameworkLink::SocialFollow(SocialNetwork network, int rewardCoins) {
   }
   const NetworkInfo info = Info(network);
   tp::services::Os::OpenURL(SocialAddress(network));
+  // The visit's mark and its reward are one write, and a page visited before pays nothing more.
+  tp::PrefsTransaction write;
+  const bool paidBefore = tp::PlayerPrefs::GetString(info.usedKey, "false") == "true";
   tp::PlayerPrefs::SetString(info.usedKey, "true");
-  if (rewardCoins > 0) AddCoins(rewardCoins, RewardDescType::Other, RewardType::Coins);
+  if (rewardCoins > 0 && !paidBefore) AddCoins(rewardCoins, RewardDescType::Other, RewardType::Coins);
 }
 
 void FrameworkLink::FacebookShare(int /*rewardCoins*/) { tp::Log::Info("--- FacebookShare"); }

@@ -1,25 +1,64 @@
 // NotificationController: departure and return, measured on the reward clock.
 #include "retention/notification_controller.h"
 
+#include <cmath>
+#include <optional>
+
 #include "flow/c_player_prefs.h"
 #include "flow/currency/currency_controller.h"
 #include "flow/prefs.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/store/player_prefs.h"
+#include "retention/clock_guard.h"
 #include "retention/reward_clock.h"
+#include "retention/time_away.h"
+
+namespace {
+
+// A leave time the game can have stored: from 2020 (before the game existed) to the end of year 9999.
+constexpr double kEarliestLeave = 1'577'836'800;
+constexpr double kLatestLeave = 253'402'300'799;
+
+// The stored leave time, or nothing (with a warning) when it cannot be one.
+std::optional<double> ReadLeaveTime(const char* key) {
+  const std::optional<double> left = CPlayerPrefs::TryGetDouble(key);
+  if (left && *left >= kEarliestLeave && *left <= kLatestLeave) return left;
+  if (left) tp::Log::Warning("comeback: \"" + std::string(key) + "\" holds " + CPlayerPrefs::DoubleToString(*left) +
+                             ", no time the game can have left at; nothing is paid for it");
+  return std::nullopt;
+}
+
+}  // namespace
+
+void NotificationController::Start() { Arrive(); }
 
 void NotificationController::OnApplicationPause(bool paused) {
   if (paused) {
-    OutGame();
+    Depart();
   } else {
-    InGame();
+    Arrive();
   }
 }
 
 void NotificationController::OnDestroy() {
   // Quitting counts as leaving; the component lives on the run's persistent objects, so this is the quit.
-  if (ingame) OutGame();
+  Depart();
   instance.Withdraw(this);
+}
+
+void NotificationController::Depart() {
+  if (!ingame) return;  // gone already (a quit while in the background leaves at the time it went there)
+  tp::PrefsTransaction write;
+  retention::TimeAway::Leave();
+  OutGame();
+}
+
+void NotificationController::Arrive() {
+  if (ingame) return;
+  tp::PrefsTransaction write;
+  retention::TimeAway::Arrive();
+  InGame();
 }
 
 int NotificationController::PushFreeRuby(double /*delay*/) { return tp::Random::Range(0, 2) == 0 ? 10 : 15; }
@@ -28,6 +67,8 @@ void NotificationController::GiveFreeRuby(int num) { CurrencyController::CreditB
 
 void NotificationController::OutGame() {
   ingame = false;
+  tp::PrefsTransaction write;
+  retention::ClockGuard::Observe(retention::RewardClock::LocalNowTicks());
   Prefs::SetNoti3Ruby(PushFreeRuby(NOTI_DELAY_3));
   Prefs::SetNoti4Ruby(PushFreeRuby(NOTI_DELAY_4));
   Prefs::SetNoti5Ruby(PushFreeRuby(NOTI_DELAY_5));
@@ -40,10 +81,20 @@ void NotificationController::InGame() {
   if (ingame) return;
   ingame = true;
   lastCredited = 0;
+  // The credits and the mark that this absence was counted are one write: a kill pays it once or not yet.
+  tp::PrefsTransaction write;
+  const std::int64_t now = retention::RewardClock::LocalNowTicks();
+  retention::ClockGuard::Observe(now);
   if (!CPlayerPrefs::HasKey(kOutGameTimeKey)) return;
-  const double left = CPlayerPrefs::GetDouble(kOutGameTimeKey);
-  if (CPlayerPrefs::HasKey(kPaidOutGameTimeKey) && CPlayerPrefs::GetDouble(kPaidOutGameTimeKey) == left) return;
-  const double hours = (retention::RewardClock::LocalUnixSeconds() - left) / 3600.0;
+  const std::optional<double> left = ReadLeaveTime(kOutGameTimeKey);
+  if (!left) return;  // the next departure writes a good one
+  if (CPlayerPrefs::HasKey(kPaidOutGameTimeKey) && CPlayerPrefs::TryGetDouble(kPaidOutGameTimeKey) == left) return;
+  // Counted whatever it pays: after a kill in the foreground the same time is found again, and the time played
+  // since the return is no absence.
+  CPlayerPrefs::SetDouble(kPaidOutGameTimeKey, *left);
+  const auto leftTicks = retention::kUnixEpochTicks + std::llround(*left * retention::kTicksPerSecond);
+  const double hours = static_cast<double>(now - retention::ClockGuard::CountFrom(leftTicks, now)) /
+                       static_cast<double>(retention::kTicksPerHour);
   const std::pair<double, int> bonuses[] = {{NOTI_DELAY_3, Prefs::noti3Ruby()}, {NOTI_DELAY_4, Prefs::noti4Ruby()},
                                             {NOTI_DELAY_5, Prefs::noti5Ruby()}, {NOTI_DELAY_6, Prefs::noti6Ruby()},
                                             {NOTI_DELAY_7, Prefs::noti7Ruby()}};
@@ -53,8 +104,6 @@ void NotificationController::InGame() {
       lastCredited += bonus;
     }
   }
-  if (lastCredited > 0) {
+  if (lastCredited > 0)
     tp::Log::Info("---- comeback bonus " + std::to_string(lastCredited) + " after " + std::to_string(hours) + " h");
-    CPlayerPrefs::SetDouble(kPaidOutGameTimeKey, left);
-  }
 }

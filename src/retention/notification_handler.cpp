@@ -11,7 +11,7 @@ void NotificationHandler::OnEnable() {
   Instance.Publish(this);
   if (tp::PlayerPrefs::GetInt(kStopKey, 0) == 1) tp::PlayerPrefs::SetInt(kStartIndexKey, 0);
   tp::services::Notifications::CancelAll();
-  const int start = tp::PlayerPrefs::GetInt(kStartIndexKey, 0);
+  const int start = tp::PlayerPrefs::GetIntInRange(kStartIndexKey, 0, kMaxStartIndex, 0);
   const int texts = static_cast<int>(Allnotificaiontexts.size());
   const int delays = static_cast<int>(AllTimervalueinhrs.size());
   for (int k = 0; k < texts; ++k) {

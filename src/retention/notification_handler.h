@@ -13,6 +13,8 @@ class NotificationHandler : public tp::Component {
   static inline tp::InstanceRef<NotificationHandler> Instance;
   static constexpr const char* kStopKey = "Stopnotification";
   static constexpr const char* kStartIndexKey = "Notificationtimerindex";
+  // Far past any series; a stored start beyond it reads as 0.
+  static constexpr int kMaxStartIndex = 1000;
 
   // Set in the scene: one reminder text per entry.
   std::vector<std::string> Allnotificaiontexts;

@@ -1,11 +1,12 @@
-// OfflineEarningsPage: the amount is fixed when the page opens; opening moves the offline timestamp to now.
+// OfflineEarningsPage: the amount is fixed when the page opens; the claim sets the time away not yet paid back to
+// zero, and a page left unclaimed takes nothing away.
 #include "retention/offline_earnings_page.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/log.h"
-#include "retention/date_controller.h"
+#include "retention/time_away.h"
 #include "retention/popup_motion.h"
 
 int OfflineEarningsPage::Earnings(double hours, int perHour) {
@@ -23,8 +24,9 @@ void OfflineEarningsPage::Open(double Hours) {
   retention::FlyIn(PopUp.get(), {0, 0, 0}, {-1000, 0});
   retention::PopUpFrom(ClaimDouble.get(), 0.4f);
   retention::PopUpFrom(Claim.get(), 0.6f);
-  if (DateController* clock = DateController::Instance.get()) clock->SetOfflineEarningLastTime();
 }
+
+void OfflineEarningsPage::MarkPaid() { retention::TimeAway::MarkPaid(); }
 
 void OfflineEarningsPage::ClaimBtnClick() { PayOnce(offlineEarningcount, retention::RewardType::Coins); }
 

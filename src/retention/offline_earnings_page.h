@@ -24,5 +24,6 @@ class OfflineEarningsPage : public ClaimPage {
   void OnDestroy() override { Instance.Withdraw(this); }
 
  protected:
+  void MarkPaid() override;
   void Register() override { Instance.Publish(this); }
 };

@@ -1,6 +1,8 @@
 // OtherGameController: the rotation is stored and advances even when the picture at the new index is missing.
 #include "retention/other_game_controller.h"
 
+#include <climits>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
@@ -12,7 +14,7 @@ void OtherGameController::OnEnable() {
   const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
   if (!promo.MgImgLinkList.empty() && !promo.MgImgList.empty()) {
     const int count = static_cast<int>(promo.MgImgList.size());
-    OtherGameIndex = tp::PlayerPrefs::GetInt(kLastShownKey, -1) + 1;
+    OtherGameIndex = tp::PlayerPrefs::GetIntInRange(kLastShownKey, -1, INT_MAX - 1, -1) + 1;
     if (OtherGameIndex >= count || OtherGameIndex < 0) OtherGameIndex = 0;
     tp::PlayerPrefs::SetInt(kLastShownKey, OtherGameIndex);
     if (const tp::SpritePtr& sprite = promo.MgImgList[static_cast<size_t>(OtherGameIndex)]) {

@@ -8,6 +8,7 @@
 #include "retention/date_controller.h"
 #include "retention/offline_earnings_page.h"
 #include "retention/retention_pages.h"
+#include "retention/time_away.h"
 #include "support/timer.h"
 
 namespace {
@@ -35,7 +36,7 @@ RewardOffer::Choice RewardOffer::Check() {
   if (!clock || OfferedThisStart() || SomethingElseShowing()) return Choice::None;
   clock->SaveTimingsOnFirstStart();
   const double daily = clock->GetTimeSpanDifference_DailyGift().TotalHours();
-  const double offline = clock->GetTimeSpanDifference_OfflineEarnings().TotalHours();
+  const double offline = retention::TimeAway::UnpaidHours();
   const Choice choice = Decide(daily, offline);
   if (choice == Choice::DailyGift && DailyGiftPage::Instance) {
     MarkOffered();

@@ -1,5 +1,6 @@
-// RewardOffer: on the home screen, offers the daily gift once a day has passed since it was last opened, or
-// else the offline earnings once an hour has passed; at most one page per start of the game, never over a dialog.
+// RewardOffer: on the home screen, offers the daily gift once a day has passed since it was last claimed, or
+// else the offline earnings once an hour away is unpaid; at most one page per start of the game, never over a
+// dialog.
 #pragma once
 
 #include "platform/engine/component.h"

@@ -39,10 +39,12 @@ void SocialBtnsController::Open() {
                                               {InstagramCoinsTxt.get(), InstagramRewardCoins}};
   for (const auto& [label, coins] : labels)
     if (label) label->SetText(std::to_string(coins));
-  BtnType = tp::PlayerPrefs::GetInt(kRotationKey, 0);
+  BtnType = StoredRotation();
   hideAllBtns();
   GetBtnDisplay();
 }
+
+int SocialBtnsController::StoredRotation() { return tp::PlayerPrefs::GetIntInRange(kRotationKey, 0, kNetworks, 0); }
 
 void SocialBtnsController::hideAllBtns() {
   for (tp::GameObject* b : Buttons())
@@ -56,7 +58,7 @@ void SocialBtnsController::GetBtnDisplay() {
   if (!anyUnvisited) return;
   // Within four advances an unvisited network is met.
   for (int step = 0; step <= kNetworks; ++step) {
-    BtnType = tp::PlayerPrefs::GetInt(kRotationKey, 0);
+    BtnType = StoredRotation();
     if (BtnType >= 0 && BtnType < kNetworks && !Used(static_cast<SocialNetwork>(BtnType))) {
       if (tp::GameObject* b = Buttons()[static_cast<size_t>(BtnType)]) b->SetActive(true);
       tp::PlayerPrefs::SetInt(kRotationKey, BtnType + 1);

@@ -42,6 +42,8 @@ class SocialBtnsController : public tp::Component {
   void OnDestroy() override { instance.Withdraw(this); }
 
  private:
+  // The stored rotation position: 0..3, or 4 after Instagram; anything else reads as 0.
+  static int StoredRotation();
   std::array<tp::GameObject*, kNetworks> Buttons() const;
   void Click(retention::SocialNetwork network, int coins);
 };

@@ -1,6 +1,8 @@
 // WatchToUnlockPopUp: the rotation is stored, so each offer shows the next item still locked.
 #include "retention/watch_to_unlock_popup.h"
 
+#include <climits>
+
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/tween/tween.h"
@@ -37,7 +39,7 @@ int WatchToUnlockPopUp::GetLockedUpgradeIndex() {
   const int count = static_cast<int>(UnlockUpgradeIndexs.size());
   // At most one full turn: with every item unlocked there is nothing to offer.
   for (int step = 0; step < count; ++step) {
-    int position = tp::PlayerPrefs::GetInt(kRotationKey, -1) + 1;
+    int position = tp::PlayerPrefs::GetIntInRange(kRotationKey, -1, INT_MAX - 1, -1) + 1;
     if (position >= count || position < 0) position = 0;
     tp::PlayerPrefs::SetInt(kRotationKey, position);
     if (!IsUnlocked(position)) return position;
@@ -109,6 +111,8 @@ void WatchToUnlockPopUp::WatchToUnlockBtnClick() {
     if (!p || !rewarded || p->opening_ != opening || !p->IsOpen() || p->IsShowUnlockedPop) return;
     const int pos = p->SelectedUpgradeIndex;
     if (pos < 0 || pos >= static_cast<int>(p->UnlockUpgradeIndexs.size())) return;
+    // The unlock and the mark that the offer was taken are one write, made before the success panel shows.
+    tp::PrefsTransaction write;
     tp::PlayerPrefs::SetInt(UnlockedKey(p->UnlockUpgradeIndexs[static_cast<size_t>(pos)]), 1);
     p->IsShowUnlockedPop = true;
     p->Open();

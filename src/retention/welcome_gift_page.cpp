@@ -26,8 +26,13 @@ void WelcomeGiftPage::Open() {
 void WelcomeGiftPage::claimBtnClick() {
   if (paid_) return;
   paid_ = true;
-  retention::FrameworkLink::AddCoins(retention::FrameworkLink::Settings().WelcomeGiftReward,
-                                     retention::RewardDescType::WelcomeGift, retention::RewardType::WelcomeGift);
+  {
+    // The gift and the mark that it was offered are one write: a kill before it offers the gift again.
+    tp::PrefsTransaction write;
+    retention::FrameworkLink::AddCoins(retention::FrameworkLink::Settings().WelcomeGiftReward,
+                                       retention::RewardDescType::WelcomeGift, retention::RewardType::WelcomeGift);
+    tp::PlayerPrefs::SetInt(kOfferedKey, 1);
+  }
   if (tp::GameObject* b = ClaimBtn.get())
     if (auto* button = b->GetComponent<tp::Button>()) button->SetInteractable(false);
   Close();

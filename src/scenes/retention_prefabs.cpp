@@ -224,6 +224,9 @@ std::unique_ptr<tp::GameObject> MakeCoinsAddedPopUp() {
                                          &CoinsAddedPopUp::ClaimBtnClick);
   page->Desc = parts.desc;
   page->RewardDesc = parts.amount;
+  // Between the amount and the video claim, which pays what it says.
+  page->VideoBonusTxt = layout::Label(p.card, "VideoBonus", "", 24, {500, 28}, {0, p.Row(479)}, true,
+                                      tp::Text::HAlign::Center, tp::theme::kGold);
   return std::move(p.root);
 }
 

@@ -1,5 +1,6 @@
 // A SQLite file layer for tests that passes everything to the real one but can fail the Nth write or sync,
-// fill the disk from some point on, or make the settings file read-only. Installed as the default while alive.
+// fill the disk from some point on, stop the disk as a kill would, or make the settings file read-only.
+// Installed as the default while alive.
 // (Header only: a folder of tests/ without .cpp files makes no test binary.)
 #pragma once
 
@@ -18,6 +19,9 @@ class FaultyVfs {
     int failWriteAt = 0;     // the Nth write fails once (1-based; 0 never)
     int failWritesFrom = 0;  // the Nth write and every one after it fail
     int failSyncAt = 0;      // the Nth sync fails once
+    // What a kill during the Nth write leaves: that write lands half-written, and from it on nothing reaches
+    // the disk (writes and truncations fail), until Reset.
+    int killAtWrite = 0;
     bool diskFull = false;   // every write fails, until cleared
     bool readOnly = false;   // files named "settings.db" open read-only, as a write-protected file does
   };
@@ -44,10 +48,12 @@ class FaultyVfs {
   int writes = 0;  // counted since the last Reset
   int syncs = 0;
   int failures = 0;  // faults that fired
+  bool killed = false;  // killAtWrite was reached
 
   void Reset() {
     faults = {};
     writes = syncs = failures = 0;
+    killed = false;
   }
 
  private:
@@ -93,7 +99,10 @@ class FaultyVfs {
       Methods().xWrite = &Write;
       Methods().xSync = &Sync;
       Methods().xRead = [](sqlite3_file* g, void* b, int n, sqlite3_int64 o) { return Real(g)->pMethods->xRead(Real(g), b, n, o); };
-      Methods().xTruncate = [](sqlite3_file* g, sqlite3_int64 s) { return Real(g)->pMethods->xTruncate(Real(g), s); };
+      Methods().xTruncate = [](sqlite3_file* g, sqlite3_int64 s) {
+        if (Self() && Self()->killed) return SQLITE_IOERR_TRUNCATE;
+        return Real(g)->pMethods->xTruncate(Real(g), s);
+      };
       Methods().xFileSize = [](sqlite3_file* g, sqlite3_int64* s) { return Real(g)->pMethods->xFileSize(Real(g), s); };
       Methods().xLock = [](sqlite3_file* g, int l) { return Real(g)->pMethods->xLock(Real(g), l); };
       Methods().xUnlock = [](sqlite3_file* g, int l) { return Real(g)->pMethods->xUnlock(Real(g), l); };
@@ -119,6 +128,16 @@ class FaultyVfs {
   }
   static int Close(sqlite3_file* f) { return Real(f)->pMethods->xClose(Real(f)); }
   static int Write(sqlite3_file* f, const void* data, int n, sqlite3_int64 offset) {
+    if (FaultyVfs* v = Self(); v && v->faults.killAtWrite > 0) {
+      if (v->killed) return SQLITE_IOERR_WRITE;
+      if (v->writes + 1 == v->faults.killAtWrite) {
+        ++v->writes;
+        ++v->failures;
+        v->killed = true;
+        Real(f)->pMethods->xWrite(Real(f), data, n / 2, offset);  // torn: the process died mid-write
+        return SQLITE_IOERR_WRITE;
+      }
+    }
     if (Fails(Op::Write)) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), data, n, offset);
   }

@@ -90,6 +90,24 @@ TEST_F(GiftsTest, TheGiftBoxOpensIntoOneConfiguredAmountAfterAWatchedVideo) {
   EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(coins) + " rubies added successfully",
                                                    std::to_string(2 * coins) + " rubies added successfully"}));
 
+  // The bonus for watching another video belongs to the video claim here, and the page says what it pays.
+  EXPECT_FALSE(added.VideoBonusTxt->gameObject()->activeSelf()) << "no bonus, no line";
+  retention::FrameworkLink::SetSettingsSource([] { return retention::RewardSettings{.RewardToWatchAnotherVideo = 2}; });
+  for (bool video : {false, true}) {
+    added.Open(3, retention::RewardDescType::Gift);
+    ASSERT_TRUE(added.VideoBonusTxt->gameObject()->activeSelf());
+    EXPECT_EQ(added.VideoBonusTxt->text(), "Another video: 2x + 2 = 8");
+    if (video) {
+      added.Claim2XBtnClick();
+      ads->FinishVideo(true);
+    } else {
+      added.ClaimBtnClick();
+    }
+    EXPECT_EQ(granted.back(), video ? 8 : 3);
+    EXPECT_EQ(ads->toasts.back(), std::to_string(granted.back()) + " rubies added successfully");
+    engine.StepSeconds(0.6);
+  }
+
   std::set<int> drawn;
   for (int i = 0; i < 200; ++i) drawn.insert(GiftBoxPopUp::Draw({50, 100, 150}));
   EXPECT_EQ(drawn, (std::set<int>{50, 100, 150}));

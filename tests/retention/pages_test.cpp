@@ -14,6 +14,7 @@
 #include "retention/offline_earnings_page.h"
 #include "retention/reward_clock.h"
 #include "retention/reward_offer.h"
+#include "retention/time_away.h"
 #include "scenes/retention_prefabs.h"
 
 namespace retention_test {
@@ -107,27 +108,43 @@ TEST_F(PagesTest, AClaimPaysOnceWhateverIsPressedOrWatchedAfterIt) {
   ads->FinishVideo(true);
   EXPECT_EQ(granted, (std::vector<int>{2000, 1000}));
 
-  // The bonus for watching another video is added to the announcement and to the credit.
+  // The bonus for watching another video belongs to no claim of these pages: each pays what the page shows.
   retention::FrameworkLink::SetSettingsSource([] { return retention::RewardSettings{.RewardToWatchAnotherVideo = 5}; });
   daily().Open();
   daily().ClaimBtnClick();
-  EXPECT_EQ(ads->toasts.back(), "1005 rubies added successfully");
-  EXPECT_EQ(granted.back(), 1005) << "what the toast announces is what is credited";
+  engine.StepSeconds(2);
+  daily().Open();
+  daily().ClaimVideoBtnClick();
+  ads->FinishVideo(true);
+  EXPECT_EQ(granted, (std::vector<int>{2000, 1000, 1000, 2000}));
+  EXPECT_EQ(ads->toasts.back(), "2000 rubies added successfully") << "what the toast announces is what is credited";
 }
 
-TEST_F(PagesTest, OpeningAPageMovesItsTimestampAndAVideoThatNeverEndsLeavesItOpen) {
+TEST_F(PagesTest, OnlyAClaimUsesUpWhatWasEarnedAndAVideoThatNeverEndsLeavesThePageOpen) {
+  retention::TimeAway::Leave();
   now += 30 * kTicksPerHour;
+  retention::TimeAway::Arrive();
   EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 30);
+  EXPECT_DOUBLE_EQ(retention::TimeAway::UnpaidHours(), 24) << "a day of time away at most is kept";
+
+  // Shown and closed, or shown and left: nothing is used up.
   daily().Open();
-  EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 0);
-  EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_OfflineEarnings().TotalHours(), 30) << "the other one stays";
   daily().Close();
-  offline().Open(30);
-  EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_OfflineEarnings().TotalHours(), 0);
+  offline().Open(retention::TimeAway::UnpaidHours());
   offline().Claim_DoubleClick();
   engine.StepSeconds(3);
   EXPECT_TRUE(offline().IsOpen());
   EXPECT_TRUE(granted.empty());
+  EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 30);
+  EXPECT_DOUBLE_EQ(retention::TimeAway::UnpaidHours(), 24);
+
+  offline().ClaimBtnClick();
+  EXPECT_DOUBLE_EQ(retention::TimeAway::UnpaidHours(), 0) << "the claim pays the time away";
+  EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 30) << "the other one stays";
+  daily().Open();
+  daily().ClaimBtnClick();
+  EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 0);
+  EXPECT_EQ(granted, (std::vector<int>{1000, 1000}));
 }
 
 TEST_F(PagesTest, TheHomeCheckOffersTheDailyGiftFirstThenEarningsAndOnlyOncePerStart) {
@@ -140,7 +157,11 @@ TEST_F(PagesTest, TheHomeCheckOffersTheDailyGiftFirstThenEarningsAndOnlyOncePerS
 
   auto* offer = canvas->Find("RewardOffer")->GetComponent<RewardOffer>();
   EXPECT_EQ(offer->Check(), C::None) << "first start: both timestamps just written";
+  now += 3 * kTicksPerHour;
+  EXPECT_EQ(offer->Check(), C::None) << "three hours in front of the player earn nothing";
+  retention::TimeAway::Leave();
   now += 2 * kTicksPerHour;
+  retention::TimeAway::Arrive();
   EXPECT_EQ(offer->Check(), C::OfflineEarnings);
   EXPECT_EQ(offline().offlineEarningcount, 400);
   offline().ClaimBtnClick();

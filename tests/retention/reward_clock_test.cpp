@@ -98,8 +98,8 @@ TEST_F(DateControllerTest, FirstStartWritesBothOnceAndSpansFollowTheClock) {
   EXPECT_EQ(clock->GetTimeSpanDifference_DailyGift().ticks, 25 * kTicksPerHour + 7) << "tick resolution";
   EXPECT_DOUBLE_EQ(clock->GetTimeSpanDifference_DailyGift().TotalHours(), 25 + 7e-7 / 3600);
 
-  now -= 30 * kTicksPerHour;  // the device clock set back
-  EXPECT_LT(clock->GetTimeSpanDifference_DailyGift().TotalHours(), 0);
+  now -= 30 * kTicksPerHour;  // the device clock set back: a stored time later than now counts as now
+  EXPECT_EQ(clock->GetTimeSpanDifference_DailyGift().ticks, 0);
 }
 
 TEST_F(DateControllerTest, AMissingDailyKeyReadsZeroAndADamagedOneReadsNowWithAWarning) {

@@ -131,6 +131,66 @@ TEST_F(DiskFaultTest, AStoreWithNoFileTellsThePlayer) {
   EXPECT_TRUE(SaveTrouble::Take());
 }
 
+TEST_F(DiskFaultTest, ABatchReachesTheDiskWholeOrNotAtAllWhereverAKillFalls) {
+  // A credit and its paid marker, as the rewards write them; the flush inside waits for the batch's end.
+  auto credit = [](SqliteStore& store) {
+    store.BeginBatch();
+    store.SetInt("coins", 25);
+    store.BeginBatch();  // nested: the balance's own batch inside the reward's
+    store.SetInt("coins_known_good", 25);
+    store.Flush();
+    store.EndBatch();
+    EXPECT_EQ(store.GetInt("coins"), 25) << "a batch reads back at once";
+    store.SetString("paid", "yes");
+    store.EndBatch();
+  };
+  auto seed = [&] {
+    std::filesystem::remove_all(dir_.Path());
+    auto store = SqliteStore::Open(path_);
+    store->SetInt("coins", 10);
+    store->SetInt("coins_known_good", 10);
+    store->SetString("paid", "no");
+  };
+  seed();
+  int writes = 0;
+  {
+    auto store = Reopen();
+    credit(*store);
+    writes = vfs_.writes;
+  }
+  ASSERT_GT(writes, 0);
+  for (int n = 1; n <= writes + 1; ++n) {  // the last one finds no write left to kill
+    SCOPED_TRACE("killed at write " + std::to_string(n));
+    seed();
+    {
+      auto store = Reopen();
+      vfs_.faults.killAtWrite = n;
+      credit(*store);
+    }
+    auto after = Reopen();
+    const bool paid = after->GetString("paid") == "yes";
+    EXPECT_EQ(after->GetInt("coins"), paid ? 25 : 10);
+    EXPECT_EQ(after->GetInt("coins_known_good"), paid ? 25 : 10);
+    if (n > writes) {
+      EXPECT_TRUE(paid);
+    }
+  }
+
+  // A disk that refuses the batch keeps all of it, tells once, and writes it whole when it takes writes again.
+  seed();
+  {
+    auto store = Reopen();
+    vfs_.faults.diskFull = true;
+    credit(*store);
+    EXPECT_TRUE(SaveTrouble::Take());
+    EXPECT_EQ(store->GetString("paid"), "yes");
+    vfs_.faults.diskFull = false;
+    store->Flush();
+    EXPECT_TRUE(store->AllSaved());
+  }
+  EXPECT_EQ(Reopen()->GetInt("coins_known_good"), 25);
+}
+
 // ---------------------------------------------------------------------------------------------------------------
 // The campaign: a short session of play (each level writes progress, the balance, and flushes as the screens
 // do), with the Nth write or sync failing, for every N the session has.

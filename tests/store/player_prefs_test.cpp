@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/log.h"
 #include "platform/store/memory_store.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/sqlite_store.h"
@@ -57,6 +58,32 @@ TEST_F(PlayerPrefsTest, SaveFlushesAndDeleteAllEmptiesTheStore) {
   EXPECT_EQ(flushes, 1);
   PlayerPrefs::DeleteAll();
   EXPECT_TRUE(PlayerPrefs::Entries().empty());
+}
+
+TEST_F(PlayerPrefsTest, ANumberOfAnotherKindOrOutOfRangeReadsAsTheDefaultWithOneWarning) {
+  PlayerPrefs::SetInt("range_inside", 7);
+  PlayerPrefs::SetInt("range_edge", -1);
+  PlayerPrefs::SetInt("range_huge", 2147483647);
+  PlayerPrefs::SetInt("range_below", -2147483647 - 1);
+  PlayerPrefs::SetString("range_text", "7");
+  PlayerPrefs::SetFloat("range_float", 7.0f);
+  struct Case {
+    const char* key;
+    int expected;
+    size_t warnings;
+  };
+  const Case cases[] = {{"range_inside", 7, 0}, {"range_edge", -1, 0},  {"range_absent", 3, 0}, {"range_huge", 3, 1},
+                        {"range_below", 3, 1},  {"range_text", 3, 1}, {"range_float", 3, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    LogCapture log;
+    EXPECT_EQ(PlayerPrefs::GetIntInRange(c.key, -1, 10, 3), c.expected);
+    EXPECT_EQ(PlayerPrefs::GetIntInRange(c.key, -1, 10, 3), c.expected);
+    EXPECT_EQ(log.Count(LogLevel::Warning), c.warnings) << "one warning per key, however often it is read";
+    if (c.warnings) {
+      EXPECT_TRUE(log.Contains(c.key));
+    }
+  }
 }
 
 TEST_F(PlayerPrefsTest, InstallingNothingGivesAFreshMemoryStore) {

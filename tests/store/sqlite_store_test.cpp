@@ -102,6 +102,49 @@ TEST_F(SqliteStoreTest, HandEditedRowsThatDoNotFitTheirKindReadAsTheDefault) {
   EXPECT_EQ(store->GetString("int-as-text", "def"), "def");
 }
 
+// Runs several statements on the file, outside the store.
+void ExecSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+TEST_F(SqliteStoreTest, RowsOfNoKnownKindCostThoseRowsOnlyAndTheFileStays) {
+  {
+    auto store = SqliteStore::Open(path_);
+    store->SetInt("unlocked_level_Star_0", 12);
+    store->SetString("coins", "encrypted");
+  }
+  // A kind the game never writes, and a value taken away, as a hand edit with the checks switched off leaves.
+  ExecSql(path_,
+         "PRAGMA ignore_check_constraints = ON; INSERT INTO settings VALUES ('Hints', 'bool', 1);"
+         "PRAGMA writable_schema = ON;"
+         "UPDATE sqlite_schema SET sql = replace(sql, 'value NOT NULL', 'value') WHERE name = 'settings';");
+  RawSql(path_, "INSERT INTO settings VALUES ('currentWorld', 'int', NULL)");
+  ExecSql(path_,
+         "PRAGMA writable_schema = ON;"
+         "UPDATE sqlite_schema SET sql = replace(sql, 'value)', 'value NOT NULL)') WHERE name = 'settings';");
+  {
+    LogCapture log;
+    auto store = SqliteStore::Open(path_);
+    ASSERT_TRUE(store->Persistent());
+    EXPECT_EQ(store->GetInt("unlocked_level_Star_0"), 12) << "the player's progress is kept";
+    EXPECT_EQ(store->GetString("coins"), "encrypted");
+    EXPECT_FALSE(store->HasKey("Hints"));
+    EXPECT_FALSE(store->HasKey("currentWorld"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("\"Hints\" (bool)")) << "the warning names the rows it cost";
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  }
+  EXPECT_FALSE(fs::exists(path_ + ".corrupt-1")) << "nothing is moved aside";
+  LogCapture again;
+  EXPECT_EQ(SqliteStore::Open(path_)->Entries().size(), 2u);
+  EXPECT_EQ(again.Count(LogLevel::Warning), 0u) << "the rows are gone: the next start is clean";
+}
+
 // Makes a real store file with enough rows to span many pages.
 std::string RealDatabaseBytes(const std::string& path) {
   {

@@ -157,6 +157,16 @@ TEST_F(WindowTest, KeysTextQuitSizeAndBackground) {
   window->HandleEvent(e);
   EXPECT_EQ(background, (std::vector<bool>{true, false}));
 
+  // A desktop window the player leaves for another, a browser page hidden behind another tab: time away too.
+  background.clear();
+  e.type = SDL_WINDOWEVENT;
+  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+                      SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+    e.window.event = event;
+    window->HandleEvent(e);
+  }
+  EXPECT_EQ(background, (std::vector<bool>{true, false, true, false})) << "each change told once";
+
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_FALSE(window->HandleEvent(quit));

@@ -75,6 +75,7 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height) {
 // The page is being hidden or left: everything written, then pushed to IndexedDB at once.
 EMSCRIPTEN_KEEPALIVE void tilepath_web_page_hidden() {
   if (!game) return;
+  game->EnterBackground();  // the leave time now: a hidden page runs no frame to read the browser's notice in
   tp::PlayerPrefs::Save();
   PushDataFolder(true);
 }

@@ -1,9 +1,12 @@
 // The static settings facade over the installed store.
 #include "platform/store/player_prefs.h"
 
+#include <climits>
 #include <mutex>
+#include <set>
 #include <utility>
 
+#include "platform/engine/log.h"
 #include "platform/store/memory_store.h"
 
 namespace tp {
@@ -74,6 +77,39 @@ void PlayerPrefs::SetString(const std::string& key, std::string value) {
 
 std::vector<StoreEntry> PlayerPrefs::Entries() {
   return With([](SettingsStore& s) { return s.Entries(); });
+}
+
+int PlayerPrefs::GetIntInRange(const std::string& key, int lo, int hi, int def) {
+  std::string fault;
+  const int value = With([&](SettingsStore& s) {
+    if (!s.HasKey(key)) return def;
+    // A value of another kind reads as the default asked for, so two different defaults tell it apart.
+    const int low = s.GetInt(key, INT_MIN);
+    if (low != s.GetInt(key, INT_MAX)) {
+      fault = "does not hold a whole number";
+      return def;
+    }
+    if (low < lo || low > hi) {
+      fault = "holds " + std::to_string(low) + ", outside " + std::to_string(lo) + ".." + std::to_string(hi);
+      return def;
+    }
+    return low;
+  });
+  if (!fault.empty()) {
+    static std::mutex toldMutex;
+    static std::set<std::string> told;  // one line per key and run, not one per read
+    std::lock_guard lock(toldMutex);
+    if (told.insert(key).second)
+      Log::Warning("settings entry \"" + key + "\" " + fault + "; reading it as " + std::to_string(def));
+  }
+  return value;
+}
+
+void PlayerPrefs::BeginBatch() {
+  With([](SettingsStore& s) { s.BeginBatch(); });
+}
+void PlayerPrefs::EndBatch() {
+  With([](SettingsStore& s) { s.EndBatch(); });
 }
 
 }  // namespace tp

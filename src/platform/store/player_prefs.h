@@ -31,6 +31,25 @@ class PlayerPrefs {
   static void SetString(const std::string& key, std::string value);
 
   static std::vector<StoreEntry> Entries();
+
+  // A stored whole number outside [lo, hi], or one that cannot be read as a whole number, reads as `def`, with
+  // one warning per key and run: stored values are outside input, checked before anyone does arithmetic on them.
+  // An absent key reads as `def` without a word.
+  static int GetIntInRange(const std::string& key, int lo, int hi, int def);
+
+  // See SettingsStore::BeginBatch; PrefsTransaction pairs them.
+  static void BeginBatch();
+  static void EndBatch();
+};
+
+// Everything written through PlayerPrefs while one is alive (on any thread) reaches the disk in one transaction:
+// a credit and the marker that says it was paid are written together or not at all.
+class PrefsTransaction {
+ public:
+  PrefsTransaction() { PlayerPrefs::BeginBatch(); }
+  ~PrefsTransaction() { PlayerPrefs::EndBatch(); }
+  PrefsTransaction(const PrefsTransaction&) = delete;
+  PrefsTransaction& operator=(const PrefsTransaction&) = delete;
 };
 
 }  // namespace tp

@@ -42,6 +42,12 @@ class SettingsStore {
 
   // Every entry, sorted by key (byte order).
   virtual std::vector<StoreEntry> Entries() = 0;
+
+  // The writes between BeginBatch and its EndBatch reach the disk in one transaction: all of them or, after a
+  // kill, none. Reads see them at once. Batches nest (the outermost end writes); a flush asked for inside one
+  // is done at its end. A store with nothing to make durable needs neither.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
 };
 
 // Raised by a store, once per outage, when what it was told can no longer reach the disk (it keeps it in memory

@@ -52,7 +52,7 @@ std::string ErrorText(sqlite3* db, int rc) {
 }
 
 // Runs one statement that may return rows and keeps the first column of the first row.
-int RunPragma(sqlite3* db, const char* sql, std::string* firstValue, bool* allOk) {
+int RunPragma(sqlite3* db, const char* sql, std::string* firstValue) {
   sqlite3_stmt* stmt = nullptr;
   int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
   if (rc != SQLITE_OK) return rc;
@@ -61,11 +61,29 @@ int RunPragma(sqlite3* db, const char* sql, std::string* firstValue, bool* allOk
     const unsigned char* text = sqlite3_column_text(stmt, 0);
     std::string value = text ? reinterpret_cast<const char*>(text) : "";
     if (first && firstValue != nullptr) *firstValue = value;
-    if (allOk != nullptr && value != "ok") *allOk = false;
     first = false;
   }
   sqlite3_finalize(stmt);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// Every line the quick check reports ("ok" alone when there is nothing).
+int QuickCheck(sqlite3* db, std::vector<std::string>* problems) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const unsigned char* text = sqlite3_column_text(stmt, 0);
+    std::string line = text ? reinterpret_cast<const char*>(text) : "";
+    if (line != "ok") problems->push_back(std::move(line));
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// A rule of the settings table broken by one row, as the quick check words it: the pages are sound.
+bool IsRowProblem(const std::string& line) {
+  return line.rfind("CHECK constraint failed in settings", 0) == 0 || line.rfind("NULL value in settings.", 0) == 0;
 }
 
 std::string_view ColumnBytes(sqlite3_stmt* stmt, int column) {
@@ -239,15 +257,20 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly) {
 
   // Read-only checks first, so nothing is written to a file that will be moved aside. The file is a few
   // pages, so checking it at every start costs next to nothing.
-  bool ok = true;
-  std::string firstProblem;
-  rc = RunPragma(db_, "PRAGMA quick_check", &firstProblem, &ok);
+  // A row that breaks the table's rules (a kind we never write, a missing value) is a hand-edited row, not a
+  // damaged file: it costs that row, which is removed once the file is open for writing.
+  std::vector<std::string> problems;
+  rc = QuickCheck(db_, &problems);
   if (rc != SQLITE_OK) return fail(rc, "quick check");
-  if (!ok) return {OpenOutcome::Damaged, "quick check: " + firstProblem};
+  bool badRows = false;
+  for (const std::string& problem : problems) {
+    if (!IsRowProblem(problem)) return {OpenOutcome::Damaged, "quick check: " + problem};
+    badRows = true;
+  }
 
   // A table of the same name but another shape is some other program's file: not ours to change.
   std::string tables;
-  rc = RunPragma(db_, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", &tables, nullptr);
+  rc = RunPragma(db_, "SELECT count(*) FROM sqlite_schema WHERE name = 'settings'", &tables);
   if (rc != SQLITE_OK) return fail(rc, "reading the schema");
   if (tables != "0") {
     sqlite3_stmt* probe = nullptr;
@@ -262,16 +285,17 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly) {
     // Read what is there; writes are kept in memory until the file can be written.
     if (tables == "0") return {OpenOutcome::Failed, "the file can only be read and holds no settings"};
     if (!PrepareAll()) return fail(sqlite3_extended_errcode(db_), "preparing statements");
+    if (badRows) RemoveBadRows();  // cannot remove them: says so, and they read as absent
     return {OpenOutcome::Ok, ""};
   }
 
   std::string mode;
-  rc = RunPragma(db_, "PRAGMA journal_mode=WAL", &mode, nullptr);
+  rc = RunPragma(db_, "PRAGMA journal_mode=WAL", &mode);
   if (rc != SQLITE_OK) return fail(rc, "journal mode");
   if (mode != "wal") Log::Warning("settings: " + path_ + " cannot use a WAL journal (got " + mode + ")");
 
   // Commits reach the WAL at once; NORMAL syncs it only at checkpoints, which is safe against a killed process.
-  rc = RunPragma(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr);
+  rc = RunPragma(db_, "PRAGMA synchronous=NORMAL", nullptr);
   if (rc != SQLITE_OK) return fail(rc, "synchronous");
 
   char* error = nullptr;
@@ -281,7 +305,37 @@ SqliteStore::OpenResult SqliteStore::TryOpen(bool readOnly) {
 
   if (!PrepareAll()) return fail(sqlite3_extended_errcode(db_), "preparing statements");
   sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);  // sound: a clean close may fold the WAL
+  if (badRows) RemoveBadRows();
   return {OpenOutcome::Ok, ""};
+}
+
+void SqliteStore::RemoveBadRows() {
+  // typeof(), not IS NULL: SQLite reads IS NULL on a NOT NULL column as false without looking.
+  constexpr const char* kBad =
+      "typeof(kind) = 'null' OR kind NOT IN ('int', 'float', 'text') OR typeof(value) = 'null'";
+  std::string rows;
+  int count = 0;
+  sqlite3_stmt* list = nullptr;
+  if (sqlite3_prepare_v2(db_, (std::string("SELECT key, kind FROM settings WHERE ") + kBad).c_str(), -1, &list,
+                         nullptr) == SQLITE_OK) {
+    while (sqlite3_step(list) == SQLITE_ROW) {
+      if (++count <= 5) {
+        rows += (count > 1 ? ", \"" : "\"") + std::string(ColumnBytes(list, 0)) + "\" (" +
+                std::string(ColumnBytes(list, 1)) + ")";
+      }
+    }
+  }
+  sqlite3_finalize(list);
+  if (count > 5) rows += " and " + std::to_string(count - 5) + " more";
+  const int rc = sqlite3_exec(db_, (std::string("DELETE FROM settings WHERE ") + kBad).c_str(), nullptr, nullptr,
+                              nullptr);
+  if (rc == SQLITE_OK) {
+    Log::Warning("settings: " + path_ + " had " + std::to_string(count) + " row(s) of no kind the game writes: " +
+                 rows + "; removed them and kept everything else");
+  } else {
+    Log::Warning("settings: " + path_ + " has rows of no kind the game writes (" + rows +
+                 "); they read as absent (removing them failed: " + ErrorText(db_, rc) + ")");
+  }
 }
 
 bool SqliteStore::PrepareAll() {
@@ -374,6 +428,10 @@ bool SqliteStore::WriteToDisk(const std::string& key, const Kept& value) {
 }
 
 void SqliteStore::Write(const std::string& key, Kept value) {
+  if (batchDepth_ > 0) {
+    pending_[key] = std::move(value);
+    return;
+  }
   const bool keeping = readOnly_ || !pending_.empty() || pendingDeleteAll_;
   if (!keeping && WriteToDisk(key, value)) return;
   const std::string error = ErrorText(db_, sqlite3_extended_errcode(db_));
@@ -440,6 +498,11 @@ void SqliteStore::DeleteKey(const std::string& key) {
 
 void SqliteStore::DeleteAll() {
   if (fallback_) return fallback_->DeleteAll();
+  if (batchDepth_ > 0) {
+    pending_.clear();
+    pendingDeleteAll_ = true;
+    return;
+  }
   const bool keeping = readOnly_ || !pending_.empty() || pendingDeleteAll_;
   if (!keeping && RunWrite(deleteAll_)) return;
   const std::string error = ErrorText(db_, sqlite3_extended_errcode(db_));
@@ -451,6 +514,10 @@ void SqliteStore::DeleteAll() {
 
 void SqliteStore::Flush() {
   if (fallback_) return;
+  if (batchDepth_ > 0) {
+    flushAfterBatch_ = true;  // a flush now would write half the batch
+    return;
+  }
   if (readOnly_ && !TryReopenWritable()) return;
   if (!WriteKept()) {
     ReportTrouble("writing the kept settings failed (" + ErrorText(db_, sqlite3_extended_errcode(db_)) + ")");
@@ -472,6 +539,23 @@ void SqliteStore::Flush() {
   }
   flushFailed_ = false;
   NoteRecovery();
+}
+
+void SqliteStore::BeginBatch() {
+  if (!fallback_) ++batchDepth_;
+}
+
+void SqliteStore::EndBatch() {
+  if (fallback_ || batchDepth_ == 0 || --batchDepth_ > 0) return;
+  // The batch is kept like writes the disk refused, and goes in the one transaction that writes those.
+  if (!WriteKept()) {
+    ReportTrouble("writing " + std::to_string(pending_.size()) + " settings together failed (" +
+                  ErrorText(db_, sqlite3_extended_errcode(db_)) + ")");
+  }
+  if (flushAfterBatch_) {
+    flushAfterBatch_ = false;
+    Flush();
+  }
 }
 
 int SqliteStore::GetInt(const std::string& key, int def) {

@@ -18,10 +18,11 @@ namespace tp {
 
 class SqliteStore : public SettingsStore {
  public:
-  // Opens (or creates, with its folders) the store at `path`. A damaged file, or one that is not a settings
-  // database, is renamed to `<path>.corrupt-<N>` (with its -wal and -shm) and a fresh store starts. When no
-  // file can be used at all, the store still works, in memory only, after an error in the log. A file that can
-  // only be read is read, and what is written is kept in memory until the file can be written.
+  // Opens (or creates, with its folders) the store at `path`. A row of no kind the store writes costs that row
+  // only (removed, with a warning). A damaged file, or one that is not a settings database, is renamed to
+  // `<path>.corrupt-<N>` (with its -wal and -shm) and a fresh store starts. When no file can be used at all, the
+  // store still works, in memory only, after an error in the log. A file that can only be read is read, and what
+  // is written is kept in memory until the file can be written.
   static std::unique_ptr<SqliteStore> Open(const std::string& path);
 
   ~SqliteStore() override;
@@ -49,6 +50,9 @@ class SqliteStore : public SettingsStore {
 
   std::vector<StoreEntry> Entries() override;
 
+  void BeginBatch() override;
+  void EndBatch() override;
+
  private:
   enum class OpenOutcome { Ok, Damaged, Failed };
   struct OpenResult {
@@ -68,6 +72,8 @@ class SqliteStore : public SettingsStore {
   OpenResult TryOpenForUse();
   // Reopens a file that was read-only at open; false (and the store as before) when it still is.
   bool TryReopenWritable();
+  // Deletes the rows that break the table's rules, with one warning naming them.
+  void RemoveBadRows();
   // Writes `value` under `key` (nullopt deletes it) straight to the file, or keeps it when the file refuses.
   void Write(const std::string& key, Kept value);
   bool WriteToDisk(const std::string& key, const Kept& value);
@@ -101,6 +107,8 @@ class SqliteStore : public SettingsStore {
   std::map<std::string, Kept> pending_;
   bool pendingDeleteAll_ = false;  // everything on disk is deleted, before `pending_` applies
   bool flushFailed_ = false;
+  int batchDepth_ = 0;          // inside a batch, writes are kept until its end writes them together
+  bool flushAfterBatch_ = false;
   bool troubleReported_ = false;  // the player was told for this outage
 };
 

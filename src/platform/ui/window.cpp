@@ -141,8 +141,13 @@ bool Window::HandleEvent(const SDL_Event& e) {
           renderer_.UpdateOutputSize();  // tells the camera and redraws
           break;
         case SDL_WINDOWEVENT_EXPOSED: Engine::MarkDirty(); break;
-        case SDL_WINDOWEVENT_MINIMIZED: Background(true); break;
-        case SDL_WINDOWEVENT_RESTORED: Background(false); break;
+        // A desktop window the player left for another, a page hidden behind another tab: time away.
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_HIDDEN: Background(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN: Background(false); break;
         default: break;
       }
       break;

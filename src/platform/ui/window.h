@@ -20,8 +20,12 @@ class Window {
   // One event (PollEvents calls this); false for a quit request.
   bool HandleEvent(const SDL_Event& e);
 
-  // true: the app went to the background (or the window was minimised); false: it is back.
+  // true: the game left the player: the app went to the background, the window was minimised or lost the
+  // focus, or the page was hidden; false: it is back in front of the player.
   Event<bool> onBackground;
+  // Reports leaving (true) or coming back, once per change. Also for a page being hidden, which must be heard
+  // at once: a hidden page runs no more frames to read its events in.
+  void Background(bool inBackground);
 
   void SetFullScreen(bool on);
   bool isFullScreen() const { return fullScreen_; }
@@ -31,7 +35,6 @@ class Window {
 
  private:
   Vec2 MouseToPixels(int x, int y) const;
-  void Background(bool inBackground);
 
   Renderer& renderer_;
   bool fullScreen_ = false;
