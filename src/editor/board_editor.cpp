@@ -52,10 +52,7 @@ void BoardEditor::Update() {
     else if (tp::Input::GetKeyDown(tp::Key::R)) RemoveHint();
   }
   if (tp::Input::GetMouseButtonDown(1)) {
-    tp::Handle<BoardEditor> self(this);
-    Timer::Schedule(this, kPaletteDelay, [self] {
-      if (BoardEditor* b = self.get()) b->OpenListTileScreen();
-    });
+    Timer::Schedule(this, kPaletteDelay, tp::WhileAlive(this, &BoardEditor::OpenListTileScreen));
   }
 }
 

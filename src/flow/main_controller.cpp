@@ -62,26 +62,16 @@ void MainController::Start() {
 
   Marlune::Utils::SetMusic();
 
-  tp::Handle<MainController> self(this);
-  Timer::Schedule(this, 0, [self] {
-    if (MainController* c = self.get()) c->AlignSkipWithHint();
-  });
+  Timer::Schedule(this, 0, tp::WhileAlive(this, &MainController::AlignSkipWithHint));
   tp::Log::Error("---- InGame");
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, CurrentLevelNumber(), 0);
 }
 
 void MainController::ListenTo(Board& board) {
-  tp::Handle<MainController> self(this);
-  board.onPathComplete.AddListener([self](int moves, int stars) {
-    if (MainController* c = self.get()) c->OnPathComplete(moves, stars);
-  });
-  board.onBallArrived.AddListener([self](int /*stars: stored at completion*/) {
-    if (MainController* c = self.get()) c->OnBallToGoal();
-  });
+  board.onPathComplete.AddListener(tp::WhileAlive(this, &MainController::OnPathComplete));
+  board.onBallArrived.AddListener(tp::WhileAlive(this, [](MainController& c, int) { c.OnBallToGoal(); }));
   board.onCue.AddListener(&MainController::PlayCue);
-  board.onHintVideoRequest.AddListener([self] {
-    if (MainController* c = self.get()) c->AskHintVideo();
-  });
+  board.onHintVideoRequest.AddListener(tp::WhileAlive(this, &MainController::AskHintVideo));
 }
 
 void MainController::OnPathComplete(int moves, int stars) {
@@ -150,10 +140,7 @@ void MainController::OnComplete() {
 
 void MainController::OnBallToGoal() {
   tp::Log::Error("----- Win");
-  tp::Handle<MainController> self(this);
-  Timer::Schedule(this, kWinDialogDelay, [self] {
-    if (MainController* c = self.get()) c->ShowWinDialog();
-  });
+  Timer::Schedule(this, kWinDialogDelay, tp::WhileAlive(this, &MainController::ShowWinDialog));
 }
 
 void MainController::ShowWinDialog() {
@@ -172,12 +159,9 @@ void MainController::SkipLevel() {
     tp::Log::Warning("SkipLevel: no rewarded videos in this build");
     return;
   }
-  tp::Handle<MainController> self(this);
-  AdManager::instance->ShowRewardVideoWithCallback([self](bool rewarded) {
-    MainController* c = self.get();
-    if (!rewarded || !c || c->isComplete) return;
-    c->CompleteBySkip();
-  });
+  AdManager::instance->ShowRewardVideoWithCallback(tp::WhileAlive(this, [](MainController& c, bool rewarded) {
+    if (rewarded && !c.isComplete) c.CompleteBySkip();
+  }));
 }
 
 void MainController::CompleteBySkip() {

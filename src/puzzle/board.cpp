@@ -249,10 +249,7 @@ void Board::MoveBall() {
   const TileP* onRoute = session_->State().At(step.cell);
   if (onRoute && onRoute->hasStar && t->star) StartSequence(PickUpStarLater(tp::Handle<Tile>(t)));
 
-  tp::Handle<Board> self(this);
-  auto next = [self] {
-    if (Board* b = self.get()) b->MoveBall();
-  };
+  auto next = tp::WhileAlive(this, &Board::MoveBall);
   // The ball layer shares the board frame, so both kinds of step run in board units at one speed.
   const std::vector<tp::Vec3> leg = BallLeg(step, t->localPosition(), t->width);
   if (leg.size() == 1) {
@@ -303,13 +300,10 @@ void Board::CollectStar(tp::GameObject* starObject) {
       tp::Tween::ScaleTo(starObject, {.scale = tp::Vec3{1, 1, 1}, .time = kStarFlightTime, .ease = tp::Ease::EaseOutQuad});
     }
   }
-  tp::Handle<Board> self(this);
   tp::Tween::MoveAlongPath(starObject, {.path = {from, mid, to},
                                         .time = kStarFlightTime,
                                         .isLocal = false,
-                                        .onComplete = [self] {
-                                          if (Board* b = self.get()) b->OnStarMoveComplete();
-                                        }});
+                                        .onComplete = tp::WhileAlive(this, &Board::OnStarMoveComplete)});
   ++starCollected;
 }
 

@@ -117,13 +117,10 @@ void Tile::StartSlide() {
   // The host takes the target cell and gives the slide its sound.
   if (TileHost* h = Host()) h->OnTileSlideBegin(*this, slideTarget_);
   tp::Tween::Stop(o, tp::TweenKind::Move);
-  tp::Handle<Tile> self(this);
   tp::Tween::MoveTo(o, {.position = GetLocalPosition(slideTarget_),
                         .time = kSlideTime,
                         .isLocal = true,
-                        .onComplete = [self] {
-                          if (Tile* t = self.get()) t->OnTileMoveComplete();
-                        }});
+                        .onComplete = tp::WhileAlive(this, &Tile::OnTileMoveComplete)});
 }
 
 void Tile::SpringBack() {

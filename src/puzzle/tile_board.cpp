@@ -51,10 +51,7 @@ void TileBoard::PlaceTile(Tile& tile, tp::Vec3 cell) {
   tile.position = cell;
   tile.width = cellWidth();
   tile.host = tp::Handle<TileHost>(this);
-  tp::Handle<TileBoard> self(this);
-  tile.onTileMoveComplete.AddListener([self](Tile* t, tp::Vec3 to) {
-    if (TileBoard* b = self.get()) b->OnMoveTileComplete(t, to);
-  });
+  tile.onTileMoveComplete.AddListener(tp::WhileAlive(this, &TileBoard::OnMoveTileComplete));
   object->SetLocalPosition(tile.localPosition());
   tiles[c] = tp::Handle<Tile>(&tile);
 }

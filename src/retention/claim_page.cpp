@@ -50,36 +50,30 @@ void ClaimPage::PayOnce(int amount, retention::RewardType kind, float closeDelay
     Close();
     return;
   }
-  tp::Handle<ClaimPage> self(this);
-  const int opening = opening_;
-  Timer::Schedule(this, closeDelay, [self, opening] {
-    if (ClaimPage* page = self.get(); page && page->opening_ == opening) page->Close();
-  });
+  Timer::Schedule(this, closeDelay, tp::WhileAlive(this, [opening = opening_](ClaimPage& page) {
+                    if (page.opening_ == opening) page.Close();
+                  }));
 }
 
 void ClaimPage::PayWithVideo(int amount, retention::RewardType kind) {
   if (claimed_) return;
-  tp::Handle<ClaimPage> self(this);
-  const int opening = opening_;
-  retention::FrameworkLink::ShowRewardVideo([self, opening, amount, kind](bool rewarded) {
-    ClaimPage* page = self.get();
-    if (!page || page->opening_ != opening) return;
-    page->PayOnce(rewarded ? Doubled(amount) : amount, rewarded ? retention::RewardType::DoubleCoins : kind);
-  });
+  retention::FrameworkLink::ShowRewardVideo(
+      tp::WhileAlive(this, [opening = opening_, amount, kind](ClaimPage& page, bool rewarded) {
+        if (page.opening_ != opening) return;
+        page.PayOnce(rewarded ? Doubled(amount) : amount, rewarded ? retention::RewardType::DoubleCoins : kind);
+      }));
 }
 
 void ClaimPage::PayDoubleOrNothing(int amount, float closeDelay, retention::RewardDescType why) {
   if (claimed_) return;
-  tp::Handle<ClaimPage> self(this);
-  const int opening = opening_;
-  retention::FrameworkLink::ShowRewardVideo([self, opening, amount, closeDelay, why](bool rewarded) {
-    ClaimPage* page = self.get();
-    if (!page || page->opening_ != opening || !rewarded) return;
-    const int bonus = VideoBonus();
-    const int doubled = Doubled(amount);
-    page->PayOnce(doubled > INT_MAX - bonus ? INT_MAX : doubled + bonus, retention::RewardType::DoubleCoins, closeDelay,
-                  why);
-  });
+  retention::FrameworkLink::ShowRewardVideo(
+      tp::WhileAlive(this, [opening = opening_, amount, closeDelay, why](ClaimPage& page, bool rewarded) {
+        if (page.opening_ != opening || !rewarded) return;
+        const int bonus = VideoBonus();
+        const int doubled = Doubled(amount);
+        page.PayOnce(doubled > INT_MAX - bonus ? INT_MAX : doubled + bonus, retention::RewardType::DoubleCoins,
+                     closeDelay, why);
+      }));
 }
 
 void ClaimPage::Close() {

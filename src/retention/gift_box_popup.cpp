@@ -26,21 +26,19 @@ void GiftBoxPopUp::Open() {
 }
 
 void GiftBoxPopUp::ContinueBtnClick() {
-  tp::Handle<GiftBoxPopUp> self(this);
-  const int opening = opening_;
-  retention::FrameworkLink::ShowRewardVideo([self, opening](bool rewarded) {
-    GiftBoxPopUp* box = self.get();
-    if (!box || !rewarded || box->opening_ != opening || !box->IsOpen()) return;
-    tp::Log::Info("------ GiftBox Watched video successfully");
-    box->Close();
-    const std::vector<int> coins = retention::FrameworkLink::Settings().GiftBoxCoinsList;
-    if (coins.empty()) {
-      tp::Log::Error("GiftBox: the configuration lists no gift amounts; nothing to give");
-      return;
-    }
-    if (CoinsAddedPopUp* added = CoinsAddedPopUp::instance.get())
-      added->Open(Draw(coins), retention::RewardDescType::Gift);
-  });
+  retention::FrameworkLink::ShowRewardVideo(
+      tp::WhileAlive(this, [opening = opening_](GiftBoxPopUp& box, bool rewarded) {
+        if (!rewarded || box.opening_ != opening || !box.IsOpen()) return;
+        tp::Log::Info("------ GiftBox Watched video successfully");
+        box.Close();
+        const std::vector<int> coins = retention::FrameworkLink::Settings().GiftBoxCoinsList;
+        if (coins.empty()) {
+          tp::Log::Error("GiftBox: the configuration lists no gift amounts; nothing to give");
+          return;
+        }
+        if (CoinsAddedPopUp* added = CoinsAddedPopUp::instance.get())
+          added->Open(Draw(coins), retention::RewardDescType::Gift);
+      }));
 }
 
 void GiftBoxPopUp::Close() {

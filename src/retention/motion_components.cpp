@@ -46,10 +46,9 @@ void ScaleTweenAnim::OnEnable() {
 void LoopScaleTweenAnim::OnEnable() {
   const int ticket = ++pending_;
   gameObject()->SetLocalScale({1, 1, 1});
-  tp::Handle<LoopScaleTweenAnim> self(this);
-  Timer::Schedule(this, _delay, [self, ticket] {
-    if (LoopScaleTweenAnim* anim = self.get(); anim && anim->pending_ == ticket) anim->StartAnim();
-  });
+  Timer::Schedule(this, _delay, tp::WhileAlive(this, [ticket](LoopScaleTweenAnim& anim) {
+                    if (anim.pending_ == ticket) anim.StartAnim();
+                  }));
 }
 
 void LoopScaleTweenAnim::StartAnim() {
@@ -82,15 +81,12 @@ void FadeEffectHandler::OnEnable() {
 void FadeEffectHandler::SetToDefaultValue() { OnUpdateProcess(_fademode == eFADE_MODE::FadeIn ? 0.0f : 1.0f); }
 
 void FadeEffectHandler::RequestToFadeFrom(float _fd_time, float _fd_delay, float _fd_Amount) {
-  tp::Handle<FadeEffectHandler> self(this);
   tp::Tween::ValueTo(gameObject(), {.from = _fademode == eFADE_MODE::FadeIn ? 0.0f : 1.0f,
                                     .to = _fd_Amount,
                                     .time = _fd_time,
                                     .delay = _fd_delay,
                                     .ease = tp::Ease::Linear,
-                                    .onUpdate = [self](float v) {
-                                      if (FadeEffectHandler* f = self.get()) f->OnUpdateProcess(v);
-                                    }});
+                                    .onUpdate = tp::WhileAlive(this, &FadeEffectHandler::OnUpdateProcess)});
 }
 
 void FadeEffectHandler::OnUpdateProcess(float _value) {

@@ -67,10 +67,7 @@ void RatePage::RateClick() {
 void RatePage::Close() { gameObject()->SetActive(false); }
 
 void RateBtnHandler::OnEnable() {
-  tp::Handle<RateBtnHandler> self(this);
-  listener_ = RatePage::RateSuccessCallBack.AddListener([self] {
-    if (RateBtnHandler* h = self.get()) h->SuccessCallBack();
-  });
+  listener_ = RatePage::RateSuccessCallBack.AddListener(tp::WhileAlive(this, &RateBtnHandler::SuccessCallBack));
 }
 
 void RateBtnHandler::OnDisable() { RatePage::RateSuccessCallBack.RemoveListener(listener_); }
@@ -82,10 +79,7 @@ void RateBtnHandler::Start() {
   }
   SetInteractable(true);
   if (auto* button = gameObject()->GetComponent<tp::Button>()) {
-    tp::Handle<RateBtnHandler> self(this);
-    button->onClick.AddListener([self] {
-      if (RateBtnHandler* h = self.get()) h->RateClicked();
-    });
+    button->onClick.AddListener(tp::WhileAlive(this, &RateBtnHandler::RateClicked));
   }
 }
 

@@ -24,12 +24,7 @@ RewardOffer::Choice RewardOffer::Decide(double dailyHours, double offlineHours) 
   return Choice::None;
 }
 
-void RewardOffer::Start() {
-  tp::Handle<RewardOffer> self(this);
-  Timer::Schedule(this, kCheckDelay, [self] {
-    if (RewardOffer* offer = self.get()) offer->Check();
-  });
-}
+void RewardOffer::Start() { Timer::Schedule(this, kCheckDelay, tp::WhileAlive(this, &RewardOffer::Check)); }
 
 RewardOffer::Choice RewardOffer::Check() {
   DateController* clock = DateController::Instance.get();

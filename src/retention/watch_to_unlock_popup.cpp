@@ -76,24 +76,19 @@ void WatchToUnlockPopUp::Open() {
   retention::FlyIn(PopUp.get(), {0, 0, 0}, {0, 1000});
   // The way out is there from the start but only becomes readable after a while.
   SetCaptionOpacity(0);
-  tp::Handle<WatchToUnlockPopUp> self(this);
-  const int opening = opening_;
-  Timer::Schedule(this, kCaptionFadeDelay, [self, opening] {
-    if (WatchToUnlockPopUp* p = self.get(); p && p->opening_ == opening) p->FadeIn();
-  });
+  Timer::Schedule(this, kCaptionFadeDelay, tp::WhileAlive(this, [opening = opening_](WatchToUnlockPopUp& p) {
+                    if (p.opening_ == opening) p.FadeIn();
+                  }));
 }
 
 void WatchToUnlockPopUp::FadeIn() {
   tp::GameObject* b = NoThanksBtn.get();
   if (!b || b->childCount() == 0) return;
-  tp::Handle<WatchToUnlockPopUp> self(this);
   tp::Tween::ValueTo(b->GetChild(0), {.from = 0,
                                       .to = 1,
                                       .time = kCaptionFadeTime,
                                       .ease = tp::Ease::Linear,
-                                      .onUpdate = [self](float a) {
-                                        if (WatchToUnlockPopUp* p = self.get()) p->SetCaptionOpacity(a);
-                                      }});
+                                      .onUpdate = tp::WhileAlive(this, &WatchToUnlockPopUp::SetCaptionOpacity)});
 }
 
 void WatchToUnlockPopUp::SetCaptionOpacity(float alpha) {
@@ -104,19 +99,17 @@ void WatchToUnlockPopUp::SetCaptionOpacity(float alpha) {
 
 void WatchToUnlockPopUp::WatchToUnlockBtnClick() {
   tp::Log::Info("---- MenuWatchVideo Click");
-  tp::Handle<WatchToUnlockPopUp> self(this);
-  const int opening = opening_;
-  retention::FrameworkLink::ShowRewardVideo([self, opening](bool rewarded) {
-    WatchToUnlockPopUp* p = self.get();
-    if (!p || !rewarded || p->opening_ != opening || !p->IsOpen() || p->IsShowUnlockedPop) return;
-    const int pos = p->SelectedUpgradeIndex;
-    if (pos < 0 || pos >= static_cast<int>(p->UnlockUpgradeIndexs.size())) return;
-    // The unlock and the mark that the offer was taken are one write, made before the success panel shows.
-    tp::PrefsTransaction write;
-    tp::PlayerPrefs::SetInt(UnlockedKey(p->UnlockUpgradeIndexs[static_cast<size_t>(pos)]), 1);
-    p->IsShowUnlockedPop = true;
-    p->Open();
-  });
+  retention::FrameworkLink::ShowRewardVideo(
+      tp::WhileAlive(this, [opening = opening_](WatchToUnlockPopUp& p, bool rewarded) {
+        if (!rewarded || p.opening_ != opening || !p.IsOpen() || p.IsShowUnlockedPop) return;
+        const int pos = p.SelectedUpgradeIndex;
+        if (pos < 0 || pos >= static_cast<int>(p.UnlockUpgradeIndexs.size())) return;
+        // The unlock and the mark that the offer was taken are one write, made before the success panel shows.
+        tp::PrefsTransaction write;
+        tp::PlayerPrefs::SetInt(UnlockedKey(p.UnlockUpgradeIndexs[static_cast<size_t>(pos)]), 1);
+        p.IsShowUnlockedPop = true;
+        p.Open();
+      }));
 }
 
 void WatchToUnlockPopUp::Close() {

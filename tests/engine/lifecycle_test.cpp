@@ -78,6 +78,28 @@ TEST_F(LifecycleTest, DestructionIsDeferredToTheEndOfTheFrameAndHandlesThenReadE
                                                "o.OnDestroy", "child.OnDestroy"}));
 }
 
+// A callback bound with WhileAlive reaches its object, by member or by callable, with the callback's own
+// arguments, and is a no-op (answering a default) once the object is destroyed.
+TEST_F(LifecycleTest, AWhileAliveCallbackStopsReachingItsObjectOnceItIsDestroyed) {
+  struct Counter : Component {
+    int total = 0;
+    void Add(int n) { total += n; }
+  };
+  GameObject* o = root().CreateChild("o");
+  auto* counter = o->AddComponent<Counter>();
+  auto add = WhileAlive(counter, &Counter::Add);
+  auto doubled = WhileAlive(counter, [](Counter& c, int n) {
+    c.Add(2 * n);
+    return c.total;
+  });
+  add(3);
+  EXPECT_EQ(doubled(4), 11);
+  Destroy(o);
+  engine.Step();
+  add(5);  // would write into a destroyed component
+  EXPECT_EQ(doubled(1), 0) << "a gone object answers the default";
+}
+
 // In its Update it destroys the objects it is given and builds a new one, in the middle of the update pass.
 class Killer : public Component {
  public:

@@ -11,10 +11,7 @@ void MyButton::PlayClickSound() {
 void MyButton::Start() {
   button = GetComponent<tp::Button>();
   if (tp::Button* b = button.get()) {
-    tp::Handle<MyButton> self(this);
-    b->onClick.AddListener([self] {
-      if (MyButton* m = self.get()) m->OnButtonClick();
-    });
+    b->onClick.AddListener(tp::WhileAlive(this, &MyButton::OnButtonClick));
   }
 }
 

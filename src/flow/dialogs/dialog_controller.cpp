@@ -87,10 +87,7 @@ void DialogController::ShowDialog(DialogType type, DialogShow option) {
   if (type != DialogType::Win) return;
   tp::Log::Error("----- Win");
   // The report follows the win even when the dialog itself was refused.
-  tp::Handle<DialogController> self(this);
-  Timer::Schedule(this, kLevelCompleteReportDelay, [self] {
-    if (DialogController* c = self.get()) c->Call_LCAD();
-  });
+  Timer::Schedule(this, kLevelCompleteReportDelay, tp::WhileAlive(this, &DialogController::Call_LCAD));
 }
 
 void DialogController::ShowDialog(int type) {
@@ -131,13 +128,8 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
       Forget(dialog);
       current = dialog;
     } else {
-      tp::Handle<DialogController> self(this);
-      dialog->onDialogOpened.AddListener([self](Dialog* d) {
-        if (DialogController* c = self.get()) c->OnOneDialogOpened(d);
-      });
-      dialog->onDialogClosed.AddListener([self](Dialog* d) {
-        if (DialogController* c = self.get()) c->OnOneDialogClosed(d);
-      });
+      dialog->onDialogOpened.AddListener(tp::WhileAlive(this, &DialogController::OnOneDialogOpened));
+      dialog->onDialogClosed.AddListener(tp::WhileAlive(this, &DialogController::OnOneDialogClosed));
     }
     dialogs.emplace_back(dialog);
   }

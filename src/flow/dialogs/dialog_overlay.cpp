@@ -11,22 +11,15 @@ void DialogOverlay::Start() {
   DialogController* c = DialogController::instance.get();
   if (!c) return;
   controller_ = c;
-  tp::Handle<DialogOverlay> self(this);
-  openedListener_ = c->onDialogsOpened.AddListener([self] {
-    if (DialogOverlay* o = self.get()) o->SetOn(true);
-  });
-  closedListener_ = c->onDialogsClosed.AddListener([self] {
-    if (DialogOverlay* o = self.get()) o->SetOn(false);
-  });
+  openedListener_ = c->onDialogsOpened.AddListener(tp::WhileAlive(this, [](DialogOverlay& o) { o.SetOn(true); }));
+  closedListener_ = c->onDialogsClosed.AddListener(tp::WhileAlive(this, [](DialogOverlay& o) { o.SetOn(false); }));
 }
 
 void DialogOverlay::OnEnable() {
   tp::Engine* engine = tp::Engine::current();
   if (!engine) return;
-  tp::Handle<DialogOverlay> self(this);
-  sceneListener_ = engine->scenes().AddSceneLoadedListener([self](int) {
-    if (DialogOverlay* o = self.get()) o->SetOn(false);
-  });
+  sceneListener_ =
+      engine->scenes().AddSceneLoadedListener(tp::WhileAlive(this, [](DialogOverlay& o, int) { o.SetOn(false); }));
 }
 
 void DialogOverlay::OnDisable() {

@@ -1,7 +1,10 @@
 // Lifetime tokens and checked weak handles: a handle reads as empty once its target is destroyed.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace tp {
 
@@ -61,5 +64,22 @@ class InstanceRef {
  private:
   Handle<T> handle_;
 };
+
+// A callback for `object` that does nothing once the object is gone: timers, listeners and SDK callbacks may fire
+// after their owner was destroyed. `body` is a member function of T or a callable taking T& first; the
+// callback's own arguments follow. A callback that answers something answers a default value when the object
+// is gone.
+template <class T, class Body>
+auto WhileAlive(T* object, Body body) {
+  return [self = Handle<T>(object), body = std::move(body)](auto&&... args) {
+    using Result = std::invoke_result_t<const Body&, T&, decltype(args)...>;
+    T* alive = self.get();
+    if constexpr (std::is_void_v<Result>) {
+      if (alive) std::invoke(body, *alive, std::forward<decltype(args)>(args)...);
+    } else {
+      return alive ? std::invoke(body, *alive, std::forward<decltype(args)>(args)...) : Result{};
+    }
+  };
+}
 
 }  // namespace tp

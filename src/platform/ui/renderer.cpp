@@ -161,10 +161,7 @@ Renderer::Renderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surf
       painter_(std::make_unique<SdlPainter>(renderer)),
       subBuffer_(std::move(subBuffer)) {
   current_ = this;
-  Engine::SetAreaHook([self = Handle<Renderer>(this)](const GameObject& changed, Engine::Change change) {
-    Renderer* r = self.get();
-    return r && r->NoteArea(changed, change);
-  });
+  Engine::SetAreaHook(WhileAlive(this, &Renderer::NoteArea));
   UpdateOutputSize();
 }
 
@@ -223,13 +220,9 @@ void Renderer::UpdateOutputSize() {
 }
 
 void Renderer::Install(Engine& engine) {
-  engine.AddSystem(FramePhase::Render, [self = Handle<Renderer>(this)] {
-    if (Renderer* r = self.get()) r->RenderIfDirty();
-  });
+  engine.AddSystem(FramePhase::Render, WhileAlive(this, &Renderer::RenderIfDirty));
   // What the new scene does not show gives its memory back once the scene has settled.
-  engine.scenes().AddSceneLoadedListener([self = Handle<Renderer>(this)](int) {
-    if (Renderer* r = self.get()) r->painter_->NoteSceneLoaded();
-  });
+  engine.scenes().AddSceneLoadedListener(WhileAlive(this, [](Renderer& r, int) { r.painter_->NoteSceneLoaded(); }));
 }
 
 namespace {
