@@ -5,6 +5,7 @@
 #include "ads/ad_controller_link.h"
 #include "ads/ad_manager.h"
 #include "ads/callbacks_controller.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -60,9 +61,15 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 }
 
 void AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType typeofDesc) {
-  StartSequence([](float wait, int amount, RewardDescType desc) -> tp::Sequence {
+  tp::Handle<AdManager> self(this);
+  StartSequence([](tp::Handle<AdManager> self, float wait, int amount, RewardDescType desc) -> tp::Sequence {
     co_await tp::Wait(wait);
-    if (CallbacksController::instance) CallbacksController::instance->AddCoins(amount, desc, RewardType::Coins);
-    else tp::Log::Warning("coins granted without a CallbacksController: " + std::to_string(amount));
-  }(waitTime, coins, typeofDesc));
+    if (!CallbacksController::instance) {
+      tp::Log::Warning("coins granted without a CallbacksController: " + std::to_string(amount));
+      co_return;
+    }
+    CallbacksController::instance->AddCoins(amount, desc, RewardType::Coins);
+    // A follow pays on its way back from the network's page: the player is told what arrived.
+    if (AdManager* m = self.get(); m && amount > 0) m->ShowToast(std::to_string(amount) + kRubiesAddedSuffix);
+  }(self, waitTime, coins, typeofDesc));
 }

@@ -71,6 +71,8 @@ TEST_F(AdsFlowTest, SkipByVideoWithNoVideoLoadedSaysSoAndTheDialogStaysUsable) {
 }
 
 TEST_F(AdsFlowTest, AWinAsksForTheFullScreenAdWithTheLevelsNumberAndTheNextWinWaitsForTheDelay) {
+  // A player past the first few levels (of the other mode), so full-screen ads may come.
+  Prefs::SetUnlockedLevel("Star", 0, 3);
   harness_->Wait(0.5);
   tp::LogCapture log;
   // Classic, world 1, level 1: one slide completes the path (see scripts/first_level.txt).

@@ -38,7 +38,7 @@ void HomeController::Start() {
                              .ease = tp::Ease::EaseOutBack});
   }
   Marlune::Utils::SetMusic();
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, CurrentLevelNumber(), 0);
+  if (AdManager::instance) AdManager::instance->RunActions(kPage, CurrentLevelNumber(), 0);
 }
 
 std::string HomeController::ContinueText() {
