@@ -8,6 +8,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/window_cover.h"
 #include "retention/coin_burst.h"
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
@@ -52,6 +53,7 @@ PageParts MakePage(const std::string& name, const std::string& title, float heig
   tp::Image* dim = layout::Solid(p.root.get(), "Dim", tp::theme::kShade, kCanvas);
   dim->SetOpacity(kDimOpacity);
   dim->SetRaycastTarget(true);
+  dim->gameObject()->AddComponent<tp::WindowCover>();
   tp::Image* card = layout::Picture(p.root.get(), "PopUp", "ui/panel_card", {kCardWidth, height}, {}, true);
   card->SetRaycastTarget(true);
   p.card = card->gameObject();
@@ -367,6 +369,7 @@ std::unique_ptr<tp::GameObject> MakeMenuAdPage() {
   tp::Image* dim = layout::Solid(content, "Dim", tp::theme::kShade, kCanvas);
   dim->SetOpacity(0.85f);
   dim->SetRaycastTarget(true);
+  dim->gameObject()->AddComponent<tp::WindowCover>();
   tp::Image* picture = layout::Picture(content, "MenuAdImg", "ui/promo_sample", {520, 760}, {0, 30});
   picture->gameObject()->AddComponent<tp::Button>()->SetPressScale(0.98f);
   layout::Label(picture->gameObject(), "Caption", "Tile Garden", 46, {480, 70}, {0, -304}, true,
@@ -470,17 +473,19 @@ void EnsureNotificationController() {
     engine->persistentRoot().CreateChild("NotificationController")->AddComponent<NotificationController>();
 }
 
+void AddHomeCornerButtons(tp::GameObject* home) {
+  tp::GameObject* social = home->AddChild(MakeSocialButtons());
+  social->SetLocalPosition({286, 548, 0});
+  social->SetActive(true);
+  // The promotion of the publisher's other games in the opposite corner; it hides itself with nothing to show.
+  home->AddChild(MakeMoreGamesPanel())->SetLocalPosition({-280, 548, 0});
+}
+
 void AddHomeRewardPages(tp::GameObject* canvas) {
   EnsureNotificationController();
   EnsurePopUpBackKey();
   canvas->AddChild(MakeNotificationHandler());
   canvas->AddChild(MakeDateController());
-  // The corner button first, so the pop-ups dim it like the rest of the screen.
-  tp::GameObject* social = canvas->AddChild(MakeSocialButtons());
-  social->SetLocalPosition({286, 548, 0});
-  social->SetActive(true);
-  // The promotion of the publisher's other games in the opposite corner; it hides itself with nothing to show.
-  canvas->AddChild(MakeMoreGamesPanel())->SetLocalPosition({-280, 548, 0});
   canvas->AddChild(MakeDailyGiftPage());
   canvas->AddChild(MakeOfflineEarningsPage());
   canvas->CreateChild("RewardOffer")->AddComponent<RewardOffer>();
