@@ -1,9 +1,11 @@
 // WelcomeGiftPage: the gift is paid once, and the page marks itself offered as it opens.
 #include "retention/welcome_gift_page.h"
 
+#include "flow/currency/currency_controller.h"
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
+#include "retention/claim_page.h"
 #include "retention/framework_link.h"
 #include "retention/popup_motion.h"
 
@@ -17,6 +19,8 @@ void WelcomeGiftPage::Awake() {
 void WelcomeGiftPage::Open() {
   tp::Log::Info("----------- welcomegift open");
   paid_ = false;
+  if (tp::Text* amount = RewardTxt.get())
+    amount->SetText(std::to_string(retention::FrameworkLink::Settings().WelcomeGiftReward));
   gameObject()->SetActive(true);
   if (tp::GameObject* b = ClaimBtn.get())
     if (auto* button = b->GetComponent<tp::Button>()) button->SetInteractable(true);
@@ -26,8 +30,13 @@ void WelcomeGiftPage::Open() {
 void WelcomeGiftPage::claimBtnClick() {
   if (paid_) return;
   paid_ = true;
+  // Told what reached the balance: a gift credited before (the page offered again after a kill) says nothing.
+  int credited = 0;
+  const int listener = CurrencyController::onBallanceIncreased.AddListener([&credited](int coins) { credited += coins; });
   retention::FrameworkLink::AddCoins(retention::FrameworkLink::Settings().WelcomeGiftReward,
                                      retention::RewardDescType::WelcomeGift, retention::RewardType::WelcomeGift);
+  CurrencyController::onBallanceIncreased.RemoveListener(listener);
+  if (credited > 0) retention::FrameworkLink::ShowToast(std::to_string(credited) + ClaimPage::kAddedSuffix);
   if (tp::GameObject* b = ClaimBtn.get())
     if (auto* button = b->GetComponent<tp::Button>()) button->SetInteractable(false);
   Close();

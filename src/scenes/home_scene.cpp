@@ -107,6 +107,8 @@ void BuildHome(tp::GameObject& root) {
   auto star = ModeButton(home, "StarButton", "ui/button_primary", "Star", "ui/icon_star_mode", 160);
   auto privacy = menu::RoundIconButton(home, "PrivacyButton", "ui/icon_privacy", {-286, kCornerY});
   auto settings = menu::RoundIconButton(home, "SettingsButton", "ui/icon_gear", {286, kCornerY});
+  // The balance between the two bottom corners.
+  home->AddChild(prefabs::MakeRubyCounter())->SetLocalPosition({0, kCornerY, 0});
   // The social and more-games corner buttons are home buttons too: under the settings panel's dim.
   prefabs::AddHomeCornerButtons(home);
   controller->_gSeetingsObj = BuildSettings(home, controller);

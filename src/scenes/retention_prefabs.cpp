@@ -174,21 +174,26 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
 }
 
 std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage() {
-  PageParts p = MakePage("WelcomeGiftPage", "Welcome!", 640);
+  PageParts p = MakePage("WelcomeGiftPage", "Welcome!", 700);
   auto* page = p.root->AddComponent<WelcomeGiftPage>();
   page->PopUp = p.card;
-  tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {180, 180}, {0, p.Row(250)});
+  tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {150, 150}, {0, p.Row(215)});
   giftImage->SetColor(tp::theme::kGold);
   tp::GameObject* gift = giftImage->gameObject();
   auto* pulse = gift->AddComponent<LoopScaleTweenAnim>();
   pulse->_xx = pulse->_yy = 1.06f;
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
+  // What the gift holds, in gold over its unit, as the claim pages show an amount.
+  page->RewardTxt = layout::Label(p.card, "Amount", "0", 72, {460, 90}, {0, p.Row(335)}, true,
+                                  tp::Text::HAlign::Center, tp::theme::kGold);
+  layout::Label(p.card, "Unit", "rubies", 30, {460, 40}, {0, p.Row(392)}, false, tp::Text::HAlign::Center,
+                tp::theme::kTextMuted);
   tp::Text* desc = layout::Label(p.card, "Desc", "Rubies to start your journey: slide, join and roll home!", 32,
-                                 {480, 100}, {0, p.Row(420)}, false, tp::Text::HAlign::Center, tp::theme::kText);
+                                 {480, 100}, {0, p.Row(475)}, false, tp::Text::HAlign::Center, tp::theme::kText);
   desc->SetWrap(true);
   page->Desc = desc;
-  auto claim = IconPill(p.card, "ClaimBtn", true, "Claim", "", {0, p.Row(560)}, 360);
+  auto claim = IconPill(p.card, "ClaimBtn", true, "Claim", "", {0, p.Row(610)}, 360);
   page->ClaimBtn = claim.object;
   Bind(claim.button, page, &WelcomeGiftPage::claimBtnClick);
   return std::move(p.root);
