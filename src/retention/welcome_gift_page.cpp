@@ -32,7 +32,8 @@ void WelcomeGiftPage::claimBtnClick() {
   paid_ = true;
   // Told what reached the balance: a gift credited before (the page offered again after a kill) says nothing.
   int credited = 0;
-  const int listener = CurrencyController::onBallanceIncreased.AddListener([&credited](int coins) { credited += coins; });
+  const int listener =
+      CurrencyController::onBallanceIncreased.AddListener([&credited](int coins) { credited += coins; });
   retention::FrameworkLink::AddCoins(retention::FrameworkLink::Settings().WelcomeGiftReward,
                                      retention::RewardDescType::WelcomeGift, retention::RewardType::WelcomeGift);
   CurrencyController::onBallanceIncreased.RemoveListener(listener);
