@@ -58,6 +58,9 @@ TEST_F(BannerRoomTest, WithoutAFillTheRoomIsGivenBackOnlyOnceTheFingerIsUp) {
   ASSERT_EQ(harness_->RunScript("ads fail banner"), "");
   StepToHome();
   EXPECT_TRUE(home().bannerLifted()) << "until the network answers, a banner may come";
+  // The play button slides in while the room may go: it comes to rest at its place on the screen all the same.
+  tp::GameObject* play = harness_->Find("Canvas/Home/PlayButton");
+  const tp::Vec3 slideStart = play->localPosition();
   Finger(tp::InputEvent::Type::PointerDown);
   harness_->Wait(1.5);  // the load has failed meanwhile
   EXPECT_FALSE(BannerShowing());
@@ -69,6 +72,19 @@ TEST_F(BannerRoomTest, WithoutAFillTheRoomIsGivenBackOnlyOnceTheFingerIsUp) {
   EXPECT_LT(SettingsButton().y, held.y);
   harness_->Wait(1.0);
   EXPECT_FALSE(home().bannerLifted());
+  EXPECT_FLOAT_EQ(play->localPosition().x, slideStart.x + HomeController::kSlide);
+  EXPECT_FLOAT_EQ(play->localPosition().y, slideStart.y);
+}
+
+TEST_F(BannerRoomTest, WithoutAFillAndNoFingerTheRoomGoesAndEverythingRestsAtItsPlace) {
+  ASSERT_EQ(harness_->RunScript("ads fail banner"), "");
+  StepToHome();
+  tp::GameObject* play = harness_->Find("Canvas/Home/PlayButton");
+  const tp::Vec3 slideStart = play->localPosition();
+  harness_->Wait(3.0);  // the room goes as the play button ends its slide
+  EXPECT_FALSE(home().bannerLifted());
+  EXPECT_FLOAT_EQ(play->localPosition().x, slideStart.x + HomeController::kSlide);
+  EXPECT_FLOAT_EQ(play->localPosition().y, slideStart.y);
 }
 
 TEST_F(BannerRoomTest, OfflineNoRoomIsHeldAndNothingMoves) {
