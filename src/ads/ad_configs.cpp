@@ -272,6 +272,7 @@ AdConfigLoad ParseAdConfig(const std::string& text) {
   Ad_Configs& c = file.configs;
   c.CurrentVersion = r.Text("CurrentVersion");
   c.AdDelay = r.Int("AdDelay", 0);
+  c.LevelsBeforeFullScreenAds = r.Int("LevelsBeforeFullScreenAds", 0);
   c.LastAdShownTime = r.Number("LastAdShownTime", -1e9f);
   c.IsDebugOn = r.Int("IsDebugOn");
   c.IsAdsOn = r.Int("IsAdsOn");

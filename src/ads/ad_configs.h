@@ -20,7 +20,10 @@ struct Ad_BannerAtPage {
 
 struct Ad_Configs {
   std::string CurrentVersion;
-  int AdDelay = 90;              // seconds between two full-screen ad attempts
+  int AdDelay = 90;              // seconds between two full-screen ad attempts, and after a rewarded video
+  // No full-screen ad until the player has finished this many levels (passed or skipped): a new player meets
+  // the game first.
+  int LevelsBeforeFullScreenAds = 3;
   float LastAdShownTime = 0;     // run time of the last attempt; set at start-up, never saved
   int IsDebugOn = 0;
   int IsAdsOn = 0;

@@ -192,6 +192,7 @@ void AdController::RequestAdmobBanner() {
   }
   IsBannerAdRequested = true;
   IsAdmobBannerAdLoaded = false;
+  BannerLoadEndedUnfilled = false;
   ++RequestBannerLoopCheckCount;
   CurrentBannerAdType_Request = AdType::Admob;
   if (BannerLoopRequestTest) {
@@ -255,6 +256,8 @@ void AdController::HandleOnBannerAdFailedToLoad(const AdError& error) {
   LogAdEvent("Admob_BAN_Failed");
   IsBannerAdRequested = false;
   Request_NextPossible_BannerAd();
+  // No retry went out: no banner comes until a page asks again.
+  if (!IsBannerAdRequested && !IsAdmobBannerAdLoaded) BannerLoadEndedUnfilled = true;
 }
 
 void AdController::HandleOnBannerAdOpened() { Log::Info("BBBBBBBB HandleOnBannerAdOpened event received"); }

@@ -32,6 +32,7 @@ void AdControllerLink::CountRewardEarned() {
 }
 
 void AdControllerLink::CountRewardClosed() {
+  if (AdManager::instance) AdManager::instance->OnRewardedVideoEnded();
   ++RewardCheckCount;
   if (RewardCheckCount == 2) {
     try {

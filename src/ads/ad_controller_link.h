@@ -54,6 +54,8 @@ class AdControllerLink {
   bool IsShowingAdmobBannerAd = false;
   bool IsIronsourceBannerAdLoaded = false;
   bool IsShowingIronsourceBannerAd = false;
+  // The last banner load cycle ended without a banner (no fill, no network); cleared by the next request.
+  bool BannerLoadEndedUnfilled = false;
   bool IsVideoRewarded = false;
   int RewardCheckCount = 0;
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class AdManager : public tp::Component, public AdManagerSettings {
 
   static constexpr const char* kNoVideoToast = "No video ready yet. Try again soon";
   static constexpr const char* kAdBreakToast = "Reward Ad not available at this time";
+  // After the amount of a grant, in the toast that announces it.
+  static constexpr const char* kRubiesAddedSuffix = " rubies added successfully";
 
   // ---- configuration ----------------------------------------------------------------------------------------
   // Read when the manager becomes active; empty: <assets>/config/ad_configs.json.
@@ -65,6 +68,11 @@ class AdManager : public tp::Component, public AdManagerSettings {
   float FinalLoadingPercentage = 0;
 
   // ---- rotation and pacing -----------------------------------------------------------------------------------
+  // Filled in by the game: how many levels the player has finished (passed or skipped). Unset, the framework
+  // knows no progress and holds no full-screen ad back for it.
+  std::function<int()> levelsFinished;
+  // Engine time at which the last rewarded video went off the screen; set to minus AdDelay at start-up.
+  double LastRewardedVideoEndTime = 0;
   int AdIndexAtRAdsList = -1;
   int AdIndexAtVideoRAdsList = -1;
   int AdIndexAtBannerAdsList = -1;
@@ -102,8 +110,18 @@ class AdManager : public tp::Component, public AdManagerSettings {
   virtual void RunActions(PageType currentPage, int lvlNo, int score);
   virtual void RunActions(Actiontype currentAction, int lvlNo, int score);
   void ShowAd();
+  // Why a full-screen ad may not open now, whatever the delay since the last one: a new player who has not
+  // finished LevelsBeforeFullScreenAds levels, or a rewarded video that ended less than AdDelay ago. Empty
+  // when nothing holds it back.
+  std::string FullScreenHold() const;
+  // The rewarded video on screen went away (watched or closed early).
+  void OnRewardedVideoEnded();
   void RequestAd();
   void CheckNShowBannerAd();
+  // Whether a banner is on its way to a screen that reports `page` (none: the page reported last): the page is
+  // configured for a banner, a network serves banners, and one is loaded or can still come (the device is
+  // online and the last load did not end without a fill). Screens hold its room from their first frame.
+  bool BannerExpected(std::optional<PageType> page) const;
   void Request_Banner_Ad();
   void hideBannerAd();
   void SetInitialAdIndex();

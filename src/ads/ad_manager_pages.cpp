@@ -2,6 +2,7 @@
 // outside links.
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <exception>
 
 #include "ads/ad_controller_link.h"
@@ -41,6 +42,7 @@ void AdManager::SetDefaultValues() {
   }
   AdIndexAtRAdsList = AdIndexAtVideoRAdsList = AdIndexAtBannerAdsList = -1;
   M_Ad_Configs.LastAdShownTime = -static_cast<float>(M_Ad_Configs.AdDelay);
+  LastRewardedVideoEndTime = -static_cast<double>(M_Ad_Configs.AdDelay);
 }
 
 void AdManager::SetInitialAdIndex() {
@@ -164,8 +166,27 @@ void AdManager::RunActions(Actiontype currentAction, int lvlNo, int /*score*/) {
 
 // ---- full-screen ads -----------------------------------------------------------------------------------------
 
+std::string AdManager::FullScreenHold() const {
+  const int needed = M_Ad_Configs.LevelsBeforeFullScreenAds;
+  if (levelsFinished && needed > 0) {
+    if (const int finished = levelsFinished(); finished < needed)
+      return std::to_string(finished) + " of the " + std::to_string(needed) + " levels before the first ad finished";
+  }
+  const double sinceVideo = tp::Time::time() - LastRewardedVideoEndTime;
+  if (sinceVideo < M_Ad_Configs.AdDelay)
+    return "a rewarded video ended " + std::to_string(std::lround(sinceVideo)) + " s ago";
+  return "";
+}
+
+void AdManager::OnRewardedVideoEnded() { LastRewardedVideoEndTime = tp::Time::time(); }
+
 void AdManager::ShowAd() {
   tp::Log::Info("------------- ShowAd ");
+  // Held back, not attempted: the delay is not spent.
+  if (const std::string hold = FullScreenHold(); !hold.empty()) {
+    tp::Log::Error("------- Full-screen ad held back: " + hold);
+    return;
+  }
   const double now = tp::Time::time();
   if (AdIndexAtRAdsList >= 0 && !M_Ad_Configs.RotationAdsList.empty() &&
       now >= static_cast<double>(M_Ad_Configs.LastAdShownTime) + M_Ad_Configs.AdDelay) {
@@ -215,6 +236,19 @@ void AdManager::CheckNShowBannerAd() {
     return;
   }
   if (CodeAt(M_Ad_Configs.RotationBannerAdsList, AdIndexAtBannerAdsList) == kAdmobCode) c->ShowAdmobBannerAd();
+}
+
+bool AdManager::BannerExpected(std::optional<PageType> page) const {
+  bool wanted = IsShowBannerAd;
+  if (page) {
+    const Ad_BannerAtPage* entry = M_Ad_Configs.BannerAtPage(*page);
+    wanted = entry && entry->IsActive;
+  }
+  if (!wanted || CodeAt(M_Ad_Configs.RotationBannerAdsList, AdIndexAtBannerAdsList) != kAdmobCode) return false;
+  const AdControllerLink* c = Controller();
+  if (!c) return false;
+  if (c->IsBannerAdAvailable()) return true;
+  return !c->BannerLoadEndedUnfilled && isWifi_OR_Data_Availble();
 }
 
 void AdManager::Request_Banner_Ad() {

@@ -5,6 +5,7 @@
 #include "ads/ad_controller_link.h"
 #include "ads/ad_manager.h"
 #include "ads/callbacks_controller.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/log.h"
 
 namespace {
@@ -62,9 +63,14 @@ void AdManager::VideoWatchedSuccessfully(bool isRewarded) {
 void AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType /*typeofDesc*/) {
   // Promised now, in the caller's write: a run that ends before the wait is over pays it at the next start.
   CallbacksController::Promise(coins);
-  StartSequence([](float wait, int amount) -> tp::Sequence {
+  StartSequence([](tp::Handle<AdManager> self, float wait, int amount) -> tp::Sequence {
     co_await tp::Wait(wait);
-    if (CallbacksController::instance) CallbacksController::instance->PayPromised(amount);
-    else tp::Log::Warning("coins granted without a CallbacksController: " + std::to_string(amount));
-  }(waitTime, coins));
+    if (!CallbacksController::instance) {
+      tp::Log::Warning("coins granted without a CallbacksController: " + std::to_string(amount));
+      co_return;
+    }
+    const int paid = CallbacksController::instance->PayPromised(amount);
+    // A follow pays on its way back from the network's page: the player is told what arrived.
+    if (AdManager* m = self.get(); m && paid > 0) m->ShowToast(std::to_string(paid) + kRubiesAddedSuffix);
+  }(tp::Handle<AdManager>(this), waitTime, coins));
 }

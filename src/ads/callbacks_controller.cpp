@@ -28,13 +28,14 @@ void CallbacksController::Promise(int coins) {
   tp::PlayerPrefs::SetInt(kPromisedKey, coins > INT_MAX - promised ? INT_MAX : promised + coins);
 }
 
-void CallbacksController::PayPromised(int coins) {
+int CallbacksController::PayPromised(int coins) {
   tp::PrefsTransaction write;
   const int promised = tp::PlayerPrefs::GetIntInRange(kPromisedKey, 0, INT_MAX, 0);
   const int paying = std::min(coins, promised);
-  if (paying <= 0 || !Credit(paying)) return;  // nothing credited: the promise stays for the next start
+  if (paying <= 0 || !Credit(paying)) return 0;  // nothing credited: the promise stays for the next start
   if (paying == promised) tp::PlayerPrefs::DeleteKey(kPromisedKey);
   else tp::PlayerPrefs::SetInt(kPromisedKey, promised - paying);
+  return paying;
 }
 
 void CallbacksController::Start() {

@@ -22,8 +22,8 @@ class CallbacksController : public tp::Component {
 
   // Stores a promise of `coins`, written with whatever earned them when the caller holds a transaction.
   static void Promise(int coins);
-  // Credits up to `coins` of what is promised and takes it off the promise, in one write.
-  void PayPromised(int coins);
+  // Credits up to `coins` of what is promised and takes it off the promise, in one write; answers what it credited.
+  int PayPromised(int coins);
 
   void AddCoins(int coins, ads::RewardDescType rewardDescType, ads::RewardType rewardType);
   void AddCoins(int coins);

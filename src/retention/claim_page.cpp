@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "ads/ad_manager.h"
 #include "platform/store/player_prefs.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
@@ -45,7 +46,7 @@ void ClaimPage::PayOnce(int amount, retention::RewardType kind, float closeDelay
     retention::FrameworkLink::AddCoins(paidAmount_, why, kind);
   }
   if (tp::GameObject* effect = CoinEffect.get()) effect->SetActive(true);
-  retention::FrameworkLink::ShowToast(std::to_string(paidAmount_) + kAddedSuffix);
+  retention::FrameworkLink::ShowToast(std::to_string(paidAmount_) + AdManager::kRubiesAddedSuffix);
   if (closeDelay <= 0) {
     Close();
     return;

@@ -14,7 +14,6 @@
 class ClaimPage : public tp::Component {
  public:
   static constexpr float kCloseDelay = 1.5f;
-  static constexpr const char* kAddedSuffix = " rubies added successfully";
 
   tp::Handle<tp::GameObject> PopUp;
   tp::Handle<tp::GameObject> ClaimDouble;

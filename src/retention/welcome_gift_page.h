@@ -15,11 +15,14 @@ class WelcomeGiftPage : public tp::Component {
   tp::Handle<tp::GameObject> PopUp;
   tp::Handle<tp::GameObject> ClaimBtn;
   tp::Handle<tp::Text> Desc;
+  // Shows the gift's rubies (WelcomeGiftReward) when the page opens.
+  tp::Handle<tp::Text> RewardTxt;
 
   // True on the first launch: the gift has never been offered.
   static bool IsDue();
 
   void Open();
+  // Pays the gift and announces what reached the balance, then closes.
   void claimBtnClick();
   // Hides the page and continues the start-up into the first game scene.
   void Close();

@@ -1,5 +1,6 @@
 #include "scenes/common_prefabs.h"
 
+#include "flow/currency/currency_ballance.h"
 #include "platform/engine/camera.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/canvas_group.h"
@@ -91,6 +92,23 @@ std::unique_ptr<tp::GameObject> MakeToast() {
   auto* toast = root->AddComponent<Toast>();
   toast->backgroundTransform = background->gameObject();
   toast->messageTransform = message->gameObject();
+  return root;
+}
+
+std::unique_ptr<tp::GameObject> MakeRubyCounter() {
+  constexpr tp::Vec2 kBox{140, 60};
+  constexpr float kRuby = 44;  // the small ruby's own size
+  constexpr float kInset = 12;
+  auto root = std::make_unique<tp::GameObject>("Rubies");
+  root->SetSize(kBox);
+  layout::Picture(root.get(), "Box", "ui/panel_box", kBox, {}, true);
+  const float rubyRight = -kBox.x / 2 + kInset + kRuby;
+  layout::Picture(root.get(), "Ruby", "ui/ruby_small", {kRuby, kRuby}, {rubyRight - kRuby / 2, 1});
+  // The number centred in the room right of the ruby.
+  const float room = kBox.x / 2 - kInset / 2 - rubyRight;
+  tp::Text* balance = layout::Label(root.get(), "Balance", "", 32, {room, 50}, {rubyRight + room / 2, 2}, true,
+                                    tp::Text::HAlign::Center, tp::theme::kGold);
+  balance->gameObject()->AddComponent<CurrencyBallance>();
   return root;
 }
 

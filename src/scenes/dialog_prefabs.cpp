@@ -22,6 +22,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/window_cover.h"
 #include "scenes/layout_kit.h"
 #include "support/scene_index.h"
 
@@ -293,6 +294,7 @@ std::unique_ptr<tp::GameObject> MakeDialogOverlay() {
   image->SetColor(tp::theme::kShade);
   image->SetOpacity(kOverlayOpacity);
   image->SetEnabled(false);  // blocks touches to the screen only while a dialog is open
+  root->AddComponent<tp::WindowCover>();  // edge to edge, however wide the window
   root->AddComponent<DialogOverlay>()->overlay = image;
   return root;
 }

@@ -27,6 +27,7 @@ namespace {
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
 constexpr float kTitleY = 578, kStarsY = 500, kCountersY = 392, kBarY = -490;
 constexpr float kButtonSide = 112, kButtonStep = 136;
+constexpr float kRubiesX = 234;  // its right edge in line with the BEST box's
 constexpr int kSkipLevelCost = 5;  // rubies
 
 // Three star slots: the recessed slot, with the header star (hidden until a star arrives) over it.
@@ -82,6 +83,8 @@ void BuildGame(tp::GameObject& root) {
   tp::Text* levelName = layout::Label(header, "LevelName", "Level", 40, {300, 60}, {170, 0}, true,
                                       tp::Text::HAlign::Left);
   auto headerStars = BuildStarSlots(header);
+  // The balance at the right of the star slots (a skip costs rubies).
+  header->AddChild(prefabs::MakeRubyCounter())->SetLocalPosition({kRubiesX, kStarsY - kTitleY, 0});
 
   tp::GameObject* counters = layout::Node(game, "Counters", {720, 100}, {0, kCountersY});
   tp::Text* moves = CounterBox(counters, "Moves", "MOVES", -212);

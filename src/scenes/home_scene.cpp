@@ -9,6 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/window_cover.h"
 #include "scenes/common_prefabs.h"
 #include "scenes/menu_parts.h"
 #include "scenes/retention_prefabs.h"
@@ -55,6 +56,8 @@ tp::GameObject* BuildSettings(tp::GameObject* home, HomeController* controller) 
   tp::GameObject* panel = layout::Node(home, "Settings", menu::kCanvas);
   tp::Image* dim = layout::Solid(panel, "Dim", tp::theme::kShade, menu::kCanvas);
   dim->SetOpacity(0.72f);
+  // Edge to edge, also while the home screen is drawn smaller above a banner.
+  dim->gameObject()->AddComponent<tp::WindowCover>();
   auto* dimButton = dim->gameObject()->AddComponent<tp::Button>();
   dimButton->SetPressScale(1);
 
@@ -104,6 +107,10 @@ void BuildHome(tp::GameObject& root) {
   auto star = ModeButton(home, "StarButton", "ui/button_primary", "Star", "ui/icon_star_mode", 160);
   auto privacy = menu::RoundIconButton(home, "PrivacyButton", "ui/icon_privacy", {-286, kCornerY});
   auto settings = menu::RoundIconButton(home, "SettingsButton", "ui/icon_gear", {286, kCornerY});
+  // The balance between the two bottom corners.
+  home->AddChild(prefabs::MakeRubyCounter())->SetLocalPosition({0, kCornerY, 0});
+  // The social and more-games corner buttons are home buttons too: under the settings panel's dim.
+  prefabs::AddHomeCornerButtons(home);
   controller->_gSeetingsObj = BuildSettings(home, controller);
 
   tp::Handle<HomeController> self(controller);

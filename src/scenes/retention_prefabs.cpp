@@ -8,6 +8,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/engine.h"
 #include "platform/ui/button.h"
+#include "platform/ui/window_cover.h"
 #include "retention/coin_burst.h"
 #include "retention/coins_added_popup.h"
 #include "retention/daily_gift_page.h"
@@ -52,6 +53,7 @@ PageParts MakePage(const std::string& name, const std::string& title, float heig
   tp::Image* dim = layout::Solid(p.root.get(), "Dim", tp::theme::kShade, kCanvas);
   dim->SetOpacity(kDimOpacity);
   dim->SetRaycastTarget(true);
+  dim->gameObject()->AddComponent<tp::WindowCover>();
   tp::Image* card = layout::Picture(p.root.get(), "PopUp", "ui/panel_card", {kCardWidth, height}, {}, true);
   card->SetRaycastTarget(true);
   p.card = card->gameObject();
@@ -172,21 +174,26 @@ std::unique_ptr<tp::GameObject> MakeOfflineEarningsPage() {
 }
 
 std::unique_ptr<tp::GameObject> MakeWelcomeGiftPage() {
-  PageParts p = MakePage("WelcomeGiftPage", "Welcome!", 640);
+  PageParts p = MakePage("WelcomeGiftPage", "Welcome!", 700);
   auto* page = p.root->AddComponent<WelcomeGiftPage>();
   page->PopUp = p.card;
-  tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {180, 180}, {0, p.Row(250)});
+  tp::Image* giftImage = layout::Picture(p.card, "Gift", "ui/icon_gift", {150, 150}, {0, p.Row(215)});
   giftImage->SetColor(tp::theme::kGold);
   tp::GameObject* gift = giftImage->gameObject();
   auto* pulse = gift->AddComponent<LoopScaleTweenAnim>();
   pulse->_xx = pulse->_yy = 1.06f;
   pulse->_time = 0.9f;
   pulse->_easetype = tp::Ease::EaseInOutSine;
+  // What the gift holds, in gold over its unit, as the claim pages show an amount.
+  page->RewardTxt = layout::Label(p.card, "Amount", "0", 72, {460, 90}, {0, p.Row(335)}, true,
+                                  tp::Text::HAlign::Center, tp::theme::kGold);
+  layout::Label(p.card, "Unit", "rubies", 30, {460, 40}, {0, p.Row(392)}, false, tp::Text::HAlign::Center,
+                tp::theme::kTextMuted);
   tp::Text* desc = layout::Label(p.card, "Desc", "Rubies to start your journey: slide, join and roll home!", 32,
-                                 {480, 100}, {0, p.Row(420)}, false, tp::Text::HAlign::Center, tp::theme::kText);
+                                 {480, 100}, {0, p.Row(475)}, false, tp::Text::HAlign::Center, tp::theme::kText);
   desc->SetWrap(true);
   page->Desc = desc;
-  auto claim = IconPill(p.card, "ClaimBtn", true, "Claim", "", {0, p.Row(560)}, 360);
+  auto claim = IconPill(p.card, "ClaimBtn", true, "Claim", "", {0, p.Row(610)}, 360);
   page->ClaimBtn = claim.object;
   Bind(claim.button, page, &WelcomeGiftPage::claimBtnClick);
   return std::move(p.root);
@@ -370,6 +377,7 @@ std::unique_ptr<tp::GameObject> MakeMenuAdPage() {
   tp::Image* dim = layout::Solid(content, "Dim", tp::theme::kShade, kCanvas);
   dim->SetOpacity(0.85f);
   dim->SetRaycastTarget(true);
+  dim->gameObject()->AddComponent<tp::WindowCover>();
   tp::Image* picture = layout::Picture(content, "MenuAdImg", "ui/promo_sample", {520, 760}, {0, 30});
   picture->gameObject()->AddComponent<tp::Button>()->SetPressScale(0.98f);
   layout::Label(picture->gameObject(), "Caption", "Tile Garden", 46, {480, 70}, {0, -304}, true,
@@ -473,17 +481,19 @@ void EnsureNotificationController() {
     engine->persistentRoot().CreateChild("NotificationController")->AddComponent<NotificationController>();
 }
 
+void AddHomeCornerButtons(tp::GameObject* home) {
+  tp::GameObject* social = home->AddChild(MakeSocialButtons());
+  social->SetLocalPosition({286, 548, 0});
+  social->SetActive(true);
+  // The promotion of the publisher's other games in the opposite corner; it hides itself with nothing to show.
+  home->AddChild(MakeMoreGamesPanel())->SetLocalPosition({-280, 548, 0});
+}
+
 void AddHomeRewardPages(tp::GameObject* canvas) {
   EnsureNotificationController();
   EnsurePopUpBackKey();
   canvas->AddChild(MakeNotificationHandler());
   canvas->AddChild(MakeDateController());
-  // The corner button first, so the pop-ups dim it like the rest of the screen.
-  tp::GameObject* social = canvas->AddChild(MakeSocialButtons());
-  social->SetLocalPosition({286, 548, 0});
-  social->SetActive(true);
-  // The promotion of the publisher's other games in the opposite corner; it hides itself with nothing to show.
-  canvas->AddChild(MakeMoreGamesPanel())->SetLocalPosition({-280, 548, 0});
   canvas->AddChild(MakeDailyGiftPage());
   canvas->AddChild(MakeOfflineEarningsPage());
   canvas->CreateChild("RewardOffer")->AddComponent<RewardOffer>();

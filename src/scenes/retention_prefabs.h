@@ -39,9 +39,11 @@ void EnsureNotificationController();
 // The pop-ups' back key, once per run on the persistent objects.
 void EnsurePopUpBackKey();
 
-// The clock, the daily gift and offline earnings pages, the check that offers one of them, the social
-// button, the more-games button, the exit pop-up, the reminders and the comeback bonus; add before the toast so
-// the claim's message draws over the page.
+// The social button and the more-games button in the home screen's top corners, onto the home screen's own
+// object (so its settings panel, added after them, dims them with the rest).
+void AddHomeCornerButtons(tp::GameObject* home);
+// The clock, the daily gift and offline earnings pages, the check that offers one of them, the exit pop-up, the
+// reminders and the comeback bonus; add before the toast so the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);
 
 }  // namespace prefabs

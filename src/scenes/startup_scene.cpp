@@ -10,6 +10,7 @@
 #include "ads/toast_handler.h"
 #include "flow/currency/currency_controller.h"
 #include "flow/development_only.h"
+#include "flow/finished_levels.h"
 #include "flow/screens/game_master.h"
 #include "platform/engine/engine.h"
 #include "platform/services/os.h"
@@ -83,6 +84,7 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   tp::GameObject* canvas = layout::Node(framework, "Canvas", menu::kCanvas);
   auto* manager = framework->AddComponent<AdManager>();
   manager->firstSceneIndex = screens::kHome;
+  manager->levelsFinished = FinishedLevels;
   MakeLoadingScreen(canvas, *manager);
   // The framework's pop-ups over the loading screen and every later screen; the welcome gift first.
   prefabs::AddFrameworkPages(canvas);

@@ -27,6 +27,7 @@ TEST(AdConfigs, ShippedFileFollowsThePlayerFacingPolicies) {
   const Ad_Configs& c = load.file->configs;
   EXPECT_EQ(c.AdDelay, 90);
   EXPECT_EQ(c.IsAdsOn, 1);
+  EXPECT_GE(c.LevelsBeforeFullScreenAds, 3) << "a new player finishes a few levels before the first ad";
   // Full-screen ads only after a won level; none at launch.
   for (int a = 0; a < ads::kActionCount; ++a)
     EXPECT_EQ(c.M_Ad_ButtonAction[a].IsActive, a == static_cast<int>(ads::Actiontype::Lvl_Win)) << a;
@@ -89,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"WrongType", [](json& j) { j["IsAdsOn"] = "yes"; }, "IsAdsOn"},
         BrokenCase{"MisspeltField", [](json& j) { j["AdDealy"] = 30; }, "AdDealy"},
         BrokenCase{"NegativeDelay", [](json& j) { j["AdDelay"] = -5; }, "AdDelay"},
+        BrokenCase{"NegativeLevelsBeforeAds", [](json& j) { j["LevelsBeforeFullScreenAds"] = -1; },
+                   "LevelsBeforeFullScreenAds"},
         BrokenCase{"LevelZero", [](json& j) { j["RatingPopInLevels"] = {0, 3}; }, "RatingPopInLevels"},
         BrokenCase{"TooFewActions", [](json& j) { j["M_Ad_ButtonAction"].erase(8); }, "M_Ad_ButtonAction"},
         BrokenCase{"ActionsOutOfOrder",

@@ -132,7 +132,7 @@ TEST_F(AdManagerTest, LevelCompleteOpensTheConfiguredPopUpsForThatLevelOnly) {
   AdManager::pages = {};
 }
 
-TEST_F(AdManagerTest, FollowRewardsArePaidOnceAndLinksGoThroughTheOs) {
+TEST_F(AdManagerTest, FollowRewardsArePaidAndAnnouncedOnceAndLinksGoThroughTheOs) {
   AdManager* m = Start();
   m->FBLike(3);
   m->FBLike(3);
@@ -141,6 +141,11 @@ TEST_F(AdManagerTest, FollowRewardsArePaidOnceAndLinksGoThroughTheOs) {
   EXPECT_EQ(credited_, 0);
   engine_->StepSeconds(0.2);
   EXPECT_EQ(credited_, 3);
+  // The credit is announced, once: the second press paid nothing and says nothing.
+  EXPECT_EQ(toast_->lastMessage(), "3 rubies added successfully");
+  toast_->ShowToast("");
+  engine_->StepSeconds(2.5);
+  EXPECT_EQ(toast_->lastMessage(), "");
   m->PrivayPolicyClick();
   const auto urls = tp::services::Os::OpenedUrls();
   ASSERT_EQ(urls.size(), 4u);

@@ -91,11 +91,8 @@ void WinEndToEndTest::PlayWinPauseBackAndSkip() {
   }
   ASSERT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 30)) << "no win dialog";
   harness_->Wait(1.6);  // the stars have all landed
-  // The first win shows a full-screen ad (the ad delay has not started yet): closed as a player does.
-  ASSERT_TRUE(tp::services::AdOverlay::FullScreenShowing());
-  harness_->Wait(tp::services::AdOverlay::kCloseDelay);
-  EXPECT_EQ(harness_->Tap("AdOverlay/FullScreen/Card/CloseButton"), "");
-  harness_->Wait(0.2);
+  // A new player's first win: no full-screen ad cuts the stars short (the first comes after a few levels).
+  EXPECT_FALSE(tp::services::AdOverlay::FullScreenShowing());
   const int stars = Prefs::GetNumStar(0, 0);
   EXPECT_GE(stars, 1);
   int shown = 0;

@@ -3,12 +3,14 @@
 #include "ads/ad_manager.h"
 #include "ads/toast_handler.h"
 #include "common/app_fixture.h"
+#include "flow/currency/currency_controller.h"
 #include "flow/dialogs/skip_level_dialog.h"
 #include "flow/main_controller.h"
 #include "flow/prefs.h"
 #include "puzzle/board.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "platform/services/ad_overlay.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/button.h"
 #include "support/scene_index.h"
@@ -18,6 +20,9 @@ namespace {
 class AdsFlowTest : public test_common::AppTest {
  protected:
   AdsFlowTest() : AppTest("ads") {}
+  static constexpr const char* kPaySkip = "Canvas/Dialogs/SkipLevelDialog/Card/SkipButton";
+  static constexpr const char* kVideoSkip = "Canvas/Dialogs/SkipLevelDialog/Card/VideoButton";
+  static constexpr const char* kNext = "Canvas/Dialogs/WinDialog/Card/NextButton";
   int ActiveScene() { return game_->engine().scenes().activeSceneIndex(); }
   // The path from the active scene's root to the first object called `name` (a shown dialog's button).
   std::string PathTo(const std::string& name) {
@@ -71,6 +76,8 @@ TEST_F(AdsFlowTest, SkipByVideoWithNoVideoLoadedSaysSoAndTheDialogStaysUsable) {
 }
 
 TEST_F(AdsFlowTest, AWinAsksForTheFullScreenAdWithTheLevelsNumberAndTheNextWinWaitsForTheDelay) {
+  // A player past the first few levels (of the other mode), so full-screen ads may come.
+  Prefs::SetUnlockedLevel("Star", 0, 3);
   harness_->Wait(0.5);
   tp::LogCapture log;
   // Classic, world 1, level 1: one slide completes the path (see scripts/first_level.txt).
@@ -86,6 +93,64 @@ TEST_F(AdsFlowTest, AWinAsksForTheFullScreenAdWithTheLevelsNumberAndTheNextWinWa
   // The same win again at once: the delay holds the next ad back.
   AdManager::instance->RunActions(AdManager::Actiontype::Lvl_Win, 2, 0);
   EXPECT_TRUE(log.Contains("------- Wait for addelay or Ads Not Activated"));
+}
+
+TEST_F(AdsFlowTest, ANewPlayersFirstTwoLevelsOpenNoFullScreenAdAndTheThirdMay) {
+  CurrencyController::SetBalance(15);  // three skips' worth
+  harness_->Wait(0.5);
+  ASSERT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");
+  harness_->Wait(1.0);
+  for (int level = 1; level <= 3; ++level) {
+    SCOPED_TRACE(level);
+    tp::LogCapture log;
+    ASSERT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
+    harness_->Wait(0.5);
+    ASSERT_EQ(harness_->Tap(kPaySkip), "");
+    harness_->Wait(2.5);  // the win card and, 1.4 s after it, its page actions
+    EXPECT_EQ(tp::services::AdOverlay::FullScreenShowing(), level == 3);
+    if (level == 3) EXPECT_EQ(harness_->RunScript("ads close"), "");
+    if (level < 3) {
+      EXPECT_TRUE(log.Contains(std::to_string(level) + " of the 3 levels before the first ad finished"));
+      ASSERT_EQ(harness_->Tap(kNext), "");
+      harness_->Wait(1.5);
+    }
+  }
+}
+
+TEST_F(AdsFlowTest, ASkipByVideoHoldsTheNextFullScreenAdForTheAdDelay) {
+  ASSERT_EQ(harness_->RunScript("ads fill rewarded"), "");
+  Prefs::SetUnlockedLevel("Star", 0, 5);  // past the first levels
+  CurrencyController::SetBalance(10);
+  harness_->Wait(0.5);
+  ASSERT_EQ(harness_->Tap("Canvas/Home/PlayButton"), "");
+  harness_->Wait(1.0);
+  tp::LogCapture log;
+  ASSERT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_EQ(harness_->Tap(kVideoSkip), "");
+  harness_->Wait(0.3);
+  ASSERT_EQ(harness_->RunScript("ads earn\nads close"), "");
+  harness_->Wait(2.5);
+  ASSERT_TRUE(MainController::instance->isComplete) << "skipped by the video";
+  EXPECT_FALSE(tp::services::AdOverlay::FullScreenShowing()) << "no full-screen ad right after the video";
+  EXPECT_TRUE(log.Contains("------- Full-screen ad held back: a rewarded video ended"));
+  // The next level, skipped with rubies a minute later: still inside the delay.
+  ASSERT_EQ(harness_->Tap(kNext), "");
+  harness_->Wait(60);
+  ASSERT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_EQ(harness_->Tap(kPaySkip), "");
+  harness_->Wait(2.5);
+  EXPECT_FALSE(tp::services::AdOverlay::FullScreenShowing());
+  // Past the delay the next win may show one.
+  ASSERT_EQ(harness_->Tap(kNext), "");
+  harness_->Wait(30);
+  ASSERT_EQ(harness_->Tap("Canvas/Game/SkipButton"), "");
+  harness_->Wait(0.5);
+  ASSERT_EQ(harness_->Tap(kPaySkip), "");
+  harness_->Wait(2.5);
+  EXPECT_TRUE(tp::services::AdOverlay::FullScreenShowing());
+  EXPECT_EQ(harness_->RunScript("ads close"), "");
 }
 
 TEST_F(AdsFlowTest, HintByVideoWithNoVideoLoadedSaysSoAndKeepsTheStock) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_ad_manager.h"
+#include "flow/currency/currency_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/store/player_prefs.h"
 #include "retention/coins_added_popup.h"
@@ -54,6 +55,27 @@ TEST_F(GiftsTest, TheWelcomeGiftIsOfferedOncePaysOnceAndContinuesTheStartUp) {
   EXPECT_FALSE(page.IsOpen());
   page.Close();
   EXPECT_EQ(firstSceneLoads, 1) << "closing a closed page continues nothing";
+}
+
+TEST_F(GiftsTest, TheWelcomeGiftShowsItsRubiesAndAnnouncesWhatReachedTheBalanceOnce) {
+  // The game's hook: framework coins are rubies; a gift credited before is not credited again.
+  bool creditedBefore = false;
+  retention::FrameworkLink::SetCoinHook([&](int coins, retention::RewardDescType, retention::RewardType) {
+    if (!creditedBefore) CurrencyController::CreditBalance(coins);
+    creditedBefore = true;
+  });
+  WelcomeGiftPage& page = *WelcomeGiftPage::instance.get();
+  page.Open();
+  EXPECT_EQ(page.RewardTxt->text(), "5") << "the page says what it gives";
+  page.claimBtnClick();
+  page.claimBtnClick();
+  EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY + 5);
+  EXPECT_EQ(ads->toasts, (std::vector<std::string>{"5 rubies added successfully"}));
+  // Offered again (a start killed before the page was marked offered): nothing is paid, nothing is said.
+  page.Open();
+  page.claimBtnClick();
+  EXPECT_EQ(CurrencyController::GetBalance(), CurrencyController::DEFAULT_CURRENCY + 5);
+  EXPECT_EQ(ads->toasts.size(), 1u);
 }
 
 TEST_F(GiftsTest, TheGiftBoxOpensIntoOneConfiguredAmountAfterAWatchedVideo) {

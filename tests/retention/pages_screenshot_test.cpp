@@ -125,8 +125,8 @@ void PagesScreenshotTest::FrameworkPages() {
   Stamp(DateController::kDailyGiftKey, 0);
   OpenHome();
   // The home screen's social button moves on to the next network once one was visited.
-  ASSERT_EQ(harness_->Tap("Canvas/SocialBtns/FacebookBtn"), "");
-  EXPECT_TRUE(harness_->Find("Canvas/SocialBtns/YoutubeBtn")->activeSelf());
+  ASSERT_EQ(harness_->Tap("Canvas/Home/SocialBtns/FacebookBtn"), "");
+  EXPECT_TRUE(harness_->Find("Canvas/Home/SocialBtns/YoutubeBtn")->activeSelf());
   // Classic, world 1, level 1: one slide wins it (see tests/e2e/scripts/first_level.txt).
   ASSERT_EQ(harness_->RunScript("ads fail interstitial\ntap Canvas/Home/ClassicButton\nwait 1.0\n"
                                 "tap Canvas/Worlds/World_0\nwait 1.0\n"
@@ -257,10 +257,10 @@ void PagesScreenshotTest::FirstLaunchPages() {
   EXPECT_FALSE(MenuAdPage::instance->IsOpen());
 
   // The more-games button in its corner of the home screen, with the first of the publisher's games.
-  tp::GameObject* panel = harness_->Find("Canvas/MoreGames");
+  tp::GameObject* panel = harness_->Find("Canvas/Home/MoreGames");
   ASSERT_TRUE(panel && panel->activeInHierarchy());
   Shot("more-games.png");
-  ASSERT_EQ(harness_->Tap("Canvas/MoreGames/OtherGameImage"), "");
+  ASSERT_EQ(harness_->Tap("Canvas/Home/MoreGames/OtherGameImage"), "");
   EXPECT_FALSE(panel->activeSelf());
 }
 

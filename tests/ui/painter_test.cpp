@@ -144,6 +144,23 @@ TEST_F(PainterTest, AnOpaqueMiddleCopiedUnblendedDrawsWhatBlendingDrew) {
   SDL_FreeSurface(expected);
 }
 
+TEST_F(PainterTest, APictureWhoseCopiesAreAllFadeStepsIsStillDrawnAtASizeItHasNoCopyFor) {
+  // A card's corners are drawn at the window's scale, its stretched middle from the picture's own pixels. Shown
+  // and hidden a few times, its fades fill its copies at the window's scale; the middle must still be drawn.
+  SpritePtr two = TwoColours();
+  for (int step = 1; step <= 16; ++step)
+    for (int twice = 0; twice < 2; ++twice) Frame(two, {80, 40}, {1, 1, 1, static_cast<float>(step) / 20});
+  Frame(two, {240, 120});  // 180 pixels wide: enlarged past the window's scale
+  EXPECT_EQ(Pixel(270 - 60, 480), 0xFF0000u) << "the enlarged picture was dropped";
+  EXPECT_EQ(Pixel(270 + 60, 480), 0x0000FFu);
+  Frame(two, {240, 120});
+  EXPECT_EQ(Pixel(270 - 60, 480), 0xFF0000u) << "and on the next frame";
+  Frame(two, {80, 40}, {1, 1, 1, 0.05f});
+  Frame(two, {80, 40});
+  EXPECT_EQ(Pixel(241, 480), 0xFF0000u) << "the window-scale plain copy is there too";
+  EXPECT_LE(painter->copyBytes(), 12u * 80 * 40 * 4) << "still no more copies than a picture keeps";
+}
+
 TEST_F(PainterTest, ScreensLeftKeepTheirCopiesWithinTheBudgetTheLeastRecentlyShownGoFirst) {
   const SpritePtr first = TwoColours(), second = TwoColours(), third = TwoColours();
   const size_t copy = 60 * 30 * 4;  // 80x40 at 0.75

@@ -1,10 +1,12 @@
 // BaseController: the start-up steps shared by every screen.
 #include "flow/screens/base_controller.h"
 
+#include "ads/ad_manager.h"
 #include "flow/c_player_prefs.h"
 #include "flow/screens/common_const.h"
 #include "flow/screens/game_master.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/input.h"
 #include "platform/services/ad_overlay.h"
 #include "platform/services/ads_sdk.h"
 #include "platform/ui/event_system.h"
@@ -23,27 +25,49 @@ void BaseController::Start() {
 void BaseController::OnApplicationPause(bool /*paused*/) { CPlayerPrefs::Save(); }
 
 void BaseController::OnEnable() {
-  // The banner strip belongs to the ad service; a screen only makes room for it while it shows.
+  // The banner strip belongs to the ad service; a screen only makes room for it.
   bannerListener_ = tp::services::MobileAds::OnBannerChanged().AddListener(
       [this](const tp::services::BannerState&) { FollowBanner(); });
+  // Before the screen is first drawn: a banner on its way gets its room now, not when it arrives.
+  OnBannerChanged(WantsBannerRoom());
   FollowBanner();
 }
 
+bool BaseController::WantsBannerRoom() const {
+  if (BannerShowing()) return true;
+  return AdManager::instance && AdManager::instance->BannerExpected(BannerPage());
+}
+
+bool BaseController::PointerIdle() {
+  const tp::EventSystem* events = tp::EventSystem::current();
+  return !tp::Input::Pending() && (!events || !events->isPressed());
+}
+
 void BaseController::FollowBanner() {
-  tp::EventSystem* events = tp::EventSystem::current();
-  if (!events || !events->isPressed()) {
-    OnBannerChanged(BannerShowing());
-    return;
+  const bool want = WantsBannerRoom();
+  if (want != lifted_ && PointerIdle()) OnBannerChanged(want);
+  // Settled: the room matches, and a held room already has its banner.
+  const bool settled = want == lifted_ && (!lifted_ || BannerShowing());
+  if (settled || following_ || !isActiveAndEnabled()) return;
+  following_ = true;
+  StartSequence(FollowUntilSettled());
+}
+
+tp::Sequence BaseController::FollowUntilSettled() {
+  // Each frame: no banner has come to a held room (offline, no fill), or the room waits for a finger to lift.
+  for (;;) {
+    co_await tp::NextFrame();
+    const bool want = WantsBannerRoom();
+    if (want != lifted_ && PointerIdle()) OnBannerChanged(want);
+    if (want == lifted_ && (!lifted_ || BannerShowing())) break;
   }
-  tp::Handle<BaseController> self(this);
-  events->WhenReleased([self] {
-    if (BaseController* c = self.get(); c && c->isActiveAndEnabled()) c->OnBannerChanged(BannerShowing());
-  });
+  following_ = false;
 }
 
 void BaseController::OnDisable() {
   tp::services::MobileAds::OnBannerChanged().RemoveListener(bannerListener_);
   bannerListener_ = 0;
+  following_ = false;  // its sequence stops with the screen
 }
 
 bool BaseController::BannerShowing() {
@@ -65,8 +89,9 @@ void BaseController::OnBannerChanged(bool visible) {
   tp::GameObject* canvas = canvasRt.get();
   const float screenHeight = static_cast<float>(tp::Camera::main().windowHeight());
   if (!canvas || screenHeight <= 0) return;
-  // The strip the ad service draws, in canvas units; the density rule stands in while it reports none.
-  float h = tp::services::AdOverlay::BannerHeight();
+  // The strip the ad service draws, in canvas units, shown or on its way (the room is the same either way);
+  // the density rule stands in for a service that draws none.
+  float h = tp::services::AdOverlay::kBannerHeight;
   if (h <= 0) h = canvas->size().y / screenHeight * (screenDpi * kBannerDp / 160);
   if (!lifted_) {
     restPosition_ = area->localPosition();

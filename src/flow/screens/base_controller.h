@@ -2,10 +2,14 @@
 // play the screen's music, and make room for a banner.
 #pragma once
 
+#include <optional>
+
+#include "ads/ad_types.h"
 #include "flow/music.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/sequence.h"
 
 class BaseController : public tp::Component {
  public:
@@ -26,6 +30,9 @@ class BaseController : public tp::Component {
   // nothing near the bottom (buttons, the board) is left under the banner. Hidden: the area is as it was.
   void OnBannerChanged(bool visible);
   bool bannerLifted() const { return lifted_; }
+  // The page this screen reports to the ad layer, whose banner entry says whether a banner comes here; none:
+  // the screen reports no page of its own and keeps what the page before it wanted.
+  virtual std::optional<ads::PageType> BannerPage() const { return std::nullopt; }
 
   // Subclasses that override these call the base first.
   void OnEnable() override;
@@ -38,9 +45,15 @@ class BaseController : public tp::Component {
  private:
   // A loaded banner is visible at the bottom of the screen.
   static bool BannerShowing();
-  // Makes or gives back the banner's room; while a finger is down, once it is up, so the screen does not move
-  // away under a tap or a drag in progress.
+  // A banner shows or is on its way here: the room stays held for it, so nothing moves when it arrives.
+  bool WantsBannerRoom() const;
+  // No finger is down and no touch waits to be delivered: the screen may move without a tap landing elsewhere.
+  static bool PointerIdle();
+  // Makes or gives back the banner's room as WantsBannerRoom says, at once while the pointer is idle, else as
+  // soon as it is; and keeps watching a room held for a banner that has not come yet.
   void FollowBanner();
+  tp::Sequence FollowUntilSettled();
+  bool following_ = false;
   bool lifted_ = false;
   tp::Vec3 restPosition_{}, restScale_{1, 1, 1};
   int bannerListener_ = 0;

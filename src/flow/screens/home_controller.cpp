@@ -30,15 +30,18 @@ void HomeController::Start() {
     icon->SetSprite(Prefs::continuePlayMode() == ToString(LevelMode::Star) ? starIcon : classicIcon);
   if (tp::Text* label = continueLabel.get()) label->SetText(ContinueText());
   if (tp::GameObject* play = playButton.get()) {
-    tp::Vec3 p = play->position();
-    play->SetPosition({p.x - kSlide, p.y, p.z});
+    // In the screen's own frame: the screen may be drawn smaller (a banner's room made or given back) while the
+    // button slides, and it must come to rest at its place on the screen.
+    tp::Vec3 p = play->localPosition();
+    play->SetLocalPosition({p.x - kSlide, p.y, p.z});
     tp::Tween::MoveBy(play, {.position = tp::Vec3{kSlide, 0, 0},
                              .time = kSlideTime,
                              .delay = kSlideDelay,
-                             .ease = tp::Ease::EaseOutBack});
+                             .ease = tp::Ease::EaseOutBack,
+                             .isLocal = true});
   }
   Marlune::Utils::SetMusic();
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::Menu, CurrentLevelNumber(), 0);
+  if (AdManager::instance) AdManager::instance->RunActions(kPage, CurrentLevelNumber(), 0);
 }
 
 std::string HomeController::ContinueText() {
@@ -73,7 +76,10 @@ void HomeController::OnPlayClick() {
     Prefs::SetCurrentLevel(resume.level);
   }
   if (tp::GameObject* play = playButton.get()) {
-    tp::Tween::MoveBy(play, {.position = tp::Vec3{kSlide, 0, 0}, .time = kSlideTime, .ease = tp::Ease::EaseInBack});
+    tp::Tween::MoveBy(play, {.position = tp::Vec3{kSlide, 0, 0},
+                             .time = kSlideTime,
+                             .ease = tp::Ease::EaseInBack,
+                             .isLocal = true});
   }
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   PlayClick();

@@ -32,6 +32,10 @@ class HomeController : public BaseController {
   // The card inside the settings panel, slid in when the panel opens (may be left empty).
   tp::Handle<tp::GameObject> settingsCard;
 
+  // The page the home screen reports when it starts.
+  static constexpr ads::PageType kPage = ads::PageType::Menu;
+  std::optional<ads::PageType> BannerPage() const override { return kPage; }
+
   void Start() override;
   // The back key closes the settings panel, as it closes a dialog.
   void Update() override;

@@ -28,5 +28,5 @@ tp::Sequence SelectLevelControler::ScrollToFrontier() {
     tp::Vec3 p = content->localPosition();
     content->SetLocalPosition({p.x, ScrollFor(buttonY, view->size().y, content->size().y), p.z});
   }
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::LvlSelection, CurrentLevelNumber(), 0);
+  if (AdManager::instance) AdManager::instance->RunActions(kPage, CurrentLevelNumber(), 0);
 }

@@ -14,6 +14,9 @@ class SelectLevelControler : public BaseController {
   static float ScrollFor(float buttonY, float viewHeight, float contentHeight);
 
   void Start() override;
+  // The page the grid reports once it is laid out.
+  static constexpr ads::PageType kPage = ads::PageType::LvlSelection;
+  std::optional<ads::PageType> BannerPage() const override { return kPage; }
 
  private:
   tp::Sequence ScrollToFrontier();

@@ -255,13 +255,26 @@ bool SdlPainter::PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part) 
 }
 
 const SdlPainter::Copy* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h,
-                                           bool make) {
+                                           Make make) {
   for (Copy& c : entry.copies)
     if (c.argb == argb && c.w == w && c.h == h) {
       c.lastUse = frame_;
       return &c;
     }
-  if (!make || entry.copies.size() >= kMaxCopies) return nullptr;
+  if (make == Make::No) return nullptr;
+  if (entry.copies.size() >= kMaxCopies) {
+    if (make != Make::Always) return nullptr;
+    // A picture's copies can all be steps of fades (a card shown and hidden) at one size while a draw at the
+    // other size, a stretched slice, needs its plain copy: without it the draw would be dropped and the board
+    // show through the card. The least recently drawn copy makes room, tinted ones before plain ones.
+    auto older = [](const Copy& a, const Copy& b) {
+      const bool aPlain = a.argb == 0xFFFFFFFF, bPlain = b.argb == 0xFFFFFFFF;
+      return aPlain != bPlain ? bPlain : a.lastUse < b.lastUse;
+    };
+    auto victim = std::min_element(entry.copies.begin(), entry.copies.end(), older);
+    SDL_DestroyTexture(victim->texture);
+    entry.copies.erase(victim);
+  }
   Copy copy = MakeCopy(sprite, argb, w, h);
   if (!copy.texture) return nullptr;
   copy.lastUse = frame_;
@@ -281,7 +294,8 @@ SdlPainter::Source SdlPainter::SourceFor(const SpritePtr& sprite, unsigned argb,
   const int baseW = enlarged ? ownW : windowW, baseH = enlarged ? ownH : windowH;
   const bool whole = wholeW > 0 && wholeH > 0;
   const int w = whole ? wholeW : baseW, h = whole ? wholeH : baseH;
-  if (const Copy* exact = CopyAt(*entry, *sprite, argb, w, h, argb == 0xFFFFFFFF && w == baseW && h == baseH))
+  const bool plainBase = argb == 0xFFFFFFFF && w == baseW && h == baseH;
+  if (const Copy* exact = CopyAt(*entry, *sprite, argb, w, h, plainBase ? Make::Always : Make::No))
     return {exact->texture, false, 255, exact->opaqueInset};
   // Any other copy is made the second time it is asked for.
   auto& asked = entry->asked;
@@ -289,13 +303,13 @@ SdlPainter::Source SdlPainter::SourceFor(const SpritePtr& sprite, unsigned argb,
                            [&](const Copy& c) { return c.argb == argb && c.w == w && c.h == h; });
   if (seen != asked.end()) {
     asked.erase(seen);
-    if (const Copy* exact = CopyAt(*entry, *sprite, argb, w, h, true))
+    if (const Copy* exact = CopyAt(*entry, *sprite, argb, w, h, Make::IfRoom))
       return {exact->texture, false, 255, exact->opaqueInset};
   } else {
     if (asked.size() >= kMaxAsked) asked.erase(asked.begin());
     asked.push_back({argb, w, h, nullptr});
   }
-  const Copy* base = CopyAt(*entry, *sprite, 0xFFFFFFFF, baseW, baseH, true);
+  const Copy* base = CopyAt(*entry, *sprite, 0xFFFFFFFF, baseW, baseH, Make::Always);
   if (!base) return {};
   return {base->texture, (argb & 0xFFFFFF) != 0xFFFFFF, static_cast<unsigned char>(argb >> 24),
           argb >> 24 == 0xFF ? base->opaqueInset : 0};

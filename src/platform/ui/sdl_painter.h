@@ -128,8 +128,11 @@ class SdlPainter : public Painter {
   Entry* EntryFor(const SpritePtr& sprite);
   // Whether every pixel of `part` (sprite pixels), and of the pixel around it that smoothing reads, is opaque.
   static bool PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part);
-  // The copy of `sprite` at w x h under `argb`, made when `make` allows and there is room; nullptr if none.
-  const Copy* CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, bool make);
+  // Whether CopyAt may make the copy it does not have: never, only while the picture has room for another, or
+  // always (the plain copy a draw falls back on: room is made by dropping the least recently drawn other copy).
+  enum class Make { No, IfRoom, Always };
+  // The copy of `sprite` at w x h under `argb`, made as `make` allows; nullptr if none.
+  const Copy* CopyAt(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h, Make make);
   // The texture for drawing `sprite` under `argb`: drawn whole and unturned at wholeW x wholeH pixels (0 x 0
   // otherwise), `enlarged` when past the window's scale.
   Source SourceFor(const SpritePtr& sprite, unsigned argb, int wholeW, int wholeH, bool enlarged);
