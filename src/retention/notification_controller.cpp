@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "ads/ad_manager.h"
 #include "flow/c_player_prefs.h"
 #include "flow/currency/currency_controller.h"
 #include "flow/prefs.h"
@@ -11,6 +12,7 @@
 #include "platform/engine/random.h"
 #include "platform/store/player_prefs.h"
 #include "retention/clock_guard.h"
+#include "retention/framework_link.h"
 #include "retention/reward_clock.h"
 #include "retention/time_away.h"
 
@@ -56,9 +58,14 @@ void NotificationController::Depart() {
 
 void NotificationController::Arrive() {
   if (ingame) return;
-  tp::PrefsTransaction write;
-  retention::TimeAway::Arrive();
-  InGame();
+  {
+    tp::PrefsTransaction write;
+    retention::TimeAway::Arrive();
+    InGame();
+  }
+  // Told once, after the write that paid it has reached the disk.
+  if (lastCredited > 0)
+    retention::FrameworkLink::ShowToast(std::to_string(lastCredited) + AdManager::kRubiesAddedSuffix);
 }
 
 int NotificationController::PushFreeRuby(double /*delay*/) { return tp::Random::Range(0, 2) == 0 ? 10 : 15; }

@@ -27,6 +27,7 @@ class NotificationController : public tp::Component {
   // The bonuses credited by the last InGame (for tests and the log).
   int lastCredited = 0;
 
+ private:
   // Leaving and coming back, for every reward that counts time away; each is one write.
   void Depart();
   void Arrive();

@@ -13,6 +13,7 @@
 #include "retention/notification_controller.h"
 #include "retention/notification_handler.h"
 #include "retention/reward_clock.h"
+#include "retention/fake_ad_manager.h"
 
 namespace retention_test {
 namespace {
@@ -77,6 +78,7 @@ TEST_F(RemindersTest, EachActivationReplacesTheSeriesWithTheConstructedDelays) {
 
 TEST_F(RemindersTest, TheComebackBonusPaysEachPassedThresholdOncePerAbsence) {
   tp::GameObject* o = engine.persistentRoot().CreateChild("controller");
+  auto* ads = engine.persistentRoot().CreateChild("AdManager")->AddComponent<FakeAdManager>();
   auto* c = o->AddComponent<NotificationController>();
   engine.StepFrames(1);
   EXPECT_TRUE(c->ingame);
@@ -95,12 +97,19 @@ TEST_F(RemindersTest, TheComebackBonusPaysEachPassedThresholdOncePerAbsence) {
       EXPECT_TRUE(b == 10 || b == 15) << b;
     const int before = CurrencyController::GetBalance();
     now += k.hoursAway * 3600;
+    ads->toasts.clear();
     engine.BroadcastApplicationPause(false);
     EXPECT_GE(c->lastCredited, k.minBonus);
     EXPECT_LE(c->lastCredited, k.maxBonus);
     EXPECT_EQ(CurrencyController::GetBalance() - before, c->lastCredited);
+    const std::vector<std::string> told = c->lastCredited > 0
+                                              ? std::vector<std::string>{std::to_string(c->lastCredited) +
+                                                                         AdManager::kRubiesAddedSuffix}
+                                              : std::vector<std::string>{};
+    EXPECT_EQ(ads->toasts, told) << "a credit is announced once, with its amount";
     engine.BroadcastApplicationPause(false);
     EXPECT_EQ(CurrencyController::GetBalance() - before, c->lastCredited) << "a second return in a row pays nothing";
+    EXPECT_EQ(ads->toasts, told);
   }
 
   // Killed in the foreground: no departure overwrote the time, so the next start finds it already paid.
