@@ -16,15 +16,6 @@ constexpr const char* kRewardNotAvailable = "Reward Ad not available at this tim
 
 std::string Flag(bool on) { return on ? "True" : "False"; }
 
-// A handler bound to the controller that does nothing once the controller is gone: the SDK may still raise an
-// event that was on its way (a reward that follows the close).
-template <class... Args>
-auto Bound(AdController* controller, void (AdController::*handler)(Args...)) {
-  return [self = tp::Handle<AdController>(controller), handler](Args... args) {
-    if (AdController* c = self.get()) (c->*handler)(args...);
-  };
-}
-
 }  // namespace
 
 const char* AdController::AdTypeName(AdType type) { return type == AdType::Admob ? "Admob" : "IronSource"; }
@@ -53,7 +44,7 @@ void AdController::Start() {
   Init();
   MobileAds::SetRequestConfiguration(
       {.testDeviceIds = {"SIMULATOR"}, .tagForChildDirectedTreatment = ChildDirectedTreatment::Unset});
-  MobileAds::Initialize(Bound(this, &AdController::HandleInitCompleteAction));
+  MobileAds::Initialize(tp::WhileAlive(this, &AdController::HandleInitCompleteAction));
 }
 
 void AdController::HandleInitCompleteAction(const InitializationStatus& /*status*/) {
@@ -80,10 +71,10 @@ void AdController::RequestAdmobInterstitial() {
   ++RequestInterstitialLoopCheckCount;
 
   AdmobInterstitialAd = std::make_unique<InterstitialAd>(AdmobInterstialID);
-  AdmobInterstitialAd->OnAdLoaded.AddListener(Bound(this, &AdController::Admob_HandleOnAdLoaded));
-  AdmobInterstitialAd->OnAdFailedToLoad.AddListener(Bound(this, &AdController::Admob_HandleOnAdFailedToLoad));
-  AdmobInterstitialAd->OnAdOpening.AddListener(Bound(this, &AdController::Admob_HandleOnAdOpened));
-  AdmobInterstitialAd->OnAdClosed.AddListener(Bound(this, &AdController::Admob_HandleOnAdClosed));
+  AdmobInterstitialAd->OnAdLoaded.AddListener(tp::WhileAlive(this, &AdController::Admob_HandleOnAdLoaded));
+  AdmobInterstitialAd->OnAdFailedToLoad.AddListener(tp::WhileAlive(this, &AdController::Admob_HandleOnAdFailedToLoad));
+  AdmobInterstitialAd->OnAdOpening.AddListener(tp::WhileAlive(this, &AdController::Admob_HandleOnAdOpened));
+  AdmobInterstitialAd->OnAdClosed.AddListener(tp::WhileAlive(this, &AdController::Admob_HandleOnAdClosed));
   AdmobInterstitialAd->LoadAd({});
   LogAdEvent("Admob_INT_Request");
 }
@@ -130,12 +121,12 @@ void AdController::RequestAdmobRewardedAd() {
   ++RequestRewardedLoopCheckCount;
 
   AdmobRewardedAd = std::make_unique<RewardedAd>(AdmobRewardedID);
-  AdmobRewardedAd->OnAdLoaded.AddListener(Bound(this, &AdController::HandleRewardedAdLoaded));
-  AdmobRewardedAd->OnAdFailedToLoad.AddListener(Bound(this, &AdController::HandleRewardedAdFailedToLoad));
-  AdmobRewardedAd->OnAdOpening.AddListener(Bound(this, &AdController::HandleRewardedAdOpening));
-  AdmobRewardedAd->OnAdFailedToShow.AddListener(Bound(this, &AdController::HandleRewardedAdFailedToShow));
-  AdmobRewardedAd->OnUserEarnedReward.AddListener(Bound(this, &AdController::HandleUserEarnedReward));
-  AdmobRewardedAd->OnAdClosed.AddListener(Bound(this, &AdController::HandleRewardedAdClosed));
+  AdmobRewardedAd->OnAdLoaded.AddListener(tp::WhileAlive(this, &AdController::HandleRewardedAdLoaded));
+  AdmobRewardedAd->OnAdFailedToLoad.AddListener(tp::WhileAlive(this, &AdController::HandleRewardedAdFailedToLoad));
+  AdmobRewardedAd->OnAdOpening.AddListener(tp::WhileAlive(this, &AdController::HandleRewardedAdOpening));
+  AdmobRewardedAd->OnAdFailedToShow.AddListener(tp::WhileAlive(this, &AdController::HandleRewardedAdFailedToShow));
+  AdmobRewardedAd->OnUserEarnedReward.AddListener(tp::WhileAlive(this, &AdController::HandleUserEarnedReward));
+  AdmobRewardedAd->OnAdClosed.AddListener(tp::WhileAlive(this, &AdController::HandleRewardedAdClosed));
   AdmobRewardedAd->LoadAd({});
   LogAdEvent("Admob_RWD_Request");
 }
@@ -202,10 +193,10 @@ void AdController::RequestAdmobBanner() {
   }
   // A retry after a failure keeps the old object until this one replaces it; the old one showed nothing.
   AdmobBannerView = std::make_unique<BannerView>(AdmobBannerID, AdSize::Banner(), AdPosition::Bottom);
-  AdmobBannerView->OnAdLoaded.AddListener(Bound(this, &AdController::HandleOnBannerAdLoaded));
-  AdmobBannerView->OnAdFailedToLoad.AddListener(Bound(this, &AdController::HandleOnBannerAdFailedToLoad));
-  AdmobBannerView->OnAdOpening.AddListener(Bound(this, &AdController::HandleOnBannerAdOpened));
-  AdmobBannerView->OnAdClosed.AddListener(Bound(this, &AdController::HandleOnBannerAdClosed));
+  AdmobBannerView->OnAdLoaded.AddListener(tp::WhileAlive(this, &AdController::HandleOnBannerAdLoaded));
+  AdmobBannerView->OnAdFailedToLoad.AddListener(tp::WhileAlive(this, &AdController::HandleOnBannerAdFailedToLoad));
+  AdmobBannerView->OnAdOpening.AddListener(tp::WhileAlive(this, &AdController::HandleOnBannerAdOpened));
+  AdmobBannerView->OnAdClosed.AddListener(tp::WhileAlive(this, &AdController::HandleOnBannerAdClosed));
   AdmobBannerView->LoadAd({});
   LogAdEvent("Admob_BAN_Request");
 }
