@@ -10,8 +10,9 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 #include "retention/framework_link.h"
+#include "retention/popup_page.h"
 
-class ClaimPage : public tp::Component {
+class ClaimPage : public retention::PopUpPage {
  public:
   static constexpr float kCloseDelay = 1.5f;
 
@@ -28,7 +29,7 @@ class ClaimPage : public tp::Component {
   }
 
   virtual void Close();
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  bool IsOpen() const override { return gameObject()->activeSelf(); }
   // The page has paid this opening; later presses and videos change nothing.
   bool claimed() const { return claimed_; }
   // What this opening paid (0 until it paid).

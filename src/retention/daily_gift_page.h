@@ -10,6 +10,7 @@ class DailyGiftPage : public ClaimPage {
   static inline tp::InstanceRef<DailyGiftPage> Instance;
 
   tp::Handle<tp::GameObject> CloseBtn;
+  std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
   tp::Handle<tp::Text> RewardValueTxt;
   int CoinsCount = 0;
 

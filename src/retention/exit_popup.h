@@ -6,14 +6,17 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/image.h"
+#include "retention/popup_page.h"
 
-class ExitPopUp : public tp::Component {
+class ExitPopUp : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<ExitPopUp> instance;
 
   tp::Handle<tp::GameObject> PopUp_Ad_Landscape, PopUp_Ad_Portrait, PopUp_NoAd;
   tp::Handle<tp::Image> ExitAdImg_L, ExitAdImg_P;
   bool isNativeExtiOpened = false;
+  bool IsOpen() const override { return isNativeExtiOpened; }
+  std::function<void()> BackKeyAction() override { return [this] { NoClick(); }; }
 
   void Update() override;
   void YesClick();

@@ -6,8 +6,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "retention/popup_page.h"
 
-class GiftBoxPopUp : public tp::Component {
+class GiftBoxPopUp : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<GiftBoxPopUp> instance;
 
@@ -22,7 +23,8 @@ class GiftBoxPopUp : public tp::Component {
   void ContinueBtnClick();
   void NoThanksBtnClick() { Close(); }
   void Close();
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  bool IsOpen() const override { return gameObject()->activeSelf(); }
+  std::function<void()> BackKeyAction() override { return WhenTappable(NoThanksBtn, [this] { NoThanksBtnClick(); }); }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -8,8 +8,9 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 #include "platform/ui/image.h"
+#include "retention/popup_page.h"
 
-class MenuAdPage : public tp::Component {
+class MenuAdPage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<MenuAdPage> instance;
   static constexpr float kFadeTime = 1, kCloseDelay = 2.5f;
@@ -26,7 +27,8 @@ class MenuAdPage : public tp::Component {
   void MenuAdClick();
   void Close();
   void SetMenuAdTexture() {}
-  bool IsOpen() const { return Content && Content->activeSelf(); }
+  bool IsOpen() const override { return Content && Content->activeSelf(); }
+  std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -8,17 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/time.h"
-#include "platform/ui/selectable.h"
-#include "retention/coins_added_popup.h"
-#include "retention/daily_gift_page.h"
-#include "retention/exit_popup.h"
-#include "retention/gift_box_popup.h"
-#include "retention/menu_ad_page.h"
-#include "retention/offline_earnings_page.h"
-#include "retention/rate_page.h"
-#include "retention/share_page.h"
-#include "retention/watch_to_unlock_popup.h"
-#include "retention/welcome_gift_page.h"
+#include "retention/popup_page.h"
 #include "support/back_key.h"
 
 namespace retention {
@@ -29,46 +19,10 @@ struct OpenPopUp {
   std::function<void()> close;  // empty: no way out but a claim, or not yet
 };
 
-// The button takes a tap now: showing, grown in (a late button starts at zero size) and interactable.
-bool Available(const tp::Handle<tp::GameObject>& handle) {
-  const tp::GameObject* button = handle.get();
-  if (!button || !button->activeInHierarchy()) return false;
-  for (const tp::GameObject* o = button; o; o = o->parent())
-    if (o->localScale().x <= 0 || o->localScale().y <= 0) return false;
-  const auto* control = button->GetComponent<tp::Selectable>();
-  return !control || control->IsInteractable();
-}
-
-template <class Page>
-std::function<void()> If(const tp::Handle<tp::GameObject>& button, Page* page, void (Page::*action)()) {
-  if (!Available(button)) return {};
-  return [page, action] { (page->*action)(); };
-}
-
 std::vector<OpenPopUp> OpenPopUps() {
   std::vector<OpenPopUp> open;
-  if (DailyGiftPage* p = DailyGiftPage::Instance.get(); p && p->IsOpen())
-    open.push_back({p->gameObject(), If<ClaimPage>(p->CloseBtn, p, &ClaimPage::Close)});
-  if (OfflineEarningsPage* p = OfflineEarningsPage::Instance.get(); p && p->IsOpen())
-    open.push_back({p->gameObject(), {}});
-  if (WelcomeGiftPage* p = WelcomeGiftPage::instance.get(); p && p->IsOpen()) open.push_back({p->gameObject(), {}});
-  if (GiftBoxPopUp* p = GiftBoxPopUp::instance.get(); p && p->IsOpen())
-    open.push_back({p->gameObject(), If(p->NoThanksBtn, p, &GiftBoxPopUp::NoThanksBtnClick)});
-  if (CoinsAddedPopUp* p = CoinsAddedPopUp::instance.get(); p && p->IsOpen()) open.push_back({p->gameObject(), {}});
-  if (WatchToUnlockPopUp* p = WatchToUnlockPopUp::instance.get(); p && p->IsOpen()) {
-    // The offer's "No thanks", or the success panel's Continue.
-    std::function<void()> close = If(p->NoThanksBtn, p, &WatchToUnlockPopUp::Close);
-    if (!close) close = If(p->ContinueBtn, p, &WatchToUnlockPopUp::ContinueBtnClick);
-    open.push_back({p->gameObject(), close});
-  }
-  if (RatePage* p = RatePage::instance.get(); p && p->IsOpen())
-    open.push_back({p->gameObject(), If(p->CloseBtn, p, &RatePage::Close)});
-  if (SharePage* p = SharePage::instance.get(); p && p->IsOpen())
-    open.push_back({p->gameObject(), If(p->CloseBtn, p, &SharePage::Close)});
-  if (MenuAdPage* p = MenuAdPage::instance.get(); p && p->IsOpen())
-    open.push_back({p->gameObject(), If(p->CloseBtn, p, &MenuAdPage::Close)});
-  if (ExitPopUp* p = ExitPopUp::instance.get(); p && p->isNativeExtiOpened)
-    open.push_back({p->gameObject(), [p] { p->NoClick(); }});
+  for (PopUpPage* page : PopUpPage::All())
+    if (page->IsOpen()) open.push_back({page->gameObject(), page->BackKeyAction()});
   return open;
 }
 

@@ -10,8 +10,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
+#include "retention/popup_page.h"
 
-class RatePage : public tp::Component {
+class RatePage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<RatePage> instance;
   // Raised when the player has rated, by either ending.
@@ -35,7 +36,8 @@ class RatePage : public tp::Component {
   void ThankYouClick();
   void RateClick();
   void Close();
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  bool IsOpen() const override { return gameObject()->activeSelf(); }
+  std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

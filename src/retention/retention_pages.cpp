@@ -6,31 +6,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
-#include "retention/coins_added_popup.h"
-#include "retention/daily_gift_page.h"
-#include "retention/menu_ad_page.h"
-#include "retention/gift_box_popup.h"
-#include "retention/offline_earnings_page.h"
-#include "retention/rate_page.h"
-#include "retention/share_page.h"
-#include "retention/watch_to_unlock_popup.h"
-#include "retention/welcome_gift_page.h"
+#include "retention/popup_page.h"
 #include "support/screen_fader.h"
 
 namespace retention {
 
-bool AnyPageOpen() {
-  if (DailyGiftPage* p = DailyGiftPage::Instance.get(); p && p->IsOpen()) return true;
-  if (OfflineEarningsPage* p = OfflineEarningsPage::Instance.get(); p && p->IsOpen()) return true;
-  if (WelcomeGiftPage* p = WelcomeGiftPage::instance.get(); p && p->IsOpen()) return true;
-  if (GiftBoxPopUp* p = GiftBoxPopUp::instance.get(); p && p->IsOpen()) return true;
-  if (CoinsAddedPopUp* p = CoinsAddedPopUp::instance.get(); p && p->IsOpen()) return true;
-  if (WatchToUnlockPopUp* p = WatchToUnlockPopUp::instance.get(); p && p->IsOpen()) return true;
-  if (RatePage* p = RatePage::instance.get(); p && p->IsOpen()) return true;
-  if (SharePage* p = SharePage::instance.get(); p && p->IsOpen()) return true;
-  if (MenuAdPage* p = MenuAdPage::instance.get(); p && p->IsOpen()) return true;
-  return false;
-}
+bool AnyPageOpen() { return PopUpPage::AnyOpen(); }
 
 bool SettingsPanelOpen(const tp::GameObject* anyObject) {
   const tp::GameObject* root = anyObject;

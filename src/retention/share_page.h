@@ -5,8 +5,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
+#include "retention/popup_page.h"
 
-class SharePage : public tp::Component {
+class SharePage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<SharePage> instance;
   static constexpr const char* kSharedKey = "IsFBShared";
@@ -18,7 +19,8 @@ class SharePage : public tp::Component {
   void Open();
   void ShareClick();
   void Close() { gameObject()->SetActive(false); }
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  bool IsOpen() const override { return gameObject()->activeSelf(); }
+  std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -8,8 +8,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "retention/popup_page.h"
 
-class WatchToUnlockPopUp : public tp::Component {
+class WatchToUnlockPopUp : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<WatchToUnlockPopUp> instance;
   static constexpr const char* kUnlockedPrefix = "Devareved_";
@@ -43,7 +44,12 @@ class WatchToUnlockPopUp : public tp::Component {
   void WatchToUnlockBtnClick();
   void ContinueBtnClick() { Close(); }
   void Close();
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  bool IsOpen() const override { return gameObject()->activeSelf(); }
+  // The offer's "No thanks", or the success panel's Continue.
+  std::function<void()> BackKeyAction() override {
+    if (auto close = WhenTappable(NoThanksBtn, [this] { Close(); })) return close;
+    return WhenTappable(ContinueBtn, [this] { ContinueBtnClick(); });
+  }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -5,8 +5,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
+#include "retention/popup_page.h"
 
-class WelcomeGiftPage : public tp::Component {
+class WelcomeGiftPage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<WelcomeGiftPage> instance;
   // Set once the page has been closed (claimed or not), so only the first launch sees it.
@@ -26,7 +27,7 @@ class WelcomeGiftPage : public tp::Component {
   void claimBtnClick();
   // Hides the page and continues the start-up into the first game scene.
   void Close();
-  bool IsOpen() const { return gameObject()->activeSelf(); }
+  bool IsOpen() const override { return gameObject()->activeSelf(); }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }
