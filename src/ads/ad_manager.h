@@ -12,6 +12,7 @@
 #include "ads/ad_configs.h"
 #include "ads/ad_pages.h"
 #include "ads/ad_types.h"
+#include "ads/social_networks.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
@@ -135,6 +136,8 @@ class AdManager : public tp::Component, public AdManagerSettings {
   static bool isWifi_OR_Data_Availble();
 
   // ---- outside links -----------------------------------------------------------------------------------------
+  // Opens the network's page; its follow reward is paid once.
+  void SocialFollow(ads::SocialNetwork network, int rewardCoins);
   void YoutubeSubscribe(int rewardCoins);
   void TwitterFollow(int rewardCoins);
   void FBLike(int rewardCoins);
@@ -168,10 +171,6 @@ class AdManager : public tp::Component, public AdManagerSettings {
   void AddCoinsWithDelay(float waitTime, int coins, RewardDescType typeofDesc);
 
   // The publisher's pages (fixed addresses of this build).
-  static constexpr const char* kYoutubeUrl = "https://www.youtube.com/@tilepath";
-  static constexpr const char* kTwitterUrl = "https://twitter.com/tilepath";
-  static constexpr const char* kFacebookUrl = "https://www.facebook.com/tilepath";
-  static constexpr const char* kInstagramUrl = "https://www.instagram.com/tilepath";
   static constexpr const char* kPrivacyPolicyUrl = "https://tilepath.org/privacy";
   static constexpr const char* kDeveloperPageUrl = "market://dev?id=Orchardly+Games";
   static constexpr const char* kCopperleafDeveloperPageUrl = "market://dev?id=Copperleaf+Studio";
@@ -181,6 +180,7 @@ class AdManager : public tp::Component, public AdManagerSettings {
   tp::Sequence LoadSceneSequence();
   tp::Sequence OpenMenuSceneSequence(float waitTime);
   void SocialLink(const char* url, const char* usedKey, int rewardCoins);
+
   void OpenPage(const std::function<void()>& page, const char* name);
   // The network code at `index` of `list`, or 0 (no network) when the index is outside it.
   static int CodeAt(const std::vector<int>& list, int index);

@@ -324,10 +324,15 @@ void AdManager::SocialLink(const char* url, const char* usedKey, int rewardCoins
   if (rewardCoins > 0 && !paidBefore) AddCoinsWithDelay(2.0f, rewardCoins, RewardDescType::Sharing);
 }
 
-void AdManager::YoutubeSubscribe(int rewardCoins) { SocialLink(kYoutubeUrl, "YoutubeUsed", rewardCoins); }
-void AdManager::TwitterFollow(int rewardCoins) { SocialLink(kTwitterUrl, "TwitterUsed", rewardCoins); }
-void AdManager::FBLike(int rewardCoins) { SocialLink(kFacebookUrl, "FacebookUsed", rewardCoins); }
-void AdManager::InstagramFollow(int rewardCoins) { SocialLink(kInstagramUrl, "InstagramUsed", rewardCoins); }
+void AdManager::SocialFollow(ads::SocialNetwork network, int rewardCoins) {
+  const ads::SocialNetworkInfo& info = ads::InfoOf(network);
+  SocialLink(info.address, info.usedKey, rewardCoins);
+}
+
+void AdManager::YoutubeSubscribe(int rewardCoins) { SocialFollow(ads::SocialNetwork::Youtube, rewardCoins); }
+void AdManager::TwitterFollow(int rewardCoins) { SocialFollow(ads::SocialNetwork::Twitter, rewardCoins); }
+void AdManager::FBLike(int rewardCoins) { SocialFollow(ads::SocialNetwork::Facebook, rewardCoins); }
+void AdManager::InstagramFollow(int rewardCoins) { SocialFollow(ads::SocialNetwork::Instagram, rewardCoins); }
 
 void AdManager::ShowMoreGames() {
   tp::services::Os::OpenURL(m_publisher == e_publisher::Copperleaf ? kCopperleafDeveloperPageUrl

@@ -23,22 +23,6 @@ struct Hooks {
   std::function<PromotionSettings()> promotion;
 };
 
-struct NetworkInfo {
-  const char* name;
-  const char* usedKey;
-  const char* defaultAddress;
-};
-
-NetworkInfo Info(SocialNetwork network) {
-  switch (network) {
-    case SocialNetwork::Facebook: return {"Facebook", "FacebookUsed", "https://www.facebook.com/tilepath"};
-    case SocialNetwork::Youtube: return {"Youtube", "YoutubeUsed", "https://www.youtube.com/@tilepath"};
-    case SocialNetwork::Twitter: return {"Twitter", "TwitterUsed", "https://twitter.com/tilepath"};
-    case SocialNetwork::Instagram: return {"Instagram", "InstagramUsed", "https://www.instagram.com/tilepath"};
-  }
-  return Info(SocialNetwork::Facebook);
-}
-
 Hooks& State() {
   static Hooks hooks;
   return hooks;
@@ -87,8 +71,8 @@ void FrameworkLink::LoadFirstScene() {
 }
 
 std::string FrameworkLink::SocialAddress(SocialNetwork network) {
-  const NetworkInfo info = Info(network);
-  return tp::PlayerPrefs::GetString(std::string(info.name) + "PageUrl", info.defaultAddress);
+  const ads::SocialNetworkInfo& info = ads::InfoOf(network);
+  return tp::PlayerPrefs::GetString(std::string(info.name) + "PageUrl", info.address);
 }
 
 void FrameworkLink::SocialFollow(SocialNetwork network, int rewardCoins) {
@@ -96,7 +80,7 @@ void FrameworkLink::SocialFollow(SocialNetwork network, int rewardCoins) {
     State().social(network, rewardCoins);
     return;
   }
-  const NetworkInfo info = Info(network);
+  const ads::SocialNetworkInfo& info = ads::InfoOf(network);
   tp::services::Os::OpenURL(SocialAddress(network));
   // The visit's mark and its reward are one write, and a page visited before pays nothing more.
   tp::PrefsTransaction write;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/social_networks.h"
 #include "platform/ui/sprite.h"
 
 namespace retention {
@@ -15,7 +16,7 @@ enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating
                             Other = 6 };
 enum class RewardType { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4, Gift = 5 };
 
-enum class SocialNetwork { Facebook = 0, Youtube = 1, Twitter = 2, Instagram = 3 };
+using ads::SocialNetwork;
 
 // The reward amounts the framework's settings name; the values a build without the framework uses.
 struct RewardSettings {

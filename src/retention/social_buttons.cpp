@@ -5,15 +5,7 @@
 
 using retention::SocialNetwork;
 
-const char* SocialBtnsController::UsedKey(SocialNetwork network) {
-  switch (network) {
-    case SocialNetwork::Facebook: return "FacebookUsed";
-    case SocialNetwork::Youtube: return "YoutubeUsed";
-    case SocialNetwork::Twitter: return "TwitterUsed";
-    case SocialNetwork::Instagram: return "InstagramUsed";
-  }
-  return "FacebookUsed";
-}
+const char* SocialBtnsController::UsedKey(SocialNetwork network) { return ads::InfoOf(network).usedKey; }
 
 bool SocialBtnsController::Used(SocialNetwork network) {
   return tp::PlayerPrefs::GetString(UsedKey(network), "false") != "false";

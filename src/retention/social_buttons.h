@@ -15,7 +15,7 @@ class SocialBtnsController : public tp::Component {
  public:
   static inline tp::InstanceRef<SocialBtnsController> instance;
   static constexpr const char* kRotationKey = "ScocialBtnType";
-  static constexpr int kNetworks = 4;
+  static constexpr int kNetworks = ads::kSocialNetworkCount;
 
   tp::Handle<tp::GameObject> FacebookBtn, YoutubeBtn, TwitterBtn, InstagramBtn;
   tp::Handle<tp::Text> FBCoinsTxt, YoutubeCoinsTxt, TwitterCoinsTxt, InstagramCoinsTxt;

@@ -84,14 +84,7 @@ void WireRetentionToFramework() {
     if (AdManager* m = AdManager::instance.get()) m->LoadFirstScene();
   });
   FrameworkLink::SetSocialHook([](retention::SocialNetwork network, int rewardCoins) {
-    AdManager* m = AdManager::instance.get();
-    if (!m) return;
-    switch (network) {
-      case retention::SocialNetwork::Facebook: m->FBLike(rewardCoins); break;
-      case retention::SocialNetwork::Youtube: m->YoutubeSubscribe(rewardCoins); break;
-      case retention::SocialNetwork::Twitter: m->TwitterFollow(rewardCoins); break;
-      case retention::SocialNetwork::Instagram: m->InstagramFollow(rewardCoins); break;
-    }
+    if (AdManager* m = AdManager::instance.get()) m->SocialFollow(network, rewardCoins);
   });
 }
 

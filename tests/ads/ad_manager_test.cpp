@@ -149,7 +149,7 @@ TEST_F(AdManagerTest, FollowRewardsArePaidAndAnnouncedOnceAndLinksGoThroughTheOs
   m->PrivayPolicyClick();
   const auto urls = tp::services::Os::OpenedUrls();
   ASSERT_EQ(urls.size(), 4u);
-  EXPECT_EQ(urls[0], AdManager::kFacebookUrl);
+  EXPECT_EQ(urls[0], ads::InfoOf(ads::SocialNetwork::Facebook).address);
   EXPECT_EQ(urls[3], AdManager::kPrivacyPolicyUrl);
   EXPECT_EQ(tp::PlayerPrefs::GetString("FacebookUsed"), "true");
   // The welcome gift is credited once per install.
