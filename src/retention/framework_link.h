@@ -6,16 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_types.h"
 #include "ads/social_networks.h"
 #include "platform/ui/sprite.h"
 
 namespace retention {
 
-// Why coins are granted (the thank-you line), and what the grant is; the framework's numbering.
-enum class RewardDescType { WelcomeGift = 0, WatchVideo = 1, Sharing = 2, Rating = 3, Notification = 4, Gift = 5,
-                            Other = 6 };
-enum class RewardType { WelcomeGift = 0, Coins = 1, DoubleCoins = 2, Resume = 3, WatchVideoAgain = 4, Gift = 5 };
-
+// The framework's own reward kinds and networks, named here for the pages that use them.
+using ads::RewardDescType;
+using ads::RewardType;
 using ads::SocialNetwork;
 
 // The reward amounts the framework's settings name; the values a build without the framework uses.

@@ -78,7 +78,7 @@ void WireRetentionToFramework() {
   });
   FrameworkLink::SetCoinHook([](int coins, retention::RewardDescType why, retention::RewardType kind) {
     if (CallbacksController* c = CallbacksController::instance.get())
-      c->AddCoins(coins, static_cast<ads::RewardDescType>(why), static_cast<ads::RewardType>(kind));
+      c->AddCoins(coins, why, kind);
   });
   FrameworkLink::SetFirstSceneLoader([] {
     if (AdManager* m = AdManager::instance.get()) m->LoadFirstScene();
