@@ -19,7 +19,6 @@ struct Hooks {
   FrameworkLink::SettingsSource settings;
   FrameworkLink::CoinHook coins;
   std::function<void()> firstScene;
-  std::function<void(SocialNetwork, int)> social;
   std::function<PromotionSettings()> promotion;
 };
 
@@ -76,8 +75,8 @@ std::string FrameworkLink::SocialAddress(SocialNetwork network) {
 }
 
 void FrameworkLink::SocialFollow(SocialNetwork network, int rewardCoins) {
-  if (State().social) {
-    State().social(network, rewardCoins);
+  if (AdManager* manager = AdManager::instance.get()) {
+    manager->SocialFollow(network, rewardCoins);
     return;
   }
   const ads::SocialNetworkInfo& info = ads::InfoOf(network);
@@ -101,7 +100,6 @@ void FrameworkLink::SetFirstSceneLoader(std::function<void()> loader) { State().
 void FrameworkLink::SetPromotionSource(std::function<PromotionSettings()> source) {
   State().promotion = std::move(source);
 }
-void FrameworkLink::SetSocialHook(std::function<void(SocialNetwork, int)> hook) { State().social = std::move(hook); }
 void FrameworkLink::Reset() { State() = Hooks{}; }
 
 }  // namespace retention

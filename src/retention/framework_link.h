@@ -61,7 +61,8 @@ class FrameworkLink {
   // Continues the start-up into the first game scene, unless that was already requested.
   static void LoadFirstScene();
 
-  // Opens the publisher's page on `network`, records the visit and grants a positive `rewardCoins`.
+  // Opens the publisher's page on `network`, records the visit and grants a positive `rewardCoins` (the
+  // framework's follow when it is part of the game).
   static void SocialFollow(SocialNetwork network, int rewardCoins);
   // The publisher's page on `network`: a setting ("<Network>PageUrl"), with the publisher's page as default.
   static std::string SocialAddress(SocialNetwork network);
@@ -74,7 +75,6 @@ class FrameworkLink {
   static void SetCoinHook(CoinHook hook);
   static void SetFirstSceneLoader(std::function<void()> loader);
   static void SetPromotionSource(std::function<PromotionSettings()> source);
-  static void SetSocialHook(std::function<void(SocialNetwork, int rewardCoins)> hook);
   static void Reset();
 };
 

@@ -83,9 +83,6 @@ void WireRetentionToFramework() {
   FrameworkLink::SetFirstSceneLoader([] {
     if (AdManager* m = AdManager::instance.get()) m->LoadFirstScene();
   });
-  FrameworkLink::SetSocialHook([](retention::SocialNetwork network, int rewardCoins) {
-    if (AdManager* m = AdManager::instance.get()) m->SocialFollow(network, rewardCoins);
-  });
 }
 
 }  // namespace scenes
