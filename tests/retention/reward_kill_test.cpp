@@ -80,7 +80,7 @@ class GameRun {
     tp::Handle<CallbacksController> hook(callbacks);
     retention::FrameworkLink::SetCoinHook([hook](int coins, retention::RewardDescType why, retention::RewardType kind) {
       if (CallbacksController* c = hook.get())
-        c->AddCoins(coins, static_cast<ads::RewardDescType>(why), static_cast<ads::RewardType>(kind));
+        c->AddCoins(coins, why, kind);
     });
     tp::GameObject* canvas = engine.persistentRoot().CreateChild("Canvas");
     prefabs::AddFrameworkPages(canvas);
@@ -252,7 +252,8 @@ std::vector<Reward> Rewards() {
   };
 }
 
-class RewardKillTest : public ::testing::Test {
+// One claim per test, so the campaigns of the rewards run side by side.
+class RewardKillTest : public ::testing::TestWithParam<std::size_t> {
  protected:
   void SetUp() override {
     tp::Log::SetEcho(false);
@@ -306,61 +307,60 @@ class RewardKillTest : public ::testing::Test {
   test_common::FaultyVfs vfs_;
 };
 
-TEST_F(RewardKillTest, EveryClaimKilledOrRefusedAtEachOfItsWritesPaysOnceAndLosesNothingAnnounced) {
-  std::string figures;
-  for (const Reward& reward : Rewards()) {
-    SCOPED_TRACE(reward.name);
-    // A clean claim: what it pays, and how many writes it makes.
-    Seed(reward);
-    vfs_.Reset();
-    int startWrites = 0;
-    {
-      GameRun run(path_, &vfs_);
-      startWrites = reward.paidAtStart ? 0 : vfs_.writes;
-      reward.claim(run);
-    }
-    const int writes = vfs_.writes;
-    vfs_.Reset();
-    const Found clean = Look(reward);
-    ASSERT_EQ(clean.paid, reward.amount) << "the clean claim pays what its page shows";
-    if (reward.marked) {
-      ASSERT_TRUE(clean.marked);
-    }
-    ASSERT_GT(writes, 0);
-
-    int kills = 0, refusals = 0;
-    for (int n = startWrites + 1; n <= writes; ++n) {
-      for (bool kill : {true, false}) {
-        SCOPED_TRACE(std::string(kill ? "killed at write " : "write refused once: ") + std::to_string(n));
-        Seed(reward);
-        test_common::FaultyVfs::Faults faults;
-        (kill ? faults.killAtWrite : faults.failWriteAt) = n;
-        const bool announced = ClaimWith(reward, faults);
-        (kill ? kills : refusals)++;
-        const Found after = Look(reward);
-        EXPECT_TRUE(after.paid == 0 || after.paid == reward.amount) << "paid " << after.paid;
-        if (reward.marked) {
-          EXPECT_EQ(after.marked, after.paid == reward.amount) << "credit and mark part ways";
-        }
-        if (announced) {
-          EXPECT_EQ(after.paid, reward.amount) << "announced, then lost";
-        }
-        if (!kill) {
-          EXPECT_EQ(after.paid, reward.amount) << "a disk that takes writes again gets the credit";
-        }
-        // The next start: whatever is still offered is claimed.
-        if (reward.offeredAgain) ClaimWith(reward, {});
-        const Found final = Look(reward);
-        EXPECT_EQ(final.paid, reward.offeredAgain ? reward.amount : after.paid) << "paid twice, or lost";
-      }
-    }
-    figures += std::string(reward.name) + ": " + std::to_string(writes - startWrites) + " writes (of " +
-               std::to_string(writes) + " in the run), " + std::to_string(kills) + " kills, " +
-               std::to_string(refusals) + " refusals\n";
+TEST_P(RewardKillTest, KilledOrRefusedAtEachOfItsWritesItPaysOnceAndLosesNothingAnnounced) {
+  const std::vector<Reward> rewards = Rewards();
+  const Reward& reward = rewards[GetParam()];
+  // A clean claim: what it pays, and how many writes it makes.
+  Seed(reward);
+  vfs_.Reset();
+  int startWrites = 0;
+  {
+    GameRun run(path_, &vfs_);
+    startWrites = reward.paidAtStart ? 0 : vfs_.writes;
+    reward.claim(run);
   }
+  const int writes = vfs_.writes;
+  vfs_.Reset();
+  const Found clean = Look(reward);
+  ASSERT_EQ(clean.paid, reward.amount) << "the clean claim pays what its page shows";
+  if (reward.marked) {
+    ASSERT_TRUE(clean.marked);
+  }
+  ASSERT_GT(writes, 0);
+
+  int kills = 0, refusals = 0;
+  for (int n = startWrites + 1; n <= writes; ++n) {
+    for (bool kill : {true, false}) {
+      SCOPED_TRACE(std::string(kill ? "killed at write " : "write refused once: ") + std::to_string(n));
+      Seed(reward);
+      test_common::FaultyVfs::Faults faults;
+      (kill ? faults.killAtWrite : faults.failWriteAt) = n;
+      const bool announced = ClaimWith(reward, faults);
+      (kill ? kills : refusals)++;
+      const Found after = Look(reward);
+      EXPECT_TRUE(after.paid == 0 || after.paid == reward.amount) << "paid " << after.paid;
+      if (reward.marked) {
+        EXPECT_EQ(after.marked, after.paid == reward.amount) << "credit and mark part ways";
+      }
+      if (announced) {
+        EXPECT_EQ(after.paid, reward.amount) << "announced, then lost";
+      }
+      if (!kill) {
+        EXPECT_EQ(after.paid, reward.amount) << "a disk that takes writes again gets the credit";
+      }
+      // The next start: whatever is still offered is claimed.
+      if (reward.offeredAgain) ClaimWith(reward, {});
+      const Found final = Look(reward);
+      EXPECT_EQ(final.paid, reward.offeredAgain ? reward.amount : after.paid) << "paid twice, or lost";
+    }
+  }
+  std::printf("reward kill campaign: %s: %d writes (of %d in the run), %d kills, %d refusals\n", reward.name,
+              writes - startWrites, writes, kills, refusals);
   std::filesystem::remove_all(dir_);
-  std::printf("reward kill campaign:\n%s", figures.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Claims, RewardKillTest, ::testing::Range<std::size_t>(0, Rewards().size()),
+                         [](const auto& info) { return std::string(Rewards()[info.param].name); });
 
 }  // namespace
 }  // namespace retention_test
