@@ -1,6 +1,6 @@
 // Level generator: random route, decoys and Fixed tiles around it, a breadth-first search outward from that
 // solved board, then a climb in proven optimal distance.
-#include "tools/levelgen/generator.h"
+#include "puzzle/rules/generator.h"
 
 #include <algorithm>
 #include <array>
@@ -8,23 +8,14 @@
 #include <unordered_set>
 
 #include "puzzle/rules/board_state.h"
+#include "puzzle/rules/seeded_random.h"
 #include "puzzle/rules/solver.h"
 
-namespace levelgen {
-
-using rules::BoardState;
-using rules::Cell;
-using rules::Move;
-using rules::SolveOptions;
-
-uint64_t Random::Next() {
-  uint64_t z = (state_ += 0x9e3779b97f4a7c15ULL);
-  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
-  z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
-  return z ^ (z >> 31);
-}
+namespace rules {
 
 namespace {
+
+using Random = SeededRandom;
 
 constexpr TilePath kDirs[4] = {TilePath::Up, TilePath::Down, TilePath::Left, TilePath::Right};
 
@@ -82,14 +73,14 @@ std::optional<std::vector<Cell>> RandomRoute(int size, int length, bool straight
 
 std::vector<TilePath> Openings(const std::vector<Cell>& route, std::size_t i) {
   std::vector<TilePath> paths;
-  if (i > 0) paths.push_back(*rules::DirectionBetween(route[i], route[i - 1]));
-  if (i + 1 < route.size()) paths.push_back(*rules::DirectionBetween(route[i], route[i + 1]));
+  if (i > 0) paths.push_back(*DirectionBetween(route[i], route[i - 1]));
+  if (i + 1 < route.size()) paths.push_back(*DirectionBetween(route[i], route[i + 1]));
   if (paths.size() == 2) std::sort(paths.begin(), paths.end());
   return paths;
 }
 
 // The solved board: the route, stars on it for Star levels, then gaps, Fixed tiles and decoys.
-std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
+std::optional<BoardState> SolvedBoard(const BoardPlan& plan, Random& rng) {
   const int n = plan.size;
   const int length = rng.Between(plan.routeMin, plan.routeMax);
   const auto route = RandomRoute(n, length, plan.lesson == Lesson::Slide, rng);
@@ -151,7 +142,7 @@ std::optional<BoardState> SolvedBoard(const LevelPlan& plan, Random& rng) {
   return board;
 }
 
-SolveOptions Judge(const LevelPlan& plan) {
+SolveOptions Judge(const BoardPlan& plan) {
   SolveOptions o;
   o.allStars = plan.mode == LevelMode::Star;
   o.maxStates = std::min(kJudgeStates, 2 * plan.proofStates);
@@ -159,7 +150,7 @@ SolveOptions Judge(const LevelPlan& plan) {
 }
 
 // The lesson levels must show their idea in the solution they are won with.
-bool TeachesLesson(const LevelPlan& plan, const BoardState& start, const rules::SolveResult& best, int plainOptimal) {
+bool TeachesLesson(const BoardPlan& plan, const BoardState& start, const SolveResult& best, int plainOptimal) {
   BoardState end = start;
   for (const Move& m : best.moveList) end = *end.Apply(m);
   auto onRoute = [&](auto pred) {
@@ -206,16 +197,42 @@ std::string ArrangementKey(const BoardState& b) {
   return key;
 }
 
+// The work spent so far against the budget (see GenerateLimits).
+class WorkMeter {
+ public:
+  // A bound costs about as much as storing this many arrangements: it sets up the board's tile kinds and
+  // distance fields afresh.
+  static constexpr std::size_t kBoundCost = 8;
+
+  explicit WorkMeter(std::size_t budget) : budget_(budget) {}
+  void Add(std::size_t work) { spent_ += work; }
+  int Bound(const BoardState& b, const SolveOptions& o) {
+    spent_ += kBoundCost;
+    return LowerBound(b, o);
+  }
+  SolveResult Solve(const BoardState& b, const SolveOptions& o) {
+    SolveResult r = rules::Solve(b, o);
+    spent_ += r.states;
+    return r;
+  }
+  bool Spent() const { return budget_ != 0 && spent_ >= budget_; }
+  std::size_t spent() const { return spent_; }
+
+ private:
+  std::size_t budget_;
+  std::size_t spent_ = 0;
+};
+
 // Breadth-first outward from the solved board. Moves can be undone, so every arrangement found is one
 // the solved board scrambles into, and its layer is an upper bound on its distance to a finish. From the
 // farthest layers, the positions with the highest lower bound are solved exactly; the deepest one not
 // past the plan (and still unfinished) is where the climb starts.
-struct Foothold {
+struct Reached {
   BoardState board;
-  int depth = 0;
+  int depth = 0;  // proven optimal distance
 };
 
-Foothold SearchOutward(const LevelPlan& plan, const BoardState& solved, Random& rng) {
+Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& rng, WorkMeter& meter) {
   const SolveOptions judge = Judge(plan);
   std::vector<std::vector<BoardState>> layers{{solved}};
   std::unordered_set<std::string> seen{ArrangementKey(solved)};
@@ -232,19 +249,20 @@ Foothold SearchOutward(const LevelPlan& plan, const BoardState& solved, Random& 
     stored += next.size();
     layers.push_back(std::move(next));
   }
+  meter.Add(stored);
   struct Candidate {
     int bound;
     const BoardState* board;
   };
   std::vector<Candidate> far;
   for (std::size_t k = layers.size() > 2 ? layers.size() - 2 : 0; k < layers.size(); ++k) {
-    for (const BoardState& b : layers[k]) far.push_back({rules::LowerBound(b, judge), &b});
+    for (const BoardState& b : layers[k]) far.push_back({meter.Bound(b, judge), &b});
   }
   Shuffle(far, rng);
   std::stable_sort(far.begin(), far.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
-  Foothold best{solved, 0};
+  Reached best{solved, 0};
   for (int i = 0; i < kOutwardTries && i < static_cast<int>(far.size()); ++i) {
-    const auto r = rules::Solve(*far[static_cast<std::size_t>(i)].board, judge);
+    const auto r = meter.Solve(*far[static_cast<std::size_t>(i)].board, judge);
     if (r.solved() && r.moves > best.depth && r.moves <= plan.moves) best = {*far[static_cast<std::size_t>(i)].board, r.moves};
   }
   return best;
@@ -254,15 +272,15 @@ Foothold SearchOutward(const LevelPlan& plan, const BoardState& solved, Random& 
 // changes it by at most one), wandering sideways on plateaus. Moves that raise the solver's lower bound
 // are tried first; a move whose lower bound already passes the current depth climbed for certain, any
 // other is judged with the move limit at the current depth: finding no finish within it proves the
-// move climbed.
-std::optional<BoardState> Climb(const LevelPlan& plan, Foothold from, Random& rng) {
+// move climbed. Ends at the planned depth, where no way on turns up, or when the work budget is spent;
+// the depth reached is proven either way.
+Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter) {
   SolveOptions judge = Judge(plan);
-  BoardState x = std::move(from.board);
-  int depth = from.depth;
+  Reached at = std::move(from);
   int sideways = 0;
   Move last{{-1, -1}, {-1, -1}};
-  while (depth < plan.moves) {
-    std::vector<Move> moves = x.LegalMoves();
+  while (at.depth < plan.moves && !meter.Spent()) {
+    std::vector<Move> moves = at.board.LegalMoves();
     Shuffle(moves, rng);
     struct Step {
       int bound;
@@ -273,74 +291,100 @@ std::optional<BoardState> Climb(const LevelPlan& plan, Foothold from, Random& rn
     judge.maxMoves = -1;
     for (const Move& m : moves) {
       if (m.from == last.to && m.to == last.from) continue;  // straight back along a plateau
-      BoardState y = *x.Apply(m);
-      next.push_back({rules::LowerBound(y, judge), m, std::move(y)});
+      BoardState y = *at.board.Apply(m);
+      next.push_back({meter.Bound(y, judge), m, std::move(y)});
     }
     std::stable_sort(next.begin(), next.end(), [](const Step& a, const Step& b) { return a.bound > b.bound; });
     std::vector<Step*> plateau;
     bool climbed = false;
-    judge.maxMoves = depth;
+    judge.maxMoves = at.depth;
     for (Step& step : next) {
-      if (step.bound > depth) {
-        x = std::move(step.board);
-        ++depth;
+      if (step.bound > at.depth) {
         climbed = true;
+      } else {
+        if (meter.Spent()) return at;
+        const auto r = meter.Solve(step.board, judge);
+        climbed = r.status == SolveStatus::BeyondLimit;
+        if (r.solved() && r.moves == at.depth) plateau.push_back(&step);
+        // Anything else is a step back, or too costly to judge: not a level we want to ship.
+      }
+      if (climbed) {
+        at = {std::move(step.board), at.depth + 1};
         break;
       }
-      const auto r = rules::Solve(step.board, judge);
-      if (r.status == rules::SolveStatus::BeyondLimit) {
-        x = std::move(step.board);
-        ++depth;
-        climbed = true;
-        break;
-      }
-      if (r.solved() && r.moves == depth) plateau.push_back(&step);
-      // Anything else is a step back, or too costly to judge: not a level we want to ship.
     }
     if (climbed) {
       last = {{-1, -1}, {-1, -1}};
       continue;
     }
-    if (plateau.empty() || ++sideways > 4 * plan.moves + 10) return std::nullopt;
+    if (plateau.empty() || ++sideways > 4 * plan.moves + 10) return at;
     Step* pick = plateau[static_cast<std::size_t>(rng.Below(static_cast<int>(plateau.size())))];
-    x = std::move(pick->board);
+    at.board = std::move(pick->board);
     last = pick->move;
   }
-  return x;
+  return at;
+}
+
+// The proof: the solver settles the optimum within the proof budget, and the board is a level worth
+// playing (not finished already, showing its lesson or detour).
+std::optional<Generated> Prove(const BoardPlan& plan, const BoardState& start, int depth, WorkMeter& meter) {
+  if (start.CheckPath().complete) return std::nullopt;
+  SolveOptions exact;
+  exact.allStars = plan.mode == LevelMode::Star;
+  exact.maxStates = plan.proofStates;
+  const auto best = meter.Solve(start, exact);
+  if (!best.solved() || best.moves != depth) return std::nullopt;
+  // Classic: the fewest moves to any finished path are the optimum just proven. Star levels ask for it
+  // only where a lesson or a detour depends on it.
+  int plainOptimal = best.moves;
+  if (plan.mode == LevelMode::Star && (plan.starDetour || plan.lesson == Lesson::StarOffRoute)) {
+    const auto plain = meter.Solve(start, {});
+    if (!plain.solved()) return std::nullopt;
+    plainOptimal = plain.moves;
+  }
+  if (!TeachesLesson(plan, start, best, plainOptimal)) return std::nullopt;
+  if (plan.starDetour && plainOptimal >= best.moves) return std::nullopt;
+
+  Generated g;
+  g.level.mode = plan.mode;
+  g.level.size = plan.size;
+  g.level.targetMove = best.moves;
+  g.level.maps = start.ToMaps();
+  for (Cell c : best.route) g.level.hintPath.push_back(c.ToVec3());
+  g.optimal = best.moves;
+  return g;
 }
 
 }  // namespace
 
-std::optional<Generated> GenerateLevel(const LevelPlan& plan, uint64_t seed, int maxBoards) {
+std::optional<Generated> GenerateLevel(const BoardPlan& plan, uint64_t seed, const GenerateLimits& limits) {
   Random rng(seed);
-  for (int boards = 1; boards <= maxBoards; ++boards) {
+  WorkMeter meter(limits.maxWork);
+  const int least = std::max(1, limits.leastMoves < 0 ? plan.moves : std::min(limits.leastMoves, plan.moves));
+  // Boards that stopped short of the plan but reach `least`, deepest first once the budget is spent.
+  std::vector<Reached> shallower;
+  int boards = 0;
+  auto made = [&](std::optional<Generated> g) {
+    g->boards = boards;
+    g->work = meter.spent();
+    return g;
+  };
+  while (boards < limits.maxBoards && !meter.Spent()) {
+    ++boards;
     const auto solved = SolvedBoard(plan, rng);
     if (!solved) continue;
-    const auto start = Climb(plan, SearchOutward(plan, *solved, rng), rng);
-    if (!start) continue;
-    SolveOptions exact;
-    exact.allStars = plan.mode == LevelMode::Star;
-    exact.maxStates = plan.proofStates;
-    const auto best = rules::Solve(*start, exact);
-    if (!best.solved() || best.moves != plan.moves) continue;
-    const auto plain = rules::Solve(*start);
-    if (!plain.solved() || plain.moves < 1) continue;  // never already finished
-    if (!TeachesLesson(plan, *start, best, plain.moves)) continue;
-    if (plan.starDetour && plain.moves >= best.moves) continue;
-
-    Generated g;
-    g.level.mode = plan.mode;
-    g.level.size = plan.size;
-    g.level.targetMove = best.moves;
-    g.level.maps = start->ToMaps();
-    for (Cell c : best.route) g.level.hintPath.push_back(c.ToVec3());
-    g.optimal = best.moves;
-    g.plainOptimal = plain.moves;
-    g.boards = boards;
-    return g;
+    Reached start = Climb(plan, SearchOutward(plan, *solved, rng, meter), rng, meter);
+    if (start.depth == plan.moves) {
+      if (auto g = Prove(plan, start.board, start.depth, meter)) return made(std::move(g));
+    } else if (start.depth >= least) {
+      shallower.push_back(std::move(start));
+    }
+  }
+  std::stable_sort(shallower.begin(), shallower.end(), [](const Reached& a, const Reached& b) { return a.depth > b.depth; });
+  for (const Reached& r : shallower) {
+    if (auto g = Prove(plan, r.board, r.depth, meter)) return made(std::move(g));
   }
   return std::nullopt;
 }
 
-
-}  // namespace levelgen
+}  // namespace rules
