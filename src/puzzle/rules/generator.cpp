@@ -206,9 +206,9 @@ class WorkMeter {
 
   explicit WorkMeter(std::size_t budget) : budget_(budget) {}
   void Add(std::size_t work) { spent_ += work; }
-  int Bound(const BoardState& b, const SolveOptions& o) {
+  int Bound(ArrangementBound& bound, const BoardState& b) {
     spent_ += kBoundCost;
-    return LowerBound(b, o);
+    return bound(b);
   }
   SolveResult Solve(const BoardState& b, const SolveOptions& o) {
     SolveResult r = rules::Solve(b, o);
@@ -255,8 +255,9 @@ Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& r
     const BoardState* board;
   };
   std::vector<Candidate> far;
+  ArrangementBound bound(solved, judge);
   for (std::size_t k = layers.size() > 2 ? layers.size() - 2 : 0; k < layers.size(); ++k) {
-    for (const BoardState& b : layers[k]) far.push_back({meter.Bound(b, judge), &b});
+    for (const BoardState& b : layers[k]) far.push_back({meter.Bound(bound, b), &b});
   }
   Shuffle(far, rng);
   std::stable_sort(far.begin(), far.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
@@ -277,6 +278,7 @@ Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& r
 Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter) {
   SolveOptions judge = Judge(plan);
   Reached at = std::move(from);
+  ArrangementBound bound(at.board, judge);
   int sideways = 0;
   Move last{{-1, -1}, {-1, -1}};
   while (at.depth < plan.moves && !meter.Spent()) {
@@ -292,7 +294,7 @@ Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter
     for (const Move& m : moves) {
       if (m.from == last.to && m.to == last.from) continue;  // straight back along a plateau
       BoardState y = *at.board.Apply(m);
-      next.push_back({meter.Bound(y, judge), m, std::move(y)});
+      next.push_back({meter.Bound(bound, y), m, std::move(y)});
     }
     std::stable_sort(next.begin(), next.end(), [](const Step& a, const Step& b) { return a.bound > b.bound; });
     std::vector<Step*> plateau;
@@ -327,11 +329,13 @@ Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter
 
 // The proof: the solver settles the optimum within the proof budget, and the board is a level worth
 // playing (not finished already, showing its lesson or detour).
-std::optional<Generated> Prove(const BoardPlan& plan, const BoardState& start, int depth, WorkMeter& meter) {
+std::optional<Generated> Prove(const BoardPlan& plan, const GenerateLimits& limits, const BoardState& start, int depth,
+                               WorkMeter& meter) {
   if (start.CheckPath().complete) return std::nullopt;
   SolveOptions exact;
   exact.allStars = plan.mode == LevelMode::Star;
   exact.maxStates = plan.proofStates;
+  if (limits.proveWithinDepth) exact.maxMoves = depth;
   const auto best = meter.Solve(start, exact);
   if (!best.solved() || best.moves != depth) return std::nullopt;
   // Classic: the fewest moves to any finished path are the optimum just proven. Star levels ask for it
@@ -375,14 +379,14 @@ std::optional<Generated> GenerateLevel(const BoardPlan& plan, uint64_t seed, con
     if (!solved) continue;
     Reached start = Climb(plan, SearchOutward(plan, *solved, rng, meter), rng, meter);
     if (start.depth == plan.moves) {
-      if (auto g = Prove(plan, start.board, start.depth, meter)) return made(std::move(g));
+      if (auto g = Prove(plan, limits, start.board, start.depth, meter)) return made(std::move(g));
     } else if (start.depth >= least) {
       shallower.push_back(std::move(start));
     }
   }
   std::stable_sort(shallower.begin(), shallower.end(), [](const Reached& a, const Reached& b) { return a.depth > b.depth; });
   for (const Reached& r : shallower) {
-    if (auto g = Prove(plan, r.board, r.depth, meter)) return made(std::move(g));
+    if (auto g = Prove(plan, limits, r.board, r.depth, meter)) return made(std::move(g));
   }
   return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,21 @@ std::string_view ToString(SolveStatus status);
 // The search's lower bound on the moves a board still needs (0 when it is finished or when the bound
 // does not apply to its tiles); -1 when no arrangement can finish, e.g. a Fixed tile blocks every route.
 int LowerBound(const BoardState& board, const SolveOptions& options = {});
+
+// LowerBound for many arrangements of one board's tiles (a generator's searches): the set-up LowerBound does
+// on every call is done once. Gives LowerBound's answer for any board; one whose Fixed, Start and Goal tiles
+// or whose kinds of movable tiles differ from the first board's is simply bounded afresh.
+class ArrangementBound {
+ public:
+  ArrangementBound(const BoardState& board, const SolveOptions& options);
+  ~ArrangementBound();
+  ArrangementBound(const ArrangementBound&) = delete;
+  ArrangementBound& operator=(const ArrangementBound&) = delete;
+  int operator()(const BoardState& board);
+
+ private:
+  struct Cache;
+  std::unique_ptr<Cache> cache_;
+};
 
 }  // namespace rules
