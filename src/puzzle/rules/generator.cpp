@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <unordered_set>
 
@@ -234,15 +235,47 @@ struct Reached {
 
 Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& rng, WorkMeter& meter) {
   const SolveOptions judge = Judge(plan);
-  std::vector<std::vector<BoardState>> layers{{solved}};
-  std::unordered_set<std::string> seen{ArrangementKey(solved)};
+  // The search runs on keys alone, where a slide swaps two bytes; only the farthest layers become boards
+  // again. Every tile the generator lays has its openings in order, so a byte stands for one tile.
+  const int n = solved.Size();
+  const std::string root = ArrangementKey(solved);
+  std::array<TileP, 256> tileOf{};
+  std::array<bool, 256> slides{};
+  for (int i = 0; i < n * n; ++i) {
+    const TileP* t = solved.At({i % n, i / n});
+    const auto byte = static_cast<unsigned char>(root[static_cast<std::size_t>(i)]);
+    if (t == nullptr) continue;
+    tileOf[byte] = *t;
+    slides[byte] = t->type == TileType::Normal;
+  }
+  auto boardOf = [&](const std::string& key) {
+    BoardState b(n);
+    for (int i = 0; i < n * n; ++i) {
+      if (key[static_cast<std::size_t>(i)] != '.') b.Place({i % n, i / n}, tileOf[static_cast<unsigned char>(key[static_cast<std::size_t>(i)])]);
+    }
+    return b;
+  };
+  std::vector<std::vector<std::string>> layers{{root}};
+  std::unordered_set<std::string> seen{root};
   std::size_t stored = 1;
   while (stored < kOutwardStates && static_cast<int>(layers.size()) <= plan.moves) {
-    std::vector<BoardState> next;
-    for (const BoardState& b : layers.back()) {
-      for (const Move& m : b.LegalMoves()) {
-        BoardState y = *b.Apply(m);
-        if (seen.insert(ArrangementKey(y)).second) next.push_back(std::move(y));
+    std::vector<std::string> next;
+    for (const std::string& key : layers.back()) {
+      // The order of BoardState::LegalMoves: cells row by row, then Up, Down, Left, Right.
+      for (int y = 0; y < n; ++y) {
+        for (int x = 0; x < n; ++x) {
+          const std::size_t from = static_cast<std::size_t>(y * n + x);
+          if (!slides[static_cast<unsigned char>(key[from])]) continue;
+          for (TilePath d : kDirs) {
+            const Cell to = Cell{x, y}.Neighbour(d);
+            if (to.x < 0 || to.y < 0 || to.x >= n || to.y >= n) continue;
+            const std::size_t at = static_cast<std::size_t>(to.y * n + to.x);
+            if (key[at] != '.') continue;
+            std::string child = key;
+            std::swap(child[from], child[at]);
+            if (seen.insert(child).second) next.push_back(std::move(child));
+          }
+        }
       }
     }
     if (next.empty()) break;
@@ -252,12 +285,15 @@ Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& r
   meter.Add(stored);
   struct Candidate {
     int bound;
-    const BoardState* board;
+    std::shared_ptr<const BoardState> board;
   };
   std::vector<Candidate> far;
   ArrangementBound bound(solved, judge);
   for (std::size_t k = layers.size() > 2 ? layers.size() - 2 : 0; k < layers.size(); ++k) {
-    for (const BoardState& b : layers[k]) far.push_back({meter.Bound(bound, b), &b});
+    for (const std::string& key : layers[k]) {
+      auto b = std::make_shared<const BoardState>(boardOf(key));
+      far.push_back({meter.Bound(bound, *b), std::move(b)});
+    }
   }
   Shuffle(far, rng);
   std::stable_sort(far.begin(), far.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
