@@ -44,6 +44,14 @@ void Shuffle(std::vector<T>& v, Random& rng) {
   for (std::size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[static_cast<std::size_t>(rng.Below(static_cast<int>(i)))]);
 }
 
+std::vector<Cell> AllCells(int size) {
+  std::vector<Cell> cells;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) cells.push_back({x, y});
+  }
+  return cells;
+}
+
 bool IsStraight(const TileP& t) { return t.paths.size() == 2 && IsOpposite(t.paths[0], t.paths[1]); }
 
 // A self-avoiding walk of `length` cells; straight routes only when asked.
@@ -198,28 +206,32 @@ std::string ArrangementKey(const BoardState& b) {
   return key;
 }
 
-// The work spent so far against the budget (see GenerateLimits).
+// The work spent so far against the budget (see GenerateLimits): one unit per arrangement the outward
+// search stores, per position bounded, and per arrangement a solver search weighs. Each costs about a
+// microsecond on one core of the machine the budgets were set on.
 class WorkMeter {
  public:
-  // A bound costs about as much as storing this many arrangements: it sets up the board's tile kinds and
-  // distance fields afresh.
-  static constexpr std::size_t kBoundCost = 8;
-
   explicit WorkMeter(std::size_t budget) : budget_(budget) {}
   void Add(std::size_t work) { spent_ += work; }
   int Bound(ArrangementBound& bound, const BoardState& b) {
-    spent_ += kBoundCost;
+    ++spent_;
     return bound(b);
   }
-  SolveResult Solve(const BoardState& b, const SolveOptions& o) {
-    SolveResult r = rules::Solve(b, o);
-    spent_ += r.states;
-    return r;
+  // A search that would outrun the budget gives up where it runs out, as one past its own limit does.
+  SolveResult Solve(const BoardState& b, SolveOptions o) {
+    if (budget_ != 0) o.maxWeighed = Spent() ? 1 : budget_ - spent_;
+    return Count(rules::Solve(b, o));
   }
+  // A proof once the budget is spent: within its own limit only.
+  SolveResult SolveBeyond(const BoardState& b, const SolveOptions& o) { return Count(rules::Solve(b, o)); }
   bool Spent() const { return budget_ != 0 && spent_ >= budget_; }
   std::size_t spent() const { return spent_; }
 
  private:
+  SolveResult Count(SolveResult r) {
+    spent_ += r.weighed;
+    return r;
+  }
   std::size_t budget_;
   std::size_t spent_ = 0;
 };
@@ -230,7 +242,8 @@ class WorkMeter {
 // past the plan (and still unfinished) is where the climb starts.
 struct Reached {
   BoardState board;
-  int depth = 0;  // proven optimal distance
+  int depth = 0;             // proven optimal distance
+  std::vector<Move> finish;  // `depth` moves to a finished board
 };
 
 Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& rng, WorkMeter& meter) {
@@ -297,10 +310,10 @@ Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& r
   }
   Shuffle(far, rng);
   std::stable_sort(far.begin(), far.end(), [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
-  Reached best{solved, 0};
+  Reached best{solved, 0, {}};
   for (int i = 0; i < kOutwardTries && i < static_cast<int>(far.size()); ++i) {
     const auto r = meter.Solve(*far[static_cast<std::size_t>(i)].board, judge);
-    if (r.solved() && r.moves > best.depth && r.moves <= plan.moves) best = {*far[static_cast<std::size_t>(i)].board, r.moves};
+    if (r.solved() && r.moves > best.depth && r.moves <= plan.moves) best = {*far[static_cast<std::size_t>(i)].board, r.moves, r.moveList};
   }
   return best;
 }
@@ -310,10 +323,17 @@ Reached SearchOutward(const BoardPlan& plan, const BoardState& solved, Random& r
 // are tried first; a move whose lower bound already passes the current depth climbed for certain, any
 // other is judged with the move limit at the current depth: finding no finish within it proves the
 // move climbed. Ends at the planned depth, where no way on turns up, or when the work budget is spent;
-// the depth reached is proven either way.
-Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter) {
+// the depth reached is proven either way, and the finish is carried along: a climbed step's is the step
+// taken back, then the finish of the board before it.
+struct ClimbEnd {
+  Reached top;         // where the climb ended
+  Reached lastSolved;  // the deepest board on the way whose finish the solver found
+};
+
+ClimbEnd Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter) {
   SolveOptions judge = Judge(plan);
-  Reached at = std::move(from);
+  ClimbEnd end{from, from};
+  Reached& at = end.top;
   ArrangementBound bound(at.board, judge);
   int sideways = 0;
   Move last{{-1, -1}, {-1, -1}};
@@ -324,13 +344,14 @@ Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter
       int bound;
       Move move;
       BoardState board;
+      std::vector<Move> finish;
     };
     std::vector<Step> next;
     judge.maxMoves = -1;
     for (const Move& m : moves) {
       if (m.from == last.to && m.to == last.from) continue;  // straight back along a plateau
       BoardState y = *at.board.Apply(m);
-      next.push_back({meter.Bound(bound, y), m, std::move(y)});
+      next.push_back({meter.Bound(bound, y), m, std::move(y), {}});
     }
     std::stable_sort(next.begin(), next.end(), [](const Step& a, const Step& b) { return a.bound > b.bound; });
     std::vector<Step*> plateau;
@@ -340,14 +361,19 @@ Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter
       if (step.bound > at.depth) {
         climbed = true;
       } else {
-        if (meter.Spent()) return at;
-        const auto r = meter.Solve(step.board, judge);
+        if (meter.Spent()) return end;
+        auto r = meter.Solve(step.board, judge);
         climbed = r.status == SolveStatus::BeyondLimit;
-        if (r.solved() && r.moves == at.depth) plateau.push_back(&step);
+        if (r.solved() && r.moves == at.depth) {
+          step.finish = std::move(r.moveList);
+          plateau.push_back(&step);
+        }
         // Anything else is a step back, or too costly to judge: not a level we want to ship.
       }
       if (climbed) {
-        at = {std::move(step.board), at.depth + 1};
+        std::vector<Move> finish{{step.move.to, step.move.from}};
+        finish.insert(finish.end(), at.finish.begin(), at.finish.end());
+        at = {std::move(step.board), at.depth + 1, std::move(finish)};
         break;
       }
     }
@@ -355,30 +381,59 @@ Reached Climb(const BoardPlan& plan, Reached from, Random& rng, WorkMeter& meter
       last = {{-1, -1}, {-1, -1}};
       continue;
     }
-    if (plateau.empty() || ++sideways > 4 * plan.moves + 10) return at;
+    if (plateau.empty() || ++sideways > 4 * plan.moves + 10) return end;
     Step* pick = plateau[static_cast<std::size_t>(rng.Below(static_cast<int>(plateau.size())))];
-    at.board = std::move(pick->board);
+    at = {std::move(pick->board), at.depth, std::move(pick->finish)};
+    end.lastSolved = at;
     last = pick->move;
   }
-  return at;
+  return end;
 }
 
-// The proof: the solver settles the optimum within the proof budget, and the board is a level worth
-// playing (not finished already, showing its lesson or detour).
-std::optional<Generated> Prove(const BoardPlan& plan, const GenerateLimits& limits, const BoardState& start, int depth,
+// A carried finish replayed: every move legal, no path complete before the last move (the game would end
+// there), and at the end a complete path with every star on it. Gives the route it finishes on.
+std::optional<std::vector<Cell>> Replay(const BoardPlan& plan, BoardState board, const std::vector<Move>& finish) {
+  for (std::size_t i = 0; i < finish.size(); ++i) {
+    const auto next = board.Apply(finish[i]);
+    if (!next) return std::nullopt;
+    board = *next;
+    const PathResult path = board.CheckPath();
+    if (path.complete != (i + 1 == finish.size())) return std::nullopt;
+  }
+  const PathResult path = board.CheckPath();
+  if (!path.complete) return std::nullopt;
+  std::vector<Cell> route = path.Cells();
+  if (plan.mode == LevelMode::Star && board.StarsOn(route) != board.StarsOn(AllCells(board.Size()))) return std::nullopt;
+  return route;
+}
+
+// The proof (see GenerateLimits::climbProves), and the board is a level worth playing: not finished
+// already, showing its lesson or detour.
+std::optional<Generated> Prove(const BoardPlan& plan, const GenerateLimits& limits, const Reached& reached,
                                WorkMeter& meter) {
+  const BoardState& start = reached.board;
   if (start.CheckPath().complete) return std::nullopt;
-  SolveOptions exact;
-  exact.allStars = plan.mode == LevelMode::Star;
-  exact.maxStates = plan.proofStates;
-  if (limits.proveWithinDepth) exact.maxMoves = depth;
-  const auto best = meter.Solve(start, exact);
-  if (!best.solved() || best.moves != depth) return std::nullopt;
+  SolveResult best;
+  if (limits.climbProves) {
+    if (static_cast<int>(reached.finish.size()) != reached.depth) return std::nullopt;
+    const auto route = Replay(plan, start, reached.finish);
+    if (!route) return std::nullopt;
+    best.status = SolveStatus::Solved;
+    best.moves = reached.depth;
+    best.moveList = reached.finish;
+    best.route = *route;
+  } else {
+    SolveOptions exact;
+    exact.allStars = plan.mode == LevelMode::Star;
+    exact.maxStates = plan.proofStates;
+    best = meter.SolveBeyond(start, exact);
+    if (!best.solved() || best.moves != reached.depth) return std::nullopt;
+  }
   // Classic: the fewest moves to any finished path are the optimum just proven. Star levels ask for it
   // only where a lesson or a detour depends on it.
   int plainOptimal = best.moves;
   if (plan.mode == LevelMode::Star && (plan.starDetour || plan.lesson == Lesson::StarOffRoute)) {
-    const auto plain = meter.Solve(start, {});
+    const auto plain = meter.SolveBeyond(start, {});
     if (!plain.solved()) return std::nullopt;
     plainOptimal = plain.moves;
   }
@@ -400,8 +455,7 @@ std::optional<Generated> Prove(const BoardPlan& plan, const GenerateLimits& limi
 std::optional<Generated> GenerateLevel(const BoardPlan& plan, uint64_t seed, const GenerateLimits& limits) {
   Random rng(seed);
   WorkMeter meter(limits.maxWork);
-  const int least = std::max(1, limits.leastMoves < 0 ? plan.moves : std::min(limits.leastMoves, plan.moves));
-  // Boards that stopped short of the plan but reach `least`, deepest first once the budget is spent.
+  // With a budget: boards that stopped short of the plan, for when it is spent.
   std::vector<Reached> shallower;
   int boards = 0;
   auto made = [&](std::optional<Generated> g) {
@@ -413,16 +467,20 @@ std::optional<Generated> GenerateLevel(const BoardPlan& plan, uint64_t seed, con
     ++boards;
     const auto solved = SolvedBoard(plan, rng);
     if (!solved) continue;
-    Reached start = Climb(plan, SearchOutward(plan, *solved, rng, meter), rng, meter);
-    if (start.depth == plan.moves) {
-      if (auto g = Prove(plan, limits, start.board, start.depth, meter)) return made(std::move(g));
-    } else if (start.depth >= least) {
-      shallower.push_back(std::move(start));
+    ClimbEnd end = Climb(plan, SearchOutward(plan, *solved, rng, meter), rng, meter);
+    const bool reachedPlan = end.top.depth == plan.moves;
+    if (reachedPlan) {
+      if (auto g = Prove(plan, limits, end.top, meter)) return made(std::move(g));
     }
+    if (limits.maxWork == 0) continue;
+    if (!reachedPlan && end.top.depth > 0) shallower.push_back(end.top);
+    if (end.lastSolved.depth > 0 && end.lastSolved.depth < end.top.depth) shallower.push_back(end.lastSolved);
   }
+  // Deepest first; a climb's top can fail its replay only in Star mode (a finish that completes a path
+  // without every star on the way), and the board the solver last solved on that climb is kept behind it.
   std::stable_sort(shallower.begin(), shallower.end(), [](const Reached& a, const Reached& b) { return a.depth > b.depth; });
   for (const Reached& r : shallower) {
-    if (auto g = Prove(plan, limits, r.board, r.depth, meter)) return made(std::move(g));
+    if (auto g = Prove(plan, limits, r, meter)) return made(std::move(g));
   }
   return std::nullopt;
 }

@@ -36,12 +36,17 @@ struct BoardPlan {
 // 400 solved boards however long that takes.
 struct GenerateLimits {
   int maxBoards = 400;
-  // Work, counted as arrangements the solver stores plus positions it bounds: a measure of time that is the
-  // same on every machine, so a budget never makes a fast device and a slow one hand out different boards.
-  // 0: no limit. Once the budget is spent, the deepest board reached so far that is at least `leastMoves`
-  // deep is proven and handed out instead.
+  // Work, counted as arrangements the searches store plus positions the solver bounds: a measure of time
+  // that is the same on every machine, so a budget never makes a fast device and a slow one hand out
+  // different boards. 0: no limit, and only a board at exactly the planned depth is handed out. With a
+  // budget, the deepest proven board reached is handed out once it is spent, short of the plan or not.
   std::size_t maxWork = 0;
-  int leastMoves = -1;  // negative: the plan's moves, so only an exact board
+  // The climb's own searches are the proof: each step's depth is proven as it is taken (no finish within
+  // the depth before it, a search within the proof budget), and a finish that many moves long is carried
+  // along and replayed at the end, where no move on the way may complete a path early. No search is left
+  // for the end, so the budget holds. Off for the shipped set: there the proof is one search without a
+  // move limit within the proof budget, as levelcheck repeats it.
+  bool climbProves = false;
 };
 
 struct Generated {

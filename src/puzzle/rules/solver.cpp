@@ -493,7 +493,9 @@ class Search {
         if (!Expand(idx)) {
           result.status = SolveStatus::GaveUp;
           result.states = keys_.size();
-          result.error = "gave up after " + std::to_string(keys_.size()) + " arrangements";
+          result.weighed = weighed_;
+          result.error = "gave up after " + std::to_string(keys_.size()) + " arrangements stored, " +
+                         std::to_string(weighed_) + " weighed";
           return result;
         }
         if (bestNode_ != UINT32_MAX && bestG_ <= f) break;
@@ -590,6 +592,8 @@ class Search {
         if (known != UINT32_MAX && nodes_g_[known] <= g) continue;
         codes_[static_cast<std::size_t>(e)] = code;
         codes_[static_cast<std::size_t>(s)] = 0;
+        if (opt_.maxWeighed != 0 && weighed_ >= opt_.maxWeighed) return false;
+        ++weighed_;
         const Outcome outcome = Check(pb_, codes_.data());
         const bool done = outcome == Outcome::Finished;
         const int h = done ? 0 : outcome == Outcome::EndsShort ? kInf : Estimate(codes_.data(), parentBound, code, s, e);
@@ -621,6 +625,7 @@ class Search {
   SolveResult& Unsolvable(SolveResult& r, bool limited) {
     r.status = limited ? SolveStatus::BeyondLimit : SolveStatus::Unsolvable;
     r.states = keys_.size();
+    r.weighed = weighed_;
     return r;
   }
 
@@ -628,6 +633,7 @@ class Search {
     r.status = SolveStatus::Solved;
     r.moves = nodes_g_[goal];
     r.states = keys_.size();
+    r.weighed = weighed_;
     std::vector<uint32_t> chain;
     for (uint32_t i = goal; i != UINT32_MAX; i = parent_[i]) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
@@ -657,6 +663,7 @@ class Search {
   std::vector<std::vector<uint32_t>> open_;
   uint32_t bestNode_ = UINT32_MAX;
   int bestG_ = kInf;
+  std::size_t weighed_ = 0;
 };
 
 template <int W>

@@ -25,6 +25,8 @@ struct SolveOptions {
   // game ends at the first complete path, so a finish never passes through one.
   // Give up once this many arrangements are stored (about 40 bytes each).
   std::size_t maxStates = 12'000'000;
+  // Give up once this many arrangements were weighed (see SolveResult::weighed); 0: no such limit.
+  std::size_t maxWeighed = 0;
   // The route bound speeds the search up; off, the search is plain breadth-first (same answers).
   bool useBound = true;
   // Look no further than this many moves (negative: no limit); past it the answer is BeyondLimit.
@@ -39,6 +41,7 @@ struct SolveResult {
   std::vector<Move> moveList;    // one optimal sequence
   std::vector<Cell> route;       // the path-check route of the arrangement it reaches
   std::size_t states = 0;        // arrangements stored
+  std::size_t weighed = 0;       // arrangements path-checked and bounded, stored or not: the search's work
   std::string error;             // why, for GaveUp and Invalid
   bool solved() const { return status == SolveStatus::Solved; }
 };
