@@ -25,9 +25,11 @@ constexpr std::array<DayRow, 7> kWeek{{
     {{Weekday::Sunday, LevelMode::Classic, 7, 18}, 2, 17, 2, 2, 11, 18},
 }};
 
-// Arrangements the final proof may store: a few milliseconds of solving.
+// The proof budget: a search that proves a step of the climb stores at most twice this many arrangements
+// (the generator's rule for its judging searches), tens of milliseconds of solving at worst.
 constexpr std::size_t kProofStates = 30'000;
-// The day's work budget (see GenerateLimits).
+// The day's work budget (see GenerateLimits): at most about 150 ms on one core of the build machine
+// (bench/daily_bench.cpp), well within a phone's moment on the home screen.
 constexpr std::size_t kWorkBudget = 150'000;
 
 }  // namespace
