@@ -3,6 +3,7 @@
 #include "flow/main_controller.h"
 
 #include "ads/ad_manager.h"
+#include "flow/daily/chosen_level.h"
 #include "flow/level_number.h"
 #include "flow/dialogs/dialog_controller.h"
 #include "flow/marlune_utils.h"
@@ -36,29 +37,9 @@ void MainController::OnDestroy() { instance.Withdraw(this); }
 
 void MainController::Start() {
   BaseController::Start();
-  const LevelRef at = Playable({Prefs::currentMode(), Prefs::currentWorld(), Prefs::currentLevel()});
-  if (at.world != Prefs::currentWorld()) {
-    Prefs::SetCurrentWorld(at.world);
-    Prefs::SetCurrentLevel(at.level);
-  }
-  LevelPtr level = Marlune::Utils::GetLevel(at.mode, at.world, at.level);
-  if (!level) {
-    // Nothing to play: the screen stays as it is and no progress is touched.
-    tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
-    return;
-  }
-  hasLevel_ = true;
-  Board* board = Board::instance.get();
-  if (!board) {
-    tp::Log::Error("---- InGame: the scene has no board");
-    return;
-  }
-  ListenTo(*board);
-  board->LoadLevel(level, {at.world, at.level, Prefs::bestMove()});
-
-  Prefs::SetContinuePlayMode(at.mode);
-  Prefs::SetContinuePlayWorld(at.world);
-  Prefs::SetContinuePlayLevel(at.level);
+  // A daily puzzle or a level from a code is played by ChosenLevelPlay on this screen, and no world's
+  // progress moves.
+  if (!daily::ChosenLevel::Pending() && !StartWorldLevel()) return;
 
   Marlune::Utils::SetMusic();
 
@@ -70,6 +51,33 @@ void MainController::Start() {
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, CurrentLevelNumber(), 0);
 }
 
+bool MainController::StartWorldLevel() {
+  const LevelRef at = Playable({Prefs::currentMode(), Prefs::currentWorld(), Prefs::currentLevel()});
+  if (at.world != Prefs::currentWorld()) {
+    Prefs::SetCurrentWorld(at.world);
+    Prefs::SetCurrentLevel(at.level);
+  }
+  LevelPtr level = Marlune::Utils::GetLevel(at.mode, at.world, at.level);
+  if (!level) {
+    // Nothing to play: the screen stays as it is and no progress is touched.
+    tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
+    return false;
+  }
+  hasLevel_ = true;
+  Board* board = Board::instance.get();
+  if (!board) {
+    tp::Log::Error("---- InGame: the scene has no board");
+    return false;
+  }
+  ListenTo(*board);
+  board->LoadLevel(level, {at.world, at.level, Prefs::bestMove()});
+
+  Prefs::SetContinuePlayMode(at.mode);
+  Prefs::SetContinuePlayWorld(at.world);
+  Prefs::SetContinuePlayLevel(at.level);
+  return true;
+}
+
 void MainController::ListenTo(Board& board) {
   tp::Handle<MainController> self(this);
   board.onPathComplete.AddListener([self](int moves, int stars) {
@@ -79,9 +87,7 @@ void MainController::ListenTo(Board& board) {
     if (MainController* c = self.get()) c->OnBallToGoal();
   });
   board.onCue.AddListener(&MainController::PlayCue);
-  board.onHintVideoRequest.AddListener([self] {
-    if (MainController* c = self.get()) c->AskHintVideo();
-  });
+  board.onHintVideoRequest.AddListener(&MainController::AskHintVideo);
 }
 
 void MainController::OnPathComplete(int moves, int stars) {

@@ -57,7 +57,8 @@ TEST(LevelCode, EveryShippedLevelRoundTrips) {
     const std::string grouped = rules::GroupedCode(written.code);
     std::string misread = written.code;
     for (char& c : misread) c = c == '0' ? 'O' : c == '1' ? (i % 2 == 0 ? 'I' : 'l') : c;
-    for (const std::string& typed : {grouped, Lower(grouped), " " + written.code + "\n", misread}) {
+    for (const std::string& typed :
+         {grouped, rules::GroupedCode(written.code, ' '), Lower(grouped), " " + written.code + "\n", misread}) {
       const auto again = rules::DecodeLevel(typed);
       ASSERT_TRUE(again.ok()) << typed << ": " << again.error;
       EXPECT_EQ(*again.level, *read.level);

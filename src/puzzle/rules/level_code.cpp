@@ -311,10 +311,10 @@ LevelCodeRead DecodeLevel(std::string_view text) {
   return out;
 }
 
-std::string GroupedCode(std::string_view code) {
+std::string GroupedCode(std::string_view code, char separator) {
   std::string grouped;
   for (std::size_t i = 0; i < code.size(); ++i) {
-    if (i > 0 && i % 5 == 0) grouped += '-';
+    if (i > 0 && i % 5 == 0) grouped += separator;
     grouped += code[i];
   }
   return grouped;

@@ -38,8 +38,9 @@ struct LevelCodeRead {
 };
 LevelCodeRead DecodeLevel(std::string_view text);
 
-// The code in groups of five separated by dashes, the way the game shows it; reads back the same.
-std::string GroupedCode(std::string_view code);
+// The code in groups of five, separated by dashes the way links carry it, or by spaces where a line may break
+// between groups; reads back the same.
+std::string GroupedCode(std::string_view code, char separator = '-');
 
 // Why a level cannot travel as a code, or empty when it can.
 std::string LevelCodeFault(const Level& level);
