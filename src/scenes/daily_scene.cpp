@@ -22,7 +22,7 @@ using daily::DailyPage;
 
 constexpr float kTodayY = 322, kCalendarTop = 150, kCodeButtonY = -440;
 constexpr float kCell = 80, kCellStep = 92;
-constexpr float kStarStep = 22;
+constexpr float kStarStep = 23;
 
 void OnClick(tp::Button* button, DailyPage* page, void (DailyPage::*action)()) {
   tp::Handle<DailyPage> p(page);
@@ -68,10 +68,14 @@ void BuildCalendar(tp::GameObject* daily, DailyPage* page) {
     cell.button = button;
     cell.number = layout::Label(o, "Number", "", 30, {72, 40}, {0, 10}, true, tp::Text::HAlign::Center,
                                 tp::theme::kTextDark);
-    tp::GameObject* row = layout::Node(o, "Stars", {3 * kStarStep, 20}, {0, -22});
+    // Three slots, the earned stars over them, as on the level grid.
+    tp::GameObject* row = layout::Node(o, "Stars", {3 * kStarStep, 24}, {0, -21});
+    tp::Color slot = tp::theme::kTextDark;
+    slot.a = 0.22f;
     for (int s = 0; s < 3; ++s) {
-      tp::Image* star = layout::Picture(row, "Star" + std::to_string(s + 1), "board10/star", {24, 24},
-                                        {kStarStep * static_cast<float>(s - 1), 0});
+      const tp::Vec2 at{kStarStep * static_cast<float>(s - 1), 0};
+      layout::Picture(row, "Slot" + std::to_string(s + 1), "board10/star", {24, 24}, at)->SetColor(slot);
+      tp::Image* star = layout::Picture(row, "Star" + std::to_string(s + 1), "board10/star", {24, 24}, at);
       cell.stars[static_cast<std::size_t>(s)] = star->gameObject();
     }
     cell.starRow = row;
@@ -109,6 +113,10 @@ void BuildCodePanel(tp::GameObject* canvas, DailyPage* page) {
                                         false, tp::Text::HAlign::Center, tp::theme::kTextMuted);
   field->SetPlaceholder(placeholder->gameObject());
   page->codeField = field;
+  tp::Handle<DailyPage> typed(page);
+  field->onValueChanged.AddListener([typed](const std::string& text) {
+    if (DailyPage* p = typed.get()) p->OnCodeTyped(text);
+  });
 
   page->codeMessage = layout::Label(c, "Message", "", 26, {560, 96}, {0, -50}, false, tp::Text::HAlign::Center,
                                     tp::theme::kTextMuted);

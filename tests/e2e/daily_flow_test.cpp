@@ -192,6 +192,9 @@ TEST_F(DailyFlowTest, PlayACode) {
   std::string damaged = code;
   damaged[3] = damaged[3] == 'A' ? 'B' : 'A';
   harness_->Type(damaged);
+  std::string spaced = damaged;
+  for (char& c : spaced) c = c == '-' ? ' ' : c;
+  EXPECT_EQ(TextAt("Canvas/CodePanel/Card/CodeField/Text"), spaced) << "typed codes show in groups a line can break between";
   ASSERT_EQ(harness_->Tap("Canvas/CodePanel/Card/PlayButton"), "");
   harness_->Wait(0.3);
   EXPECT_EQ(TextAt("Canvas/CodePanel/Card/Message"), "This code is damaged: a character is wrong, missing or one too many.");
@@ -259,6 +262,58 @@ TEST_F(DamagedLaunchCodeTest, StaysHomeAndSaysWhy) {
   harness_->Wait(1.0);
   EXPECT_EQ(Scene(), screens::kHome);
   EXPECT_EQ(harness_->ExpectLog("the level code the game was opened with is refused"), "");
+}
+
+}  // namespace
+}  // namespace e2e_test
+
+namespace e2e_test {
+namespace {
+
+// Writes into docs/screenshots, so it runs with the docs label only: the daily page with five weeks of play, a
+// finish card that extends a streak, and the code panel refusing a damaged code.
+class DailyScreenshots : public DailyFlowTest {};
+
+TEST_F(DailyScreenshots, PageFinishAndCode) {
+  ASSERT_TRUE(OnScene(screens::kHome));
+  const int monday = rules::DayNumber(kMondayDate);
+  // Played most days of the last four weeks, the last eleven in a row.
+  for (int day = monday - 28; day < monday; ++day) {
+    if (day % 6 == 2 && day < monday - 6) continue;
+    const int moves = 8 + (day % 5 == 0 ? 3 : 0);
+    const int stars = day % 5 == 0 ? 2 : 3;
+    daily::Record::RecordFinish(rules::DateOfDay(day), {moves, 8, stars}, rules::DateOfDay(day));
+  }
+  const std::string docs = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/";
+  ASSERT_EQ(harness_->Tap("Canvas/Home/DailyButton"), "");
+  ASSERT_TRUE(OnScene(screens::kDaily));
+  harness_->Wait(1.0);
+  CloseAnyAd();
+  EXPECT_EQ(harness_->Shot(docs + "daily.png"), "");
+
+  ASSERT_EQ(harness_->Tap("Canvas/Daily/Today/PlayButton"), "");
+  ASSERT_TRUE(OnScene(screens::kGame));
+  harness_->Wait(0.6);
+  CloseAnyAd();
+  PlaySolution();
+  ASSERT_TRUE(WaitFor([&] { return Active("Canvas/FinishCard"); }, 30));
+  harness_->Wait(1.8);
+  CloseAnyAd();
+  EXPECT_EQ(TextAt("Canvas/FinishCard/Card/Streak"), "Streak: 12 days in a row");
+  EXPECT_EQ(harness_->Shot(docs + "daily-finish.png"), "");
+
+  ASSERT_EQ(harness_->Tap("Canvas/FinishCard/Card/DoneButton"), "");
+  ASSERT_TRUE(OnScene(screens::kDaily));
+  harness_->Wait(0.8);
+  CloseAnyAd();
+  ASSERT_EQ(harness_->Tap("Canvas/Daily/CodeButton"), "");
+  harness_->Wait(0.2);
+  std::string code = ShippedCode(LevelMode::Classic, 2, 33);
+  code.back() = code.back() == '0' ? '1' : '0';
+  harness_->Type(code);
+  ASSERT_EQ(harness_->Tap("Canvas/CodePanel/Card/PlayButton"), "");
+  harness_->Wait(0.3);
+  EXPECT_EQ(harness_->Shot(docs + "daily-code.png"), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "editor/level_code_card.h"
 #include "platform/services/os.h"
+#include "platform/ui/renderer.h"
 #include "puzzle/rules/level_code.h"
 
 namespace editor_test {
@@ -58,6 +59,45 @@ TEST_F(LevelCodeCardTest, ShowsAndCopiesTheCodeOfTheLevelAsItStands) {
   ASSERT_TRUE(read.ok()) << read.error;
   EXPECT_EQ(read.level->hintPath.size(), 3u);
   EXPECT_EQ(read.level->maps[2].type, TileType::Goal);
+}
+
+// Writes docs/screenshots/editor-code.png, so it runs with the docs label only.
+class LevelCodeCardScreenshots : public LevelCodeCardTest {
+ protected:
+  void SetUp() override {
+    LevelCodeCardTest::SetUp();
+    if (IsSkipped()) return;
+    renderer_ = tp::Renderer::CreateHeadless(720, 1280);
+    ASSERT_NE(renderer_, nullptr);
+    renderer_->Install(*engine_);
+  }
+  void TearDown() override {
+    if (engine_) engine_.reset();
+    renderer_.reset();
+    LevelCodeCardTest::TearDown();
+  }
+  std::unique_ptr<tp::Renderer> renderer_;
+};
+
+TEST_F(LevelCodeCardScreenshots, TheCodeOfALevel) {
+  EditorTest::Open();
+  AddOrLoad(LevelMode::Classic, 0, 7, 4);
+  Put(0, 0, cat::kStartRight);
+  Put(1, 0, cat::kLeftRight);
+  Put(2, 0, cat::kDownLeft);
+  Put(2, 1, cat::kUpDown);
+  Put(2, 2, cat::kDownRight);
+  Put(3, 2, cat::kGoalLeft);
+  Put(0, 1, cat::kBlank);
+  Put(1, 2, cat::kUpRight);
+  Put(0, 3, cat::kLeftRight);
+  board().GenerateHintPath();
+  DragTile(2, 1, TilePath::Left);
+  Tap("Canvas/Editor/CodeButton");
+  Tap("Canvas/CodeCard/Card/CopyButton");
+  engine_->StepFrames(2);
+  const auto err = renderer_->SaveScreenshot(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/editor-code.png");
+  EXPECT_FALSE(err.has_value()) << *err;
 }
 
 }  // namespace

@@ -149,6 +149,23 @@ void DailyPage::OnCodePaste() {
   f->SetText(read.ok() ? rules::GroupedCode(rules::EncodeLevel(*read.level).code, ' ') : pasted);
 }
 
+std::string DailyPage::TypedCodeShown(const std::string& text) {
+  std::string code;
+  for (char ch : text) {
+    if (ch == ' ' || ch == '-') continue;
+    const char c = ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch;
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'))) return text;  // left as typed, to be judged
+    code += c;
+  }
+  return rules::GroupedCode(code, ' ');
+}
+
+void DailyPage::OnCodeTyped(const std::string& text) {
+  tp::InputField* f = codeField.get();
+  const std::string shown = TypedCodeShown(text);
+  if (f && shown != text) f->SetText(shown, false);
+}
+
 void DailyPage::OnCodePlay() {
   if (leaving_) return;
   Click();

@@ -48,6 +48,9 @@ class DailyPage : public BaseController {
   void OnCodeOpen();
   void OnCodeClose();
   void OnCodePaste();
+  // Typed text that is all code characters is shown in groups of five a line can break between.
+  void OnCodeTyped(const std::string& text);
+  static std::string TypedCodeShown(const std::string& text);
   // Reads the field: a level opens on the game screen, anything else is told in the message line.
   void OnCodePlay();
 
