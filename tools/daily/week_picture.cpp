@@ -73,8 +73,8 @@ std::string WeekSvg(const std::vector<DayResult>& results, const std::string& sp
   }
   svg += "<polyline fill=\"none\" stroke=\"#24313c\" stroke-dasharray=\"5 4\" stroke-width=\"1.5\" points=\"" + planned +
          "\"/>\n";
-  svg += "<text x=\"" + Num(kLeft) + "\" y=\"" + Num(kHeight - 8) + "\" fill=\"#7a6f60\">dot: median; box: middle half; "
-         "bar: fewest to most; dashed: the depth the curve asks for (each date varies it by one)</text>\n";
+  svg += "<text x=\"" + Num(kLeft) + "\" y=\"" + Num(kHeight - 8) + "\" fill=\"#7a6f60\">dot: median, box: middle half, "
+         "bar: fewest to most; dashed: the depth planned (a date varies it by one)</text>\n";
   svg += "</svg>\n";
   return svg;
 }
