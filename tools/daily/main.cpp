@@ -2,8 +2,10 @@
 //   daily DATE...                 each date's plan, proven optimum, work, time, fingerprint and board
 //   daily --rewrite FILE          remakes the boards of the dates listed in a table file (see tests/data)
 //   daily --curve FILE.svg [--from DATE] [--days N]   draws the week over N dates (default 364 from 2027-01-04)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
