@@ -2,7 +2,7 @@
 # Measures every performance figure docs/performance.md records, in one run on this machine, and prints them as
 # markdown tables with the command behind each: frame cost of the measured screens next to the strict floor (wall
 # clock and callgrind instructions), the slowest frames of scene changes, idle CPU per screen in a real window for both renderers, start-up, first
-# window frame, shutdown and peak RSS next to a bare SDL2 program, the level solver and checker, and analytics.
+# window frame, shutdown and peak RSS next to a bare SDL2 program, the level solver and checker, the daily puzzle, and analytics.
 # The load average is printed beside each part, since other work on the machine moves wall-clock figures.
 #
 # Usage: bench/run.sh [BUILD_DIR] [RUNS]
@@ -166,6 +166,12 @@ for i in $(seq "$runs"); do
   checks+=($(( ($(date +%s%N) - t0) / 1000000 )))
 done
 echo "levelcheck over every shipped level: $(printf '%s\n' "${checks[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p") ms"
+
+echo
+echo "## Daily puzzle: a year of dates, one weekday at a time on one core"
+echo
+echo "Load average $(load)."
+fenced "$build/bench/daily_bench"
 
 echo
 echo "## Analytics"

@@ -5,6 +5,8 @@
 
 #include "ads/ad_manager.h"
 #include "flow/c_player_prefs.h"
+#include "flow/daily/chosen_level.h"
+#include "flow/daily/daily_today.h"
 #include "flow/screens/save_trouble_notice.h"
 #include "platform/audio/audio.h"
 #include "platform/engine/input.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_clock.h"
+#include "retention/reward_clock.h"
 #include "retention/welcome_gift_page.h"
 #include "support/scene_index.h"
 
@@ -113,6 +116,10 @@ bool App::Init(const Options& options, std::string& error) {
   } else {
     tp::services::Os::SetHandlers({.quit = [this] { quit_ = true; }});
   }
+
+  // The daily puzzle's date follows the clock the rewards read, which the harness can move.
+  daily::Today::SetSource([] { return daily::Today::FromLocalSeconds(retention::RewardClock::LocalUnixSeconds()); });
+  if (!options.levelCode.empty()) daily::ChosenLevel::SetLaunchCode(options.levelCode);
 
   RegisterScenes(engine_->scenes());
   engine_->scenes().AddSceneLoadedListener([this](int index) {

@@ -22,6 +22,7 @@ std::string UsageText() {
          "  --script FILE          run a harness script (see docs/harness.md)\n"
          "  --autoplay N           play the first N levels of the continue mode\n"
          "  --editor               open the level editor\n"
+         "  --level CODE           open a shared level from its code (as a link's ?level=CODE does)\n"
          "  --window WxH           window size (default 540x960)\n"
          "  --fullscreen           start in full screen (F11 switches while playing)\n"
          "  --verbose              print the debug log on the terminal (it is always in debug.log in the\n"
@@ -62,6 +63,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
     else if (a == "--assets") { if (!value(o.assetsDir)) return r; }
     else if (a == "--script") { if (!value(o.script)) return r; }
+    else if (a == "--level") { if (!value(o.levelCode)) return r; }
     else if (a == "--seed") {
       if (!value(v)) return r;
       unsigned long long n = 0;

@@ -15,6 +15,7 @@ struct Options {
   std::string script;
   int autoplay = 0;
   bool editor = false;
+  std::string levelCode;  // a shared level's code, opened from the first home screen (--level, ?level= on the web)
   bool listNotifications = false;
   bool analyticsSummary = false;
   bool version = false;

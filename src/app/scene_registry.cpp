@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "scenes/daily_scene.h"
 #include "scenes/editor_scene.h"
 #include "scenes/game_scene.h"
 #include "scenes/home_scene.h"
@@ -15,6 +16,7 @@ void RegisterScenes(tp::SceneManager& scenes) {
   scenes::RegisterLevelScene(scenes);
   scenes::RegisterGameScene(scenes);
   scenes::RegisterEditorScene(scenes);
+  scenes::RegisterDailyScene(scenes);
 }
 
 }  // namespace app

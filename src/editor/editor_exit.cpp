@@ -2,6 +2,7 @@
 #include "editor/editor_exit.h"
 
 #include "editor/board_editor.h"
+#include "editor/level_code_card.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
@@ -43,6 +44,10 @@ void EditorExit::Update() {
   }
   if (asking()) {
     Stay();
+    return;
+  }
+  if (LevelCodeCard* code = LevelCodeCard::instance.get(); code && code->Showing()) {
+    code->Close();
     return;
   }
   if (BoardEditor* board = BoardEditor::instance.get()) {

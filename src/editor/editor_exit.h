@@ -18,7 +18,7 @@ class EditorExit : public tp::Component {
   void Stay();
   bool asking() const;
 
-  // The back key closes what is open first (a field being typed in, the palette, the hint panel, the card),
+  // The back key closes what is open first (a field being typed in, the palette, the hint panel, the cards),
   // and otherwise asks to leave.
   void Update() override;
 };

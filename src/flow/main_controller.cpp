@@ -3,6 +3,7 @@
 #include "flow/main_controller.h"
 
 #include "ads/ad_manager.h"
+#include "flow/daily/chosen_level.h"
 #include "flow/level_number.h"
 #include "flow/dialogs/dialog_controller.h"
 #include "flow/marlune_utils.h"
@@ -36,6 +37,18 @@ void MainController::OnDestroy() { instance.Withdraw(this); }
 
 void MainController::Start() {
   BaseController::Start();
+  // A daily puzzle or a level from a code is played by ChosenLevelPlay on this screen, and no world's
+  // progress moves.
+  if (!daily::ChosenLevel::Pending() && !StartWorldLevel()) return;
+
+  Marlune::Utils::SetMusic();
+
+  Timer::Schedule(this, 0, tp::WhileAlive(this, &MainController::AlignSkipWithHint));
+  tp::Log::Error("---- InGame");
+  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, CurrentLevelNumber(), 0);
+}
+
+bool MainController::StartWorldLevel() {
   const LevelRef at = Playable({Prefs::currentMode(), Prefs::currentWorld(), Prefs::currentLevel()});
   if (at.world != Prefs::currentWorld()) {
     Prefs::SetCurrentWorld(at.world);
@@ -45,13 +58,13 @@ void MainController::Start() {
   if (!level) {
     // Nothing to play: the screen stays as it is and no progress is touched.
     tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
-    return;
+    return false;
   }
   hasLevel_ = true;
   Board* board = Board::instance.get();
   if (!board) {
     tp::Log::Error("---- InGame: the scene has no board");
-    return;
+    return false;
   }
   ListenTo(*board);
   board->LoadLevel(level, {at.world, at.level, Prefs::bestMove()});
@@ -59,19 +72,14 @@ void MainController::Start() {
   Prefs::SetContinuePlayMode(at.mode);
   Prefs::SetContinuePlayWorld(at.world);
   Prefs::SetContinuePlayLevel(at.level);
-
-  Marlune::Utils::SetMusic();
-
-  Timer::Schedule(this, 0, tp::WhileAlive(this, &MainController::AlignSkipWithHint));
-  tp::Log::Error("---- InGame");
-  if (AdManager::instance) AdManager::instance->RunActions(AdManager::PageType::InGame, CurrentLevelNumber(), 0);
+  return true;
 }
 
 void MainController::ListenTo(Board& board) {
   board.onPathComplete.AddListener(tp::WhileAlive(this, &MainController::OnPathComplete));
   board.onBallArrived.AddListener(tp::WhileAlive(this, [](MainController& c, int) { c.OnBallToGoal(); }));
   board.onCue.AddListener(&MainController::PlayCue);
-  board.onHintVideoRequest.AddListener(tp::WhileAlive(this, &MainController::AskHintVideo));
+  board.onHintVideoRequest.AddListener(&MainController::AskHintVideo);
 }
 
 void MainController::OnPathComplete(int moves, int stars) {

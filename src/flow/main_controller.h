@@ -57,14 +57,18 @@ class MainController : public BaseController {
   void Start() override;
   void OnDestroy() override;
 
+  // The board's sounds, and its request for a hint video when the stock is empty (a rewarded video refills
+  // it); also for a level this screen plays from elsewhere (daily::ChosenLevel).
+  static void PlayCue(BoardCue cue);
+  static void AskHintVideo();
+
  private:
+  // Looks up the current world level and loads it; false when there is none, and nothing is touched.
+  bool StartWorldLevel();
   void ListenTo(Board& board);
   // The board's notices: the path is complete after `moves` moves with `stars` (an improved best and the
   // stars are stored at once, so no way of leaving loses them); the ball reached the goal.
   void OnPathComplete(int moves, int stars);
-  static void PlayCue(BoardCue cue);
-  // The hint stock is empty: a rewarded video refills it.
-  void AskHintVideo();
   // The win dialog (replacing any dialog on screen) with the win sound.
   void ShowWinDialog();
   void AlignSkipWithHint();

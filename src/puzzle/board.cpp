@@ -58,8 +58,10 @@ void Board::RunStartStep() {
   SetCurrentMove(0);
   SetBestMove(info_.bestMove);
   SetTargetMove(session_->level().targetMove);
-  if (auto* t = worldNameText.get()) t->SetText("World " + std::to_string(info_.world + 1));
-  if (auto* t = levelNameText.get()) t->SetText("Level " + std::to_string(info_.level + 1));
+  if (auto* t = worldNameText.get())
+    t->SetText(info_.worldName.empty() ? "World " + std::to_string(info_.world + 1) : info_.worldName);
+  if (auto* t = levelNameText.get())
+    t->SetText(info_.levelName.empty() ? "Level " + std::to_string(info_.level + 1) : info_.levelName);
   UpdateUndoRedoButton();
 }
 

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/event.h"
@@ -70,11 +71,13 @@ class Board : public TileBoard {
   tp::Event<> onHintVideoRequest;
 
   // What the screen tells the board about the level it loads: where it is (shown 1-based in the names) and
-  // the stored best move (-1: never finished).
+  // the stored best move (-1: never finished). A level from elsewhere (the daily puzzle, a code) brings the
+  // names its header shows instead.
   struct LevelInfo {
     int world = 0;
     int level = 0;
     int bestMove = -1;
+    std::string worldName = {}, levelName = {};
   };
 
   // ---- the hint stock (settings store) -------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "editor/editor_message_line.h"
 #include "editor/editor_pieces.h"
 #include "editor/grid_tile.h"
+#include "editor/level_code_card.h"
 #include "editor/level_editor_controller.h"
 #include "editor/palette.h"
 #include "editor/text_fit.h"
@@ -255,6 +256,38 @@ tp::GameObject* BuildLeaveCard(tp::GameObject* canvas, EditorExit* exit) {
   return screen;
 }
 
+// ---- the level code card -------------------------------------------------------------------------------------------
+
+void BuildCodeCard(tp::GameObject* canvas, tp::GameObject* controllers) {
+  tp::GameObject* screen = layout::Node(canvas, "CodeCard", kCanvas);
+  auto* codeCard = controllers->AddComponent<LevelCodeCard>();
+  tp::Handle<LevelCodeCard> ref(codeCard);
+  auto act = [ref](void (LevelCodeCard::*op)()) {
+    return [ref, op] {
+      if (LevelCodeCard* c = ref.get()) (c->*op)();
+    };
+  };
+  tp::Image* dimmer = layout::Solid(screen, "Dimmer", tp::Color::Hex(0x05101A, 0.72f), kCanvas);
+  auto* dimmerButton = dimmer->gameObject()->AddComponent<tp::Button>();
+  dimmerButton->SetPressScale(1);
+  dimmerButton->onClick.AddListener(act(&LevelCodeCard::Close));
+  tp::Image* card = layout::Picture(screen, "Card", "ui/panel_card", {640, 440}, {0, 60}, true);
+  card->SetRaycastTarget(true);
+  tp::GameObject* c = card->gameObject();
+  layout::Picture(c, "TitleBand", "ui/panel_title", {640, 100}, {0, 170}, true);
+  layout::Label(c, "Title", "Level code", 36, {520, 60}, {0, 172}, true);
+  tp::Image* well = layout::Picture(c, "Well", "ui/input_field", {580, 124}, {0, 44}, true);
+  codeCard->codeText = layout::Label(well->gameObject(), "Code", "", 26, {548, 110}, {0, 0}, true);
+  codeCard->codeText->SetWrap(true);
+  codeCard->noteText = layout::Label(c, "Note", "", 22, {580, 70}, {0, -62}, false, tp::Text::HAlign::Center,
+                                     tp::theme::kTextMuted);
+  codeCard->noteText->SetWrap(true);
+  Button(c, "CloseButton", "ui/button_secondary", {220, 76}, {-125, -160}, "close", act(&LevelCodeCard::Close), 30);
+  Button(c, "CopyButton", "ui/button_primary", {220, 76}, {125, -160}, "copy", act(&LevelCodeCard::Copy), 30);
+  codeCard->card = screen;
+  screen->SetActive(false);
+}
+
 // ---- the whole scene -----------------------------------------------------------------------------------------------
 
 void BuildEditor(tp::GameObject& root) {
@@ -284,6 +317,9 @@ void BuildEditor(tp::GameObject& root) {
     if (EditorExit* e = exitRef.get()) e->RequestLeave();
   });
   layout::Picture(closeButton.object, "Icon", "ui/icon_close", {40, 40}, {0, 2});
+  Button(editor, "CodeButton", "ui/button_secondary", {112, 64}, {-296, kTitleY}, "code", [] {
+    if (LevelCodeCard* c = LevelCodeCard::instance.get()) c->Open();
+  }, 26);
   LevelEditorController* controller = BuildControls(editor);
   // One line each above the board: the board editor shrinks their font for long texts.
   tp::Text* editing = layout::Label(editor, "Editing", "", 22, {300, 34}, {-195, kStatusY}, true,
@@ -362,6 +398,7 @@ void BuildEditor(tp::GameObject& root) {
   board->emptyBoardNote = note->gameObject();
   // Over everything else, so they come last.
   board->listTilesScreen = BuildPalette(canvas, board, *catalog);
+  BuildCodeCard(canvas, controllers);
   exit->confirmCard = BuildLeaveCard(canvas, exit);
   starButton.object->SetActive(false);
 }

@@ -15,6 +15,7 @@
 #include "puzzle/piece_templates.h"
 #include "scenes/board_layout.h"
 #include "scenes/common_prefabs.h"
+#include "scenes/daily_prefabs.h"
 #include "scenes/dialog_prefabs.h"
 #include "scenes/layout_kit.h"
 #include "scenes/menu_parts.h"
@@ -155,6 +156,8 @@ void BuildGame(tp::GameObject& root) {
 
   // The skip button has its own place in the bar here, so it is not lined up under the hint button.
   controller->hintTr = hint.object;
+
+  prefabs::AddChosenLevelPlay(game, canvas, skip.object, back->gameObject());
 }
 
 }  // namespace

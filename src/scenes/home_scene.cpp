@@ -11,6 +11,7 @@
 #include "platform/ui/toggle.h"
 #include "platform/ui/window_cover.h"
 #include "scenes/common_prefabs.h"
+#include "scenes/daily_prefabs.h"
 #include "scenes/menu_parts.h"
 #include "scenes/retention_prefabs.h"
 #include "support/scene_index.h"
@@ -18,7 +19,7 @@
 namespace scenes {
 namespace {
 
-constexpr float kTitleY = 392, kPlayY = 20, kModesY = -300, kCornerY = -548;
+constexpr float kTitleY = 392, kPlayY = 20, kModesY = -300, kDailyY = -430, kCornerY = -548;
 
 // The faint board motif behind the title drifts and sways slowly for a few seconds, then rests.
 void Drift(tp::GameObject* motif) { motif->AddComponent<MotifDrift>(); }
@@ -103,6 +104,7 @@ void BuildHome(tp::GameObject& root) {
   controller->continueLabel = layout::Label(home, "ContinueLabel", "", 28, {600, 44}, {0, kPlayY - 156}, false,
                                             tp::Text::HAlign::Center, tp::theme::kTextMuted);
 
+  prefabs::AddDailyEntry(home, {0, kDailyY});
   auto classic = ModeButton(home, "ClassicButton", "ui/button_secondary", "Classic", "ui/icon_classic", -160);
   auto star = ModeButton(home, "StarButton", "ui/button_primary", "Star", "ui/icon_star_mode", 160);
   auto privacy = menu::RoundIconButton(home, "PrivacyButton", "ui/icon_privacy", {-286, kCornerY});

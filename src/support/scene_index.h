@@ -9,5 +9,6 @@ inline constexpr int kWorldList = 2;
 inline constexpr int kLevelGrid = 3;
 inline constexpr int kGame = 4;   // reloaded for every level
 inline constexpr int kEditor = 5;  // the level editor: opened by --editor, never by a screen
+inline constexpr int kDaily = 6;   // the daily puzzle: today's, the calendar, and levels opened from codes
 
 }  // namespace screens

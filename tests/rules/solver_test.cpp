@@ -111,6 +111,29 @@ TEST(Solver, GivesUpAtTheStateBudget) {
   EXPECT_FALSE(r.error.empty());
 }
 
+// A reused bound answers for boards that are not arrangements of its own tiles too: those are bounded afresh.
+TEST(Solver, ReusedBoundOnOtherBoards) {
+  const BoardState large = Board({". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .", ". . . . . . . . .",
+                                  ". . . . . . . . .", ". . . . . . . . .", "UD . . . . . . . .", ". LR . . . . LR . .",
+                                  "SR . LR LR FLR LR . LR GL"});
+  const std::vector<BoardState> others = {
+      large,
+      *large.Apply({{1, 1}, {1, 0}}),
+      Board({". . .", ". LR .", "SR . GL"}),          // another size
+      Board({". . .", "LR* LR .", "SR . GL"}),        // other tiles
+      Board({"DR FLR DL", "SU F .", ". UD GU"}),      // no route at all
+      Board({". . .", ". . .", "SR LR ."}),           // no Goal
+  };
+  for (bool allStars : {false, true}) {
+    SolveOptions o;
+    o.allStars = allStars;
+    rules::ArrangementBound reused(large, o);
+    for (std::size_t i = 0; i < others.size(); ++i) {
+      EXPECT_EQ(reused(others[i]), rules::LowerBound(others[i], o)) << "board " << i << (allStars ? " with stars" : "");
+    }
+  }
+}
+
 // Random small boards: the bounded search must agree with breadth-first search, and its bound must
 // never exceed the true distance.
 TEST(Solver, AgreesWithBreadthFirstOnRandomBoards) {
@@ -174,6 +197,15 @@ TEST(Solver, AgreesWithBreadthFirstOnRandomBoards) {
       const auto r = rules::Solve(b, bounded);
       ASSERT_EQ(r.status, truth.status) << "round " << round;
       const int lower = rules::LowerBound(b, bounded);
+      // The bound set up once gives LowerBound's answer along a few slides.
+      rules::ArrangementBound reused(b, bounded);
+      BoardState moved = b;
+      for (int k = 0; k < 6; ++k) {
+        ASSERT_EQ(reused(moved), rules::LowerBound(moved, bounded)) << "round " << round << " slide " << k;
+        const auto moves = moved.LegalMoves();
+        if (moves.empty()) break;
+        moved = *moved.Apply(moves[rng() % moves.size()]);
+      }
       if (truth.solved()) {
         ++compared;
         ASSERT_EQ(r.moves, truth.moves) << "round " << round;

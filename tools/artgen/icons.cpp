@@ -246,6 +246,19 @@ void Hand(cairo_t* cr) {
   Stroke(cr);
 }
 
+// A calendar page: two rings over the top edge, a heading band, and a tick on the day.
+void Calendar(cairo_t* cr) {
+  RoundedRect(cr, 11, 15, 42, 40, 7);
+  Stroke(cr);
+  Polyline(cr, {{11, 27}, {53, 27}});
+  Stroke(cr);
+  Polyline(cr, {{23, 9}, {23, 19}});
+  Polyline(cr, {{41, 9}, {41, 19}});
+  Stroke(cr);
+  Polyline(cr, {{22, 41}, {29, 47}, {42, 35}});
+  Stroke(cr);
+}
+
 }  // namespace
 
 Image LineIcon(const std::function<void(cairo_t*)>& draw) {
@@ -265,7 +278,7 @@ SpriteList Icons() {
       {"icon_pause", Pause},     {"icon_home", Home},        {"icon_replay", Replay},   {"icon_gear", Gear},
       {"icon_music", Music},     {"icon_speaker", Speaker},  {"icon_padlock", Padlock}, {"icon_star", StarIcon},
       {"icon_close", Close},     {"icon_play", Play},        {"icon_classic", Classic}, {"icon_star_mode", StarMode},
-      {"icon_privacy", Privacy}, {"icon_back", Back},        {"icon_hand", Hand},
+      {"icon_privacy", Privacy}, {"icon_back", Back},        {"icon_hand", Hand},       {"icon_calendar", Calendar},
   };
   SpriteList out;
   for (const auto& [name, draw] : table) out.push_back({std::string(name) + ".png", LineIcon(draw)});

@@ -358,6 +358,11 @@ SpriteList UiSprites() {
   out.push_back({"level_passed.png", RenderLevelSquare(112, LevelSquare::Passed)});
   out.push_back({"level_current.png", RenderLevelSquare(112, LevelSquare::Current)});
   out.push_back({"level_locked.png", RenderLevelSquare(112, LevelSquare::Locked)});
+  // The daily calendar's days at the size it draws them: solved and today as the level squares, the others
+  // sunken like an empty cell.
+  out.push_back({"day_passed.png", RenderLevelSquare(80, LevelSquare::Passed)});
+  out.push_back({"day_current.png", RenderLevelSquare(80, LevelSquare::Current)});
+  out.push_back({"day_open.png", Well(80, 80, 2, 14, Hex(0x0A1722), Hex(0x2E5673, 0.8))});
   return out;
 }
 

@@ -4,28 +4,16 @@
 #include <cstddef>
 #include <vector>
 
+#include "puzzle/rules/generator.h"
 #include "puzzle/rules/level.h"
 
 namespace levelgen {
 
-// The one idea a teaching level of the first world shows.
-enum class Lesson { None, Slide, FixedTile, TwoEmpty, Corner, StarOffRoute };
+using rules::Lesson;
 
-struct LevelPlan {
-  LevelMode mode = LevelMode::Classic;
+// A level of the set: where it goes, and the board the generator makes for it.
+struct LevelPlan : rules::BoardPlan {
   int world = 0, level = 0;
-  int size = 4;
-  int moves = 1;         // wanted optimal move count
-  int fixedOnRoute = 0;  // Fixed pieces that are part of the solved route
-  int fixedOff = 0;      // Fixed pieces and blanks elsewhere
-  int blanksInThree = 1;  // of those, the share (in thirds) that are blanks: walls rather than decoys
-  int empties = 1;
-  int routeMin = 4, routeMax = 8;  // cells of the solved route, Start and Goal included
-  Lesson lesson = Lesson::None;
-  // Star levels: the path can be closed in fewer moves than it takes to bring every star onto it.
-  bool starDetour = false;
-  // Arrangements the solver may store to prove the optimum; keeps the whole set quick to check.
-  std::size_t proofStates = 60'000;
 };
 
 // All levels of both modes, in file order (mode, world, level).

@@ -12,9 +12,10 @@
 #include <vector>
 
 #include "puzzle/rules/level_file.h"
+#include "puzzle/rules/generator.h"
 #include "puzzle/rules/level_stats.h"
+#include "puzzle/rules/seeded_random.h"
 #include "tools/levelgen/curve.h"
-#include "tools/levelgen/generator.h"
 #include "tools/levelcheck/symmetry.h"
 
 namespace {
@@ -69,7 +70,7 @@ std::optional<Options> Parse(int argc, char** argv) {
 }
 
 uint64_t LevelSeed(uint64_t seed, std::size_t index, int attempt) {
-  levelgen::Random mix(seed ^ (0x51ed270b27aa1d3bULL * (index + 1)) ^ (0x2545f4914f6cdd1dULL * static_cast<uint64_t>(attempt)));
+  rules::SeededRandom mix(seed ^ (0x51ed270b27aa1d3bULL * (index + 1)) ^ (0x2545f4914f6cdd1dULL * static_cast<uint64_t>(attempt)));
   return mix.Next();
 }
 
@@ -83,11 +84,11 @@ std::string Name(const levelgen::LevelPlan& p) { return LevelResourcePath(p.mode
 
 // A Star level that cannot be made with a detour to its stars is made without one rather than failing
 // the whole set; the note says which.
-std::optional<levelgen::Generated> Make(levelgen::LevelPlan plan, uint64_t seed) {
-  auto made = levelgen::GenerateLevel(plan, seed);
+std::optional<rules::Generated> Make(levelgen::LevelPlan plan, uint64_t seed) {
+  auto made = rules::GenerateLevel(plan, seed);
   if (made || !plan.starDetour) return made;
   plan.starDetour = false;
-  made = levelgen::GenerateLevel(plan, seed);
+  made = rules::GenerateLevel(plan, seed);
   if (made) std::fprintf(stderr, "levelgen: %s made without a detour to its stars\n", Name(plan).c_str());
   return made;
 }
@@ -105,7 +106,7 @@ int main(int argc, char** argv) {
     if (options->worlds.count(p.world) != 0) plans.push_back(p);
   }
   const auto began = std::chrono::steady_clock::now();
-  std::vector<std::optional<levelgen::Generated>> made(plans.size());
+  std::vector<std::optional<rules::Generated>> made(plans.size());
   std::atomic<std::size_t> nextJob{0}, done{0};
   std::mutex printing;
 

@@ -26,6 +26,11 @@ EM_JS(void, TellFailed, (const char* why), { Module.tilepathFailed(UTF8ToString(
 EM_JS(void, TellStopped, (), { Module.tilepathStopped(); });
 // "?editor" in the page's address opens the level editor, as --editor does on the desktop.
 EM_JS(bool, PageAsksForEditor, (), { return new URLSearchParams(location.search).has('editor'); });
+// "?level=CODE" opens a shared level, as --level CODE does on the desktop; a long value is cut, and the game
+// refuses it with a message.
+EM_JS(void, PageLevelCode, (char* out, int size), {
+  stringToUTF8((new URLSearchParams(location.search).get("level") || "").slice(0, size - 1), out, size);
+});
 
 // Pushes the settings folder to IndexedDB when the settings file changed since the last push.
 void SyncIfChanged() {
@@ -56,6 +61,9 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height) {
   options.dataDir = kDataDir;
   options.assetsDir = kAssetsDir;
   options.editor = PageAsksForEditor();
+  char levelCode[512] = {};
+  PageLevelCode(levelCode, sizeof levelCode);
+  options.levelCode = levelCode;
   if (width > 0 && height > 0) {
     options.windowWidth = width;
     options.windowHeight = height;

@@ -19,6 +19,8 @@
 #include "platform/services/os.h"
 #include "puzzle/board.h"
 #include "platform/ui/text.h"
+#include "puzzle/rules/daily/daily_puzzle.h"
+#include "puzzle/rules/level_code.h"
 #include "puzzle/rules/solver.h"
 #include "support/toast.h"
 #include "web_probe.h"
@@ -103,6 +105,16 @@ nlohmann::json Answer(const std::string& query) {
     return true;
   }
   if (query.rfind("unlocked:", 0) == 0) return Prefs::GetUnlockedLevel(query.substr(9), 0);
+  // The daily puzzle of a date as this build makes it, to compare with the desktop's (tests/data).
+  if (query.rfind("daily:", 0) == 0) {
+    const auto date = rules::ParseDate(query.substr(6));
+    const auto puzzle = date ? rules::MakeDailyPuzzle(*date) : std::nullopt;
+    if (!puzzle) return nullptr;
+    return {{"fingerprint", rules::BoardFingerprint(puzzle->level)},
+            {"target", puzzle->level.targetMove},
+            {"code", rules::EncodeLevel(puzzle->level).code}};
+  }
+  if (query == "target") return Board::instance && Board::instance->loaded() ? nlohmann::json(Board::instance->targetMove()) : nullptr;
   return nullptr;
 }
 

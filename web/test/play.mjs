@@ -1,6 +1,6 @@
 // Browser test of the web build: loads the page in headless chromium, plays Classic level 1 by touch and level 2 by
-// mouse, checks sound starts only with the first touch, that progress survives reloads, quits from the exit page
-// and opens the editor. Screenshots go to web-*.png in the screenshot folder (build-web/screenshots unless given;
+// mouse, checks sound starts only with the first touch, that progress survives reloads, quits from the exit page,
+// opens the editor, compares daily puzzles with the desktop's and opens a level from ?level=CODE. Screenshots go to web-*.png in the screenshot folder (build-web/screenshots unless given;
 // scripts/docs.sh gives docs/screenshots).
 // Usage: node web/test/play.mjs [build-web folder] [screenshot folder]
 import fs from 'node:fs';
@@ -146,6 +146,27 @@ async function main() {
     await frames(page, 10);
     await shot(page, 'editor');
     console.log('web: the editor opened from ?editor and loaded a level from typed numbers');
+
+    // The daily puzzle: this build makes the boards the desktop's table lists for those dates, and a link's
+    // ?level=CODE opens the level straight onto the game screen.
+    const table = JSON.parse(fs.readFileSync(new URL('../../tests/data/daily_boards.json', import.meta.url)));
+    const dates = ['2027-01-05', '2027-01-08', '2027-01-10', '2028-02-29'];
+    let code = null;
+    for (const date of dates) {
+      const want = table.boards.find((b) => b.date === date);
+      const made = await probe(page, `daily:${date}`);
+      if (!want || !made || made.fingerprint !== want.fingerprint || made.target !== want.target)
+        fail(`the daily puzzle of ${date}: the page made ${JSON.stringify(made)}, the desktop ${JSON.stringify(want)}`);
+      code = code ?? { code: made.code, target: made.target };
+    }
+    console.log(`web: the daily puzzles of ${dates.join(', ')} match the desktop's boards`);
+    await page.goto(url + '?level=' + code.code, { waitUntil: 'load' });
+    await waitScene(page, 4);
+    const target = await waitProbe(page, 'target', (t) => t !== null, 'the shared level did not load');
+    if (target !== code.target) fail(`?level= opened a board with target ${target}, not ${code.target}`);
+    await frames(page, 30);
+    await shot(page, 'shared-level');
+    console.log('web: ?level=CODE opened the shared level on the game screen');
 
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
     if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));

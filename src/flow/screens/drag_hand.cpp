@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "flow/daily/chosen_level.h"
 #include "flow/prefs.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -21,6 +22,11 @@ bool DragHand::Wanted(const std::string& mode, int world, int level, int bestMov
 void DragHand::Start() {
   if (hand) hand->gameObject()->SetActive(false);
   mode_ = Prefs::currentMode();
+  // A daily puzzle or a shared level is no first level: the hand stays away, still due on the first level.
+  if (daily::ChosenLevel::Pending()) {
+    Finish(false);
+    return;
+  }
   if (!Wanted(mode_, Prefs::currentWorld(), Prefs::currentLevel(), Prefs::bestMove())) {
     // A first level won before (a player from before the hand) never needs it again.
     Finish(Prefs::currentWorld() == 0 && Prefs::currentLevel() == 0 && Prefs::bestMove() != -1);

@@ -30,6 +30,7 @@ struct OsState {
   std::optional<bool> networkOverride;
   OsHandlers handlers;
   std::vector<std::string> recorded;
+  std::string headlessClipboard;
 };
 
 OsState& State() {
@@ -163,6 +164,30 @@ void Os::Reset() {
   s.networkOverride.reset();
   s.handlers = {};
   s.recorded.clear();
+  s.headlessClipboard.clear();
+}
+
+std::string Os::ClipboardText() {
+  if (Headless()) {
+    std::lock_guard lock(State().mutex);
+    return State().headlessClipboard;
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || !SDL_HasClipboardText()) return "";
+  char* text = SDL_GetClipboardText();
+  std::string out = text ? text : "";
+  SDL_free(text);
+  return out;
+}
+
+void Os::SetClipboardText(const std::string& text) {
+  if (Headless()) {
+    std::lock_guard lock(State().mutex);
+    State().headlessClipboard = text;
+    return;
+  }
+  if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_SetClipboardText(text.c_str()) != 0) {
+    Log::Warning(std::string("cannot copy to the clipboard: ") + SDL_GetError());
+  }
 }
 
 }  // namespace tp::services

@@ -38,6 +38,11 @@ class Os {
   static std::string ProductName() { return "Tilepath"; }
   static std::string Version();
 
+  // The system clipboard's text ("" when it holds none). Headless runs keep a clipboard of their own, so a
+  // script's copy and paste stay in the run.
+  static std::string ClipboardText();
+  static void SetClipboardText(const std::string& text);
+
   // Each calls the app's handler; without one the call is recorded (see RecordedCalls).
   static void Quit();
   static void SendToBackground();
@@ -47,7 +52,7 @@ class Os {
   // Calls that found no handler, as "Quit", "SendToBackground", "SetFullScreen(true)", "KeepScreenAwake(false)".
   static std::vector<std::string> RecordedCalls();
 
-  // Back to the start: not headless, no override, no handlers, nothing recorded.
+  // Back to the start: not headless, no override, no handlers, nothing recorded, an empty headless clipboard.
   static void Reset();
 };
 

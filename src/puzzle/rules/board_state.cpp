@@ -13,9 +13,15 @@ Cell Cell::FromVec3(tp::Vec3 v) {
   return {static_cast<int>(std::lround(v.x)), static_cast<int>(std::lround(v.y))};
 }
 
+// As GetPathVector's directions, without the floats: the searches ask this for every move.
 Cell Cell::Neighbour(TilePath direction) const {
-  const tp::Vec3 d = GetPathVector(direction);
-  return {x + static_cast<int>(d.x), y + static_cast<int>(d.y)};
+  switch (direction) {
+    case TilePath::Up: return {x, y + 1};
+    case TilePath::Down: return {x, y - 1};
+    case TilePath::Left: return {x - 1, y};
+    case TilePath::Right: break;
+  }
+  return {x + 1, y};
 }
 
 std::optional<TilePath> DirectionBetween(Cell a, Cell b) {

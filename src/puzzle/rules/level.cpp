@@ -13,9 +13,11 @@ tp::Vec3 GetPathVector(TilePath path) {
   return {1, 0, 0};
 }
 
+// Values outside the four names count as Right, as in GetPathVector. The path check and the solver's set-up
+// ask this for every opening, so it compares names instead of adding vectors.
 bool IsOpposite(TilePath a, TilePath b) {
-  const tp::Vec3 sum = GetPathVector(a) + GetPathVector(b);
-  return sum == tp::Vec3{0, 0, 0};
+  const bool known = b == TilePath::Up || b == TilePath::Down || b == TilePath::Left;
+  return Opposite(a) == (known ? b : TilePath::Right);
 }
 
 TilePath Opposite(TilePath path) {

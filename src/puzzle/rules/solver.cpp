@@ -17,6 +17,7 @@
 #include <bit>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace rules {
 
@@ -492,7 +493,9 @@ class Search {
         if (!Expand(idx)) {
           result.status = SolveStatus::GaveUp;
           result.states = keys_.size();
-          result.error = "gave up after " + std::to_string(keys_.size()) + " arrangements";
+          result.weighed = weighed_;
+          result.error = "gave up after " + std::to_string(keys_.size()) + " arrangements stored, " +
+                         std::to_string(weighed_) + " weighed";
           return result;
         }
         if (bestNode_ != UINT32_MAX && bestG_ <= f) break;
@@ -589,6 +592,8 @@ class Search {
         if (known != UINT32_MAX && nodes_g_[known] <= g) continue;
         codes_[static_cast<std::size_t>(e)] = code;
         codes_[static_cast<std::size_t>(s)] = 0;
+        if (opt_.maxWeighed != 0 && weighed_ >= opt_.maxWeighed) return false;
+        ++weighed_;
         const Outcome outcome = Check(pb_, codes_.data());
         const bool done = outcome == Outcome::Finished;
         const int h = done ? 0 : outcome == Outcome::EndsShort ? kInf : Estimate(codes_.data(), parentBound, code, s, e);
@@ -620,6 +625,7 @@ class Search {
   SolveResult& Unsolvable(SolveResult& r, bool limited) {
     r.status = limited ? SolveStatus::BeyondLimit : SolveStatus::Unsolvable;
     r.states = keys_.size();
+    r.weighed = weighed_;
     return r;
   }
 
@@ -627,6 +633,7 @@ class Search {
     r.status = SolveStatus::Solved;
     r.moves = nodes_g_[goal];
     r.states = keys_.size();
+    r.weighed = weighed_;
     std::vector<uint32_t> chain;
     for (uint32_t i = goal; i != UINT32_MAX; i = parent_[i]) chain.push_back(i);
     std::reverse(chain.begin(), chain.end());
@@ -656,6 +663,7 @@ class Search {
   std::vector<std::vector<uint32_t>> open_;
   uint32_t bestNode_ = UINT32_MAX;
   int bestG_ = kInf;
+  std::size_t weighed_ = 0;
 };
 
 template <int W>
@@ -692,6 +700,86 @@ int LowerBound(const BoardState& board, const SolveOptions& options) {
   if (Finished(pb, pb.startCodes.data())) return 0;
   if (!pb.boundSound) return 0;
   const int h = Bound(pb)(pb.startCodes.data());
+  return h >= kInf ? -1 : h;
+}
+
+namespace {
+
+// A movable tile's kind as the solver groups them: its openings (two at most, so their order does not
+// matter) and, when stars count, its star. -1 for a tile the cache cannot name.
+int KindKey(const TileP& t, bool starsCount) {
+  if (t.paths.size() > 2) return -1;
+  int mask = 0;
+  for (TilePath p : t.paths) {
+    const int bit = 1 << static_cast<int>(p);
+    if (static_cast<int>(p) < 0 || static_cast<int>(p) > 3 || (mask & bit) != 0) return -1;
+    mask |= bit;
+  }
+  return mask * 2 + (starsCount && t.hasStar ? 1 : 0);
+}
+
+}  // namespace
+
+struct ArrangementBound::Cache {
+  SolveOptions options;
+  BoardState first;
+  Problem pb;
+  bool usable = false;
+  std::array<int, 32> codeOfKey{};  // KindKey -> kind code; 0: not a kind of this board
+  std::vector<uint8_t> codes;
+  std::optional<Bound> bound;
+
+  // The codes of `board` when it is an arrangement of the first board's tiles.
+  bool Encode(const BoardState& board) {
+    if (board.Size() != first.Size()) return false;
+    for (int i = 0; i < pb.cells; ++i) {
+      const Cell c{i % pb.n, i / pb.n};
+      const TileP* t = board.At(c);
+      const int slot = pb.slotOfCell[static_cast<std::size_t>(i)];
+      if (slot < 0) {
+        const TileP* was = first.At(c);
+        if (t == nullptr || !(*t == *was)) return false;
+        continue;
+      }
+      if (t == nullptr) {
+        codes[static_cast<std::size_t>(slot)] = 0;
+        continue;
+      }
+      const int key = t->type == TileType::Normal ? KindKey(*t, options.allStars) : -1;
+      if (key < 0 || codeOfKey[static_cast<std::size_t>(key)] == 0) return false;
+      codes[static_cast<std::size_t>(slot)] = static_cast<uint8_t>(codeOfKey[static_cast<std::size_t>(key)]);
+    }
+    return true;
+  }
+};
+
+ArrangementBound::ArrangementBound(const BoardState& board, const SolveOptions& options)
+    : cache_(std::make_unique<Cache>()) {
+  Cache& c = *cache_;
+  c.options = options;
+  c.first = board;
+  if (!BuildProblem(board, options, c.pb).empty() || !c.pb.boundSound) return;
+  // Name every kind by its key, as BuildProblem numbered them.
+  for (int s = 0; s < c.pb.slots; ++s) {
+    const int cell = c.pb.cellOfSlot[static_cast<std::size_t>(s)];
+    const TileP* t = board.At({cell % c.pb.n, cell / c.pb.n});
+    if (t == nullptr) continue;
+    const int key = KindKey(*t, options.allStars);
+    if (key < 0) return;
+    c.codeOfKey[static_cast<std::size_t>(key)] = c.pb.startCodes[static_cast<std::size_t>(s)];
+  }
+  c.codes.assign(static_cast<std::size_t>(c.pb.slots), 0);
+  c.bound.emplace(c.pb);
+  c.usable = true;
+}
+
+ArrangementBound::~ArrangementBound() = default;
+
+int ArrangementBound::operator()(const BoardState& board) {
+  Cache& c = *cache_;
+  if (!c.usable || !c.Encode(board)) return LowerBound(board, c.options);
+  if (Finished(c.pb, c.codes.data())) return 0;
+  const int h = (*c.bound)(c.codes.data());
   return h >= kInf ? -1 : h;
 }
 
