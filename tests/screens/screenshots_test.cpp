@@ -1,14 +1,32 @@
 // Pictures of the home screen, its settings panel, the world list and the level grid with some progress,
 // saved as docs/screenshots/home.png, settings.png, worlds.png and levels.png.
+#include <cstdint>
+
 #include "puzzle/rules/level.h"
+#include "retention/reward_clock.h"
 #include "support/scene_index.h"
 #include "screens_fixture.h"
 
 namespace screens_test {
 namespace {
 
-// Writes into docs/screenshots, so it runs with the docs label only.
-class MenuScreenshots : public ScreensTest {};
+// Writes into docs/screenshots, so it runs with the docs label only. The clock is fixed: home names today's
+// daily puzzle, and the pictures must not change with the day they are taken.
+class MenuScreenshots : public ScreensTest {
+ protected:
+  static constexpr std::int64_t kNow =
+      retention::kUnixEpochTicks + std::int64_t{1'798'041'600} * retention::kTicksPerSecond;  // a Wednesday
+  void BeforeStart(app::Options& o) override {
+    ScreensTest::BeforeStart(o);
+    retention::RewardClock::Reset();
+    retention::RewardClock::SetNowSource([] { return kNow; });
+    retention::RewardClock::SetOffsetSource([](std::int64_t) { return std::int64_t{0}; });
+  }
+  void TearDown() override {
+    ScreensTest::TearDown();
+    retention::RewardClock::Reset();
+  }
+};
 
 TEST_F(MenuScreenshots, HomeSettingsWorldsAndLevels) {
   // Star: world 1 finished, world 2 at level 24 with a mix of stars; Classic untouched.
