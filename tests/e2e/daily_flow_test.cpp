@@ -4,6 +4,8 @@
 // started with a level code. Under the docs label the same run saves the screens into docs/screenshots.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <functional>
 #include <map>
 
@@ -146,6 +148,11 @@ TEST_F(DailyFlowTest, TodaysPuzzleFromHomeToTheCalendar) {
   EXPECT_EQ(TextAt("Canvas/Game/Header/WorldName"), "Daily");
   EXPECT_EQ(TextAt("Canvas/Game/Header/LevelName"), "4 January");
   EXPECT_FALSE(Active("Canvas/Game/SkipButton")) << "a daily puzzle is not skipped";
+  // The bar closes up over the skip button's place.
+  std::vector<float> xs;
+  for (const char* name : {"UndoButton", "RedoButton", "HintButton", "PauseButton"})
+    xs.push_back(harness_->Find(std::string("Canvas/Game/") + name)->localPosition().x);
+  for (std::size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.5f) << i;
   EXPECT_FALSE(Active("Canvas/Game/Board/DragHand/Hand"));
 
   PlaySolution();

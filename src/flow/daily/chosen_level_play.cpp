@@ -2,6 +2,7 @@
 #include "flow/daily/chosen_level_play.h"
 
 #include <array>
+#include <vector>
 
 #include "flow/buttons/goto_scene.h"
 #include "flow/daily/chosen_level.h"
@@ -15,6 +16,26 @@
 #include "support/timer.h"
 
 namespace daily {
+namespace {
+
+// The bar closes up over the hidden skip button's place: the buttons left share the bar's width evenly.
+void CloseUpBar(const tp::GameObject& skip) {
+  tp::GameObject* bar = skip.parent();
+  if (!bar) return;
+  std::vector<tp::GameObject*> shown;
+  for (const char* name : {"UndoButton", "RedoButton", "HintButton", "PauseButton"})
+    if (tp::GameObject* b = bar->Find(name)) shown.push_back(b);
+  if (shown.size() < 2) return;
+  const float left = shown.front()->localPosition().x, right = shown.back()->localPosition().x;
+  const float step = (right - left) / static_cast<float>(shown.size() - 1);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    tp::Vec3 at = shown[i]->localPosition();
+    at.x = left + step * static_cast<float>(i);
+    shown[i]->SetLocalPosition(at);
+  }
+}
+
+}  // namespace
 
 std::string ChosenLevelPlay::ShortDayName(int dayNumber) {
   static constexpr std::array<const char*, 12> kMonths{"January", "February", "March",     "April",   "May",      "June",
@@ -44,22 +65,18 @@ void ChosenLevelPlay::Start() {
     info.worldName = "Shared";
     info.levelName = choice->code.substr(0, 5);
   }
-  tp::Handle<ChosenLevelPlay> self(this);
-  board->onPathComplete.AddListener([self](int moves, int stars) {
-    if (ChosenLevelPlay* p = self.get()) p->OnPathComplete(moves, stars);
-  });
-  board->onBallArrived.AddListener([self](int) {
-    if (ChosenLevelPlay* p = self.get()) {
-      Timer::Schedule(p, kCardDelay, [self] {
-        if (ChosenLevelPlay* q = self.get()) q->ShowCard();
-      });
-    }
-  });
+  board->onPathComplete.AddListener(tp::WhileAlive(this, &ChosenLevelPlay::OnPathComplete));
+  board->onBallArrived.AddListener(tp::WhileAlive(this, [](ChosenLevelPlay& p, int) {
+    Timer::Schedule(&p, kCardDelay, tp::WhileAlive(&p, &ChosenLevelPlay::ShowCard));
+  }));
   board->onCue.AddListener(&MainController::PlayCue);
   board->onHintVideoRequest.AddListener(&MainController::AskHintVideo);
   board->LoadLevel(choice->level, info);
 
-  if (tp::GameObject* skip = skipButton.get()) skip->SetActive(false);
+  if (tp::GameObject* skip = skipButton.get()) {
+    skip->SetActive(false);
+    CloseUpBar(*skip);
+  }
   if (tp::GameObject* back = backKey.get())
     if (GotoScene* jump = back->GetComponent<GotoScene>()) jump->sceneIndex = screens::kDaily;
   tp::Log::Info("---- Daily: playing " + (choice->kind == Choice::Kind::Daily ? rules::FormatDate(choice->date) : choice->code));

@@ -39,10 +39,7 @@ void DailyEntry::Start() {
   }
   if (tp::Text* t = detail.get()) t->SetText(DetailText());
   if (PuzzleOfTheDay::Ready(Today::Date())) return;
-  tp::Handle<DailyEntry> self(this);
-  Timer::Schedule(this, kMakeDelay, [self] {
-    if (DailyEntry* e = self.get()) e->MakeToday();
-  });
+  Timer::Schedule(this, kMakeDelay, tp::WhileAlive(this, &DailyEntry::MakeToday));
 }
 
 void DailyEntry::MakeToday() { PuzzleOfTheDay::LevelFor(Today::Date()); }
