@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 
 #include "app/application.h"
 #include "app/harness.h"
+#include "platform/engine/time.h"
+#include "puzzle/board.h"
+#include "puzzle/rules/solver.h"
+#include "puzzle/tile.h"
 
 namespace test_common {
 
@@ -44,6 +49,33 @@ class AppTest : public ::testing::Test {
 
   // Runs just before the game starts: the place for other options and for state the game reads as it starts.
   virtual void BeforeStart(app::Options& /*options*/) {}
+
+  // Steps the game until `ready` holds, for at most `seconds` of game time.
+  bool WaitFor(const std::function<bool()>& ready, double seconds) {
+    const double end = tp::Time::unscaledTime() + seconds;
+    while (!ready()) {
+      if (tp::Time::unscaledTime() >= end) return false;
+      game_->Step();
+    }
+    return true;
+  }
+
+  // Drags the solver's moves for the board on screen, as a player's finger would, each slide to its end.
+  void DragSolution() {
+    Board* board = Board::instance.get();
+    ASSERT_NE(board, nullptr);
+    const rules::SolveResult plan = rules::Solve(board->CurrentState());
+    ASSERT_TRUE(plan.solved()) << rules::ToString(plan.status);
+    for (const rules::Move& move : plan.moveList) {
+      Tile* tile = board->GetTile(move.from.ToVec3());
+      ASSERT_NE(tile, nullptr);
+      const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
+      harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
+                     frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
+      ASSERT_TRUE(WaitFor([] { return !Board::instance->slideInProgress(); }, 1));
+      ASSERT_NE(Board::instance->GetTile(move.to.ToVec3()), nullptr) << "the drag moved its tile";
+    }
+  }
 
   std::filesystem::path dir_;
   std::unique_ptr<app::App> game_;

@@ -25,14 +25,6 @@ class WinEndToEndTest : public test_common::AppTest {
   WinEndToEndTest() : AppTest("dialogs-e2e") {}
 
   // Runs frames until `ready`; false after `seconds` of game time.
-  bool WaitFor(const std::function<bool()>& ready, double seconds) {
-    const double end = tp::Time::unscaledTime() + seconds;
-    while (!ready()) {
-      if (tp::Time::unscaledTime() >= end) return false;
-      game_->Step();
-    }
-    return true;
-  }
   // A new game screen (not `previous`) has loaded `level` and faded in.
   bool LevelReady(int level, const tp::Handle<Board>& previous = {}) {
     return WaitFor(
@@ -41,22 +33,6 @@ class WinEndToEndTest : public test_common::AppTest {
                  Board::instance.get() != previous.get() && Board::instance->loaded() && Prefs::currentLevel() == level;
         },
         5);
-  }
-  // Drags the tiles of the solver's plan for the current board; false when a drag did not move its tile.
-  bool PlaySolution() {
-    Board* board = Board::instance.get();
-    const rules::SolveResult plan = rules::Solve(board->CurrentState());
-    if (!plan.solved()) return false;
-    for (const rules::Move& move : plan.moveList) {
-      Tile* tile = board->GetTile(move.from.ToVec3());
-      if (!tile) return false;
-      const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
-      harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
-                     frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
-      if (!WaitFor([] { return !Board::instance->slideInProgress(); }, 1)) return false;
-      if (!Board::instance->GetTile(move.to.ToVec3())) return false;
-    }
-    return true;
   }
   bool Showing(DialogType type) { return DialogController::instance && DialogController::instance->IsDialogShowing(type); }
   std::string Shot(const char* name) {
@@ -78,17 +54,7 @@ void WinEndToEndTest::PlayWinPauseBackAndSkip() {
 
   Board* board = Board::instance.get();
   const tp::Handle<Board> firstBoard(board);
-  const rules::SolveResult plan = rules::Solve(board->CurrentState());
-  ASSERT_TRUE(plan.solved()) << rules::ToString(plan.status);
-  for (const rules::Move& move : plan.moveList) {
-    Tile* tile = board->GetTile(move.from.ToVec3());
-    ASSERT_NE(tile, nullptr);
-    const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
-    harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
-                   frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
-    ASSERT_TRUE(WaitFor([] { return !Board::instance->slideInProgress(); }, 1));
-    ASSERT_NE(Board::instance->GetTile(move.to.ToVec3()), nullptr) << "the drag moved its tile";
-  }
+  DragSolution();
   ASSERT_TRUE(WaitFor([&] { return Showing(DialogType::Win); }, 30)) << "no win dialog";
   harness_->Wait(1.6);  // the stars have all landed
   // A new player's first win: no full-screen ad cuts the stars short (the first comes after a few levels).
@@ -143,7 +109,8 @@ TEST_F(WinEndToEndTest, PauseRightAfterTheWinningMoveHoldsTheBallUntilResume) {
   ASSERT_TRUE(CUtils::LoadScene(screens::kGame, true));
   ASSERT_TRUE(LevelReady(0));
   harness_->Wait(0.5);
-  ASSERT_TRUE(PlaySolution());
+  DragSolution();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(MainController::instance->isComplete);
   EXPECT_EQ(harness_->Tap("Canvas/Game/PauseButton"), "");
   harness_->Wait(0.1);

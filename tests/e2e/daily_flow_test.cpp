@@ -50,14 +50,6 @@ class DailyFlowTest : public test_common::AppTest {
     daily::ChosenLevel::Clear();
   }
 
-  bool WaitFor(const std::function<bool()>& ready, double seconds) {
-    const double end = tp::Time::unscaledTime() + seconds;
-    while (!ready()) {
-      if (tp::Time::unscaledTime() >= end) return false;
-      game_->Step();
-    }
-    return true;
-  }
   int Scene() { return game_->engine().scenes().activeSceneIndex(); }
   bool OnScene(int scene) {
     return WaitFor([&] { return Scene() == scene && (scene != screens::kGame || (Board::instance && Board::instance->loaded())); }, 6);
@@ -77,22 +69,6 @@ class DailyFlowTest : public test_common::AppTest {
     harness_->Wait(tp::services::AdOverlay::kCloseDelay);
     harness_->Tap("AdOverlay/FullScreen/Card/CloseButton");
     harness_->Wait(0.2);
-  }
-  // Drags the solver's moves for the board on screen.
-  void PlaySolution() {
-    Board* board = Board::instance.get();
-    ASSERT_NE(board, nullptr);
-    const rules::SolveResult plan = rules::Solve(board->CurrentState());
-    ASSERT_TRUE(plan.solved()) << rules::ToString(plan.status);
-    for (const rules::Move& move : plan.moveList) {
-      Tile* tile = board->GetTile(move.from.ToVec3());
-      ASSERT_NE(tile, nullptr);
-      const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
-      harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
-                     frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
-      ASSERT_TRUE(WaitFor([] { return !Board::instance->slideInProgress(); }, 1));
-      ASSERT_NE(Board::instance->GetTile(move.to.ToVec3()), nullptr) << "the drag moved its tile";
-    }
   }
   // The worlds' progress: every unlock, best, star and continue entry.
   std::map<std::string, std::string> Progress() {
@@ -155,7 +131,7 @@ TEST_F(DailyFlowTest, TodaysPuzzleFromHomeToTheCalendar) {
   for (std::size_t i = 2; i < xs.size(); ++i) EXPECT_NEAR(xs[i] - xs[i - 1], xs[1] - xs[0], 0.5f) << i;
   EXPECT_FALSE(Active("Canvas/Game/Board/DragHand/Hand"));
 
-  PlaySolution();
+  DragSolution();
   ASSERT_TRUE(WaitFor([&] { return Active("Canvas/FinishCard"); }, 30)) << "no finish card";
   harness_->Wait(1.6);
   CloseAnyAd();
@@ -222,7 +198,7 @@ TEST_F(DailyFlowTest, PlayACode) {
   const auto load = rules::LoadLevelFile(rules::LevelFilePath(TILEPATH_ASSETS_DIR "/levels", LevelMode::Classic, 1, 4));
   EXPECT_EQ(Board::instance->targetMove(), load.level->targetMove);
   const auto progress = Progress();
-  PlaySolution();
+  DragSolution();
   ASSERT_TRUE(WaitFor([&] { return Active("Canvas/FinishCard"); }, 30));
   harness_->Wait(1.0);  // the card has come to rest
   CloseAnyAd();
@@ -302,7 +278,7 @@ TEST_F(DailyScreenshots, PageFinishAndCode) {
   ASSERT_TRUE(OnScene(screens::kGame));
   harness_->Wait(0.6);
   CloseAnyAd();
-  PlaySolution();
+  DragSolution();
   ASSERT_TRUE(WaitFor([&] { return Active("Canvas/FinishCard"); }, 30));
   harness_->Wait(1.8);
   CloseAnyAd();

@@ -20,15 +20,11 @@ using Random = SeededRandom;
 
 constexpr TilePath kDirs[4] = {TilePath::Up, TilePath::Down, TilePath::Left, TilePath::Right};
 
-// The six two-opening pieces the tile art covers.
-const std::array<std::vector<TilePath>, 6> kPieces = {{
-    {TilePath::Up, TilePath::Down},
-    {TilePath::Left, TilePath::Right},
-    {TilePath::Up, TilePath::Right},
-    {TilePath::Up, TilePath::Left},
-    {TilePath::Down, TilePath::Right},
-    {TilePath::Down, TilePath::Left},
-}};
+std::vector<TilePath> PieceAt(int i) {
+  const auto& p = kTwoOpeningPieces[static_cast<std::size_t>(i)];
+  return {p[0], p[1]};
+}
+
 
 // The solver proves each step of the climb. A position it cannot settle within twice the level's proof
 // budget (and never past this many arrangements) would be too slow to check in the shipped set, so it
@@ -139,13 +135,13 @@ std::optional<BoardState> SolvedBoard(const BoardPlan& plan, Random& rng) {
   for (int k = 0; k < plan.fixedOff; ++k, ++next) {
     TileP t;
     t.type = TileType::Fixed;
-    if (rng.Below(3) >= plan.blanksInThree) t.paths = kPieces[static_cast<std::size_t>(rng.Below(6))];  // else a blank
+    if (rng.Below(3) >= plan.blanksInThree) t.paths = PieceAt(rng.Below(6));  // else a blank
     board.Place(free[next], t);
   }
   for (; next < free.size(); ++next) {
     TileP t;
     t.type = TileType::Normal;
-    t.paths = kPieces[static_cast<std::size_t>(rng.Below(6))];
+    t.paths = PieceAt(rng.Below(6));
     board.Place(free[next], t);
   }
   return board;

@@ -1,6 +1,7 @@
 // The level record, its tile descriptions and the small helpers every puzzle piece shares.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,17 @@ enum class TileType { Start = 0, Goal = 1, Fixed = 2, Normal = 3, None = 4 };
 
 // The side of a tile an opening faces. Values outside the four names point Right (GetPathVector).
 enum class TilePath { Up = 0, Down = 1, Left = 2, Right = 3 };
+
+// The six two-opening pieces the tile art draws: the generator draws from them, and level codes count them in
+// this order (the order never changes).
+inline constexpr std::array<std::array<TilePath, 2>, 6> kTwoOpeningPieces{{
+    {TilePath::Up, TilePath::Down},
+    {TilePath::Left, TilePath::Right},
+    {TilePath::Up, TilePath::Right},
+    {TilePath::Up, TilePath::Left},
+    {TilePath::Down, TilePath::Right},
+    {TilePath::Down, TilePath::Left},
+}};
 
 // One cell's tile description. Start and Goal have one opening, path pieces two (level files with more are
 // refused); a Fixed block may have none.

@@ -22,15 +22,6 @@ constexpr int kCheckChars = 4;
 constexpr int kMinSize = 2, kMaxSize = 10;
 constexpr int kMaxStars = 3;
 
-// The two-opening pieces the art draws, in the order their symbols count them.
-constexpr std::array<std::array<TilePath, 2>, 6> kPieces{{
-    {TilePath::Up, TilePath::Down},
-    {TilePath::Left, TilePath::Right},
-    {TilePath::Up, TilePath::Right},
-    {TilePath::Up, TilePath::Left},
-    {TilePath::Down, TilePath::Right},
-    {TilePath::Down, TilePath::Left},
-}};
 // A cell other than the Start and the Goal: empty, a Normal piece, a Fixed blank or a Fixed piece.
 constexpr uint32_t kEmpty = 0, kFirstNormal = 1, kFixedBlank = 7, kFirstFixed = 8, kCellSymbols = 14;
 
@@ -81,8 +72,8 @@ std::string CheckOf(std::string_view body) {
 
 std::optional<uint32_t> PieceIndex(const std::vector<TilePath>& paths) {
   if (paths.size() != 2) return std::nullopt;
-  for (std::size_t i = 0; i < kPieces.size(); ++i) {
-    const auto& p = kPieces[i];
+  for (std::size_t i = 0; i < kTwoOpeningPieces.size(); ++i) {
+    const auto& p = kTwoOpeningPieces[i];
     if ((paths[0] == p[0] && paths[1] == p[1]) || (paths[0] == p[1] && paths[1] == p[0])) return static_cast<uint32_t>(i);
   }
   return std::nullopt;
@@ -276,12 +267,12 @@ LevelCodeRead DecodeLevel(std::string_view text) {
     const uint32_t symbol = next(kCellSymbols);
     TileP& t = level.maps[i];
     if (symbol >= kFirstNormal && symbol < kFixedBlank) {
-      const auto& p = kPieces[symbol - kFirstNormal];
+      const auto& p = kTwoOpeningPieces[symbol - kFirstNormal];
       t = {TileType::Normal, {p[0], p[1]}, false};
     } else if (symbol == kFixedBlank) {
       t = {TileType::Fixed, {}, false};
     } else if (symbol >= kFirstFixed) {
-      const auto& p = kPieces[symbol - kFirstFixed];
+      const auto& p = kTwoOpeningPieces[symbol - kFirstFixed];
       t = {TileType::Fixed, {p[0], p[1]}, false};
     }
   }
