@@ -1,5 +1,4 @@
 // The page's entry point: loads the saved settings folder, starts the game and runs one frame per browser frame.
-#include <SDL.h>
 #include <emscripten.h>
 
 #include <cstdio>
@@ -7,23 +6,33 @@
 #include <string>
 
 #include "app/application.h"
+#include "platform/engine/input.h"
 #include "platform/store/player_prefs.h"
 #include "platform/store/settings_store.h"
+#include "retention/exit_popup.h"
 #include "web_probe.h"
 
 namespace {
 
-constexpr const char* kDataDir = "/data";  // IDBFS: kept in the browser's IndexedDB between visits
 constexpr const char* kAssetsDir = "/assets";
 
 std::unique_ptr<app::App> game;
+bool backKeyPending = false;  // the browser's Back, fed to the game and not yet answered by a frame
 
-// The page's side (web/src/persist.js and the shell).
-EM_JS(void, MountDataFolder, (const char* dir), { Module.tilepathMount(UTF8ToString(dir)); });
+// The page's side (web/src/persist.js, web/src/back_button.js and the shell).
+EM_JS(void, MountDataFolder, (), { Module.tilepathMount(); });
 EM_JS(void, PushDataFolder, (bool force), { Module.tilepathSync(force); });
-EM_JS(void, TellStarted, (), { Module.tilepathStarted(); });
+EM_JS(void, TellStarted, (), {
+  Module.tilepathRunning = true;
+  Module.tilepathStarted();
+});
 EM_JS(void, TellFailed, (const char* why), { Module.tilepathFailed(UTF8ToString(why)); });
-EM_JS(void, TellStopped, (), { Module.tilepathStopped(); });
+EM_JS(void, TellStopped, (), {
+  Module.tilepathRunning = false;
+  Module.tilepathStopped();
+  Module.tilepathLeave();
+});
+EM_JS(void, TellBackState, (bool exitShows, bool keyPending), { Module.tilepathBackFrame(exitShows, keyPending); });
 // "?editor" in the page's address opens the level editor, as --editor does on the desktop.
 EM_JS(bool, PageAsksForEditor, (), { return new URLSearchParams(location.search).has('editor'); });
 
@@ -32,11 +41,18 @@ void SyncIfChanged() {
   PushDataFolder(false);
 }
 
+bool ExitPopUpShows() {
+  const ExitPopUp* exit = ExitPopUp::instance.get();
+  return exit && exit->isNativeExtiOpened;
+}
+
 void Frame() {
   const double started = emscripten_get_now();
   game->RunFrame();
   RecordFrameMs(emscripten_get_now() - started);
   SyncIfChanged();
+  if (backKeyPending && !tp::Input::Pending()) backKeyPending = false;
+  TellBackState(ExitPopUpShows(), backKeyPending);
   if (game->quitRequested()) {
     emscripten_cancel_main_loop();
     SetProbedApp(nullptr);
@@ -50,10 +66,10 @@ void Frame() {
 
 extern "C" {
 
-// Called by the page once the saved folder is back in memory.
-EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height) {
+// Called by the page once the saved folder `dataDir` is back in memory.
+EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height, const char* dataDir) {
   app::Options options;
-  options.dataDir = kDataDir;
+  options.dataDir = dataDir;
   options.assetsDir = kAssetsDir;
   options.editor = PageAsksForEditor();
   if (width > 0 && height > 0) {
@@ -79,16 +95,21 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_page_hidden() {
   PushDataFolder(true);
 }
 
-// The browser's back gesture: the same key the game reads for the back key and Escape.
+// The browser's Back: while the exit pop-up shows it leaves, as the pop-up's yes does; otherwise it is the same
+// key the game reads for the back key and Escape.
 EMSCRIPTEN_KEEPALIVE void tilepath_web_back() {
-  for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-    SDL_Event event{};
-    event.type = type;
-    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-    event.key.keysym.sym = SDLK_ESCAPE;
-    SDL_PushEvent(&event);
+  if (!game) return;
+  if (ExitPopUpShows()) {
+    ExitPopUp::instance->YesClick();
+    return;
   }
+  for (auto type : {tp::InputEvent::Type::KeyDown, tp::InputEvent::Type::KeyUp}) {
+    tp::InputEvent event;
+    event.type = type;
+    event.key = tp::Key::Back;
+    tp::Input::Feed(event);
+  }
+  backKeyPending = true;
 }
 
 // A push to IndexedDB failed: told like a failed save on the desktop; the data is still in memory.
@@ -97,6 +118,6 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_sync_failed() { tp::SaveTrouble::Raise();
 }  // extern "C"
 
 int main() {
-  MountDataFolder(kDataDir);
+  MountDataFolder();
   return 0;  // the runtime stays up; the page calls tilepath_web_start when the folder is loaded
 }

@@ -12,10 +12,13 @@ export const kSceneTimeoutMs = 20000;
 export const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 
-// A static server for the build folder on a free port of 127.0.0.1.
-export function serve(folder) {
+// A static server for the build folder on a free port of 127.0.0.1, at the root and under each of `subPaths`
+// ("/copy/"), as a host that serves the game at more than one path.
+export function serve(folder, subPaths = []) {
   const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    const under = subPaths.find((p) => name.startsWith(p));
+    if (under) name = name.slice(under.length - 1);
     const file = path.join(folder, name === '/' ? 'index.html' : name);
     if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end();
@@ -263,6 +266,20 @@ export async function openLevelGrid(page) {
   await tapObject(page, 'Canvas/Worlds/World_0');
   await waitScene(page, 3);
 }
+
+// A new tab that starts at `url`, with no page before it in its history (as one opened from a home screen).
+export async function openTab(browser, url) {
+  const session = await browser.target().createCDPSession();
+  const { targetId } = await session.send('Target.createTarget', { url });
+  await session.detach();
+  const target = await browser.waitForTarget((t) => t._targetId === targetId);
+  const page = await target.page();
+  await page.waitForFunction(() => document.readyState === 'complete');
+  return page;
+}
+
+// The browser's Back, as a phone's back gesture gives it.
+export const back = (page) => run(page, () => { history.back(); });
 
 // Debian's chromium, headless, in a fresh profile; the page's viewport is a phone's portrait screen with touch.
 export async function launch() {

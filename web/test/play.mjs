@@ -4,8 +4,8 @@
 // Usage: node web/test/play.mjs [build-web folder] [screenshot folder]
 import fs from 'node:fs';
 import path from 'node:path';
-import { audioContext, closeAdIfShown, fail, frames, kSceneTimeoutMs, launch, loadToHome, mouseDrag,
-         openLevelGrid, probe, run, serve, solveBoard, tapNamed, tapObject, touchDrag, until, waitProbe,
+import { audioContext, back, closeAdIfShown, fail, frames, kSceneTimeoutMs, launch, loadToHome, mouseDrag,
+         openLevelGrid, openTab, probe, run, serve, solveBoard, tapNamed, tapObject, touchDrag, until, waitProbe,
          waitScene } from './page.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build-web');
@@ -14,6 +14,12 @@ const kEditorScene = 5;
 
 async function shot(page, name) {
   await page.screenshot({ path: path.join(shots, `web-${name}.png`) });
+}
+
+// Loads the page until the game runs (its first frame), without going on to the home screen.
+async function startGame(page, url) {
+  await page.goto(url, { waitUntil: 'load' });
+  await until(page, () => window.tilepathFirstFrameMs !== undefined, 'the first frame');
 }
 
 async function loadEditor(page, url) {
@@ -42,19 +48,35 @@ async function checkSoundStartsWithTheFirstTouch(page, before) {
 async function main() {
   if (!fs.existsSync(path.join(root, 'tilepath.wasm'))) fail(`no web build in ${root} (run scripts/web.sh)`);
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(root);
+  const server = await serve(root, ['/copy/', '/old/']);
   const url = `http://127.0.0.1:${server.address().port}/`;
   const chrome = await launch();
   try {
-    const page = await chrome.browser.newPage();
     const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
+    const watch = (page) => {
+      page.on('pageerror', (e) => errors.push(String(e)));
+      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
+      return page;
+    };
+    const page = watch(await chrome.browser.newPage());
+    // What the loading line says while the game downloads.
+    await page.evaluateOnNewDocument(() => {
+      window.tilepathStatusSeen = [];
+      document.addEventListener('DOMContentLoaded', () => {
+        const line = document.getElementById('status');
+        const note = () => window.tilepathStatusSeen.push(line.textContent);
+        note();
+        new MutationObserver(note).observe(line, { childList: true, characterData: true, subtree: true });
+      });
+    });
 
     const first = await loadToHome(page, url);
     console.log(`web: first frame ${first.firstFrameMs} ms after navigation (wasm loaded at ${first.wasmMs} ms,` +
                 ` data at ${first.dataMs} ms); home screen ready to touch after ${first.homeMs} ms`);
+    const said = await run(page, () => window.tilepathStatusSeen);
+    if (!said.some((t) => /^Loading [1-9][0-9]*%$/.test(t)) || said.some((t) => !/^Loading [0-9]+%$/.test(t)))
+      fail(`the loading line did not count up in percent: ${JSON.stringify(said)}`);
     const sound = await checkSoundStartsWithTheFirstTouch(page, first.audioBeforeTouch);
     console.log(`web: sound held back before the first touch (${sound.before.state}), running after it` +
                 ` (${sound.mixer.playing} channel(s) playing)`);
@@ -83,15 +105,16 @@ async function main() {
     await shot(page, 'levels-after-reload');
     console.log('web: progress survived the reload');
 
-    // Escape is the back key: the level grid goes back to the world list.
+    // Escape is the back key: the level grid goes back to the world list; so does the browser's Back, to home.
     await page.keyboard.press('Escape');
     await waitProbe(page, 'scene', (s) => s === 2, 'Escape did not go back');
-    console.log('web: Escape went back from the level grid');
     await frames(page, 45);  // the world list's fade-in
+    await back(page);
+    await waitScene(page, 1);
+    console.log('web: Escape went back from the level grid, the browser\'s Back from the world list');
 
     // Level 2 by mouse, then home from the win dialog.
-    await tapObject(page, 'Canvas/Worlds/World_0');
-    await waitScene(page, 3);
+    await openLevelGrid(page);
     await tapObject(page, 'Canvas/Levels/Scroll/Viewport/Content/Level_1');
     await waitScene(page, 4);
     const mouseMoves = await solveBoard(page, mouseDrag);
@@ -104,45 +127,88 @@ async function main() {
     await tapNamed(page, 'HomeButton');
     await waitScene(page, 1);
 
-    // The back key at home asks before leaving; quitting stops the game with everything saved, and the page
-    // offers to play again.
-    await page.keyboard.press('Escape');
-    await waitProbe(page, 'named:YesBtn', (a) => a !== null, 'the back key at home did not ask before leaving');
-    await frames(page, 40);  // the card has flown in
-    await shot(page, 'exit');
-    await tapNamed(page, 'YesBtn');
-    await page.waitForSelector('#play-again', { timeout: kSceneTimeoutMs });
-    await shot(page, 'quit');
-    await until(page, () => Module.tilepathSettled(), 'the settings to reach IndexedDB');
-    if ((await probe(page, 'scene')) !== null) fail('the game still runs after quitting');
+    await page.close();
+
+    // The browser's Back at home asks before leaving, as a phone's does (and asks again after Stay); Back again
+    // leaves the page (for the one before it, here the new tab's blank page), saved.
+    const leaving = watch(await chrome.browser.newPage());
+    await loadToHome(leaving, url);
+    await back(leaving);
+    await waitProbe(leaving, 'named:NoBtn', (a) => a !== null, 'Back at home did not ask before leaving');
+    await tapNamed(leaving, 'NoBtn');
+    await waitProbe(leaving, 'named:NoBtn', (a) => a === null, 'Stay did not close the exit pop-up');
+    await frames(leaving, 5);
+    await back(leaving);
+    await waitProbe(leaving, 'named:YesBtn', (a) => a !== null, 'Back after Stay did not ask before leaving');
+    await frames(leaving, 40);  // the card has flown in
+    await shot(leaving, 'exit');
+    await Promise.all([leaving.waitForNavigation({ waitUntil: 'load' }), back(leaving)]);
+    if (leaving.url() !== 'about:blank') fail(`Back on the exit pop-up did not leave the page (at ${leaving.url()})`);
+    await loadToHome(leaving, url);
+    const keptAfterBack = await probe(leaving, 'unlocked:Classic');
+    if (keptAfterBack !== afterMouse) fail(`after leaving by Back the progress reads ${keptAfterBack}, not ${afterMouse}`);
+    console.log('web: Back at home opened the exit pop-up, Back again left the page with the progress saved');
+    await leaving.close();
+
+    // In a tab the game opened in, with no page before it: Escape asks, its yes stops the game with everything
+    // saved, and the page offers to play again.
+    const tab = watch(await openTab(chrome.browser, url));
+    await loadToHome(tab, url, { navigated: true });
+    await tab.keyboard.press('Escape');
+    await waitProbe(tab, 'named:YesBtn', (a) => a !== null, 'the back key at home did not ask before leaving');
+    await tapNamed(tab, 'YesBtn');
+    await tab.waitForSelector('#play-again', { timeout: kSceneTimeoutMs });
+    await shot(tab, 'quit');
+    await until(tab, () => Module.tilepathSettled(), 'the settings to reach IndexedDB');
+    if ((await probe(tab, 'scene')) !== null) fail('the game still runs after quitting');
     console.log('web: quit from the exit page stopped the game and offered to play again');
-    await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), page.click('#play-again')]);
-    await loadToHome(page, url, { navigated: true });
-    const kept = await probe(page, 'unlocked:Classic');
+    await Promise.all([tab.waitForNavigation({ waitUntil: 'load' }), tab.click('#play-again')]);
+    await loadToHome(tab, url, { navigated: true });
+    const kept = await probe(tab, 'unlocked:Classic');
     if (kept !== afterMouse) fail(`after quitting and playing again the progress reads ${kept}, not ${afterMouse}`);
     console.log('web: playing again after quitting found the progress');
 
     // A push to the browser's storage that fails is told as a failed save is on the desktop.
-    await run(page, () => {
+    await run(tab, () => {
       Module.tilepathRealSyncfs = Module.FS.syncfs;
       Module.FS.syncfs = (populate, done) => done(new Error('quota exceeded (test)'));
       Module.tilepathSync(true);
     });
-    const told = await waitProbe(page, 'toast', (t) => typeof t === 'string', 'a failed push was not told');
-    await run(page, () => { Module.FS.syncfs = Module.tilepathRealSyncfs; });
+    const told = await waitProbe(tab, 'toast', (t) => typeof t === 'string', 'a failed push was not told');
+    await run(tab, () => { Module.FS.syncfs = Module.tilepathRealSyncfs; });
     console.log(`web: a failed push to IndexedDB told the player "${told}"`);
 
+    // The save belongs to this game at this path: a copy under another path starts afresh, and one that finds
+    // only an earlier version's save (the origin-wide "/data") takes it over.
+    const names = await run(tab, async () => (await indexedDB.databases()).map((d) => d.name));
+    if (!names.includes('/tilepath') || names.includes('/data'))
+      fail(`the save is not in its own database: ${JSON.stringify(names)}`);
+    await startGame(tab, url + 'copy/');
+    const copy = await probe(tab, 'unlocked:Classic');
+    await startGame(tab, url);
+    await run(tab, () => new Promise((resolve, reject) => {
+      const FS = Module.FS;
+      FS.mkdir('/data');
+      FS.mount(FS.filesystems.IDBFS, {}, '/data');
+      FS.writeFile('/data/settings.db', FS.readFile(Module.tilepathDataDir + '/settings.db'));
+      FS.syncfs(false, (err) => (err ? reject(err) : resolve()));
+    }));
+    await startGame(tab, url + 'old/');
+    const old = await probe(tab, 'unlocked:Classic');
+    if (copy !== 0 || old !== afterMouse) fail(`a fresh copy reads ${copy} (not 0), an old save ${old} (not ${afterMouse})`);
+    console.log('web: the save is kept per path; an earlier version\'s save is taken over');
+
     // "?editor" opens the level editor; its number fields take typed digits and load a shipped level.
-    await loadEditor(page, url + '?editor');
+    await loadEditor(tab, url + '?editor');
     for (const [field, digits] of [['WorldInput', '1'], ['LevelInput', '1']]) {
-      await tapNamed(page, field);
-      await page.keyboard.type(digits);
-      await frames(page, 2);
+      await tapNamed(tab, field);
+      await tab.keyboard.type(digits);
+      await frames(tab, 2);
     }
-    await tapNamed(page, 'LoadButton');
-    await waitProbe(page, 'named:Back_0_0', (a) => a !== null, 'the editor did not load Classic world 1 level 1');
-    await frames(page, 10);
-    await shot(page, 'editor');
+    await tapNamed(tab, 'LoadButton');
+    await waitProbe(tab, 'named:Back_0_0', (a) => a !== null, 'the editor did not load Classic world 1 level 1');
+    await frames(tab, 10);
+    await shot(tab, 'editor');
     console.log('web: the editor opened from ?editor and loaded a level from typed numbers');
 
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
