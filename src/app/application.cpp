@@ -159,8 +159,15 @@ App::~App() {
 }
 
 void App::OnBackground(bool inBackground) {
+  // Out of sight, the game is paused: no sound (it resumes where it was), everything saved.
+  if (inBackground) tp::Audio::PauseAll();
+  else tp::Audio::ResumeAll();
   engine_->BroadcastApplicationPause(inBackground);
   tp::PlayerPrefs::Save();  // a phone may end a backgrounded app without telling it
+}
+
+void App::ReadWindowEvents() {
+  if (window_ && !window_->PollEvents()) quit_ = true;
 }
 
 void App::Step() {

@@ -38,6 +38,9 @@ class App {
   // Windowed, for a caller that paces the frames itself (a browser's animation frame): window events, the fixed
   // steps real time asks for, at most one draw; never waits.
   void RunFrame();
+  // Windowed: handles the window's pending events now, between frames (a page being hidden gets no more
+  // frames, and its going out of sight must still pause and save the game).
+  void ReadWindowEvents();
   // Headless without a script: runs frames until a quit is asked for or `exitOnScene` shows.
   int RunHeadless();
 

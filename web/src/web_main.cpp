@@ -22,8 +22,18 @@ bool backKeyPending = false;  // the browser's Back, fed to the game and not yet
 // The page's side (web/src/persist.js, web/src/back_button.js and the shell).
 EM_JS(void, MountDataFolder, (), { Module.tilepathMount(); });
 EM_JS(void, PushDataFolder, (bool force), { Module.tilepathSync(force); });
+// Hidden or left, the page gets no more frames: the game reads its window's events at once (it pauses and
+// saves as any window out of sight does) and the save goes to the browser's storage. Listened to only now, after
+// SDL's own listener made with the window, so the hiding is in SDL's queue by then.
 EM_JS(void, TellStarted, (), {
   Module.tilepathRunning = true;
+  var hidden = function () {
+    if (Module.tilepathRunning) Module.ccall('tilepath_web_page_hidden', null, [], []);
+  };
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) hidden();
+  });
+  window.addEventListener('pagehide', hidden);
   Module.tilepathStarted();
 });
 EM_JS(void, TellFailed, (const char* why), { Module.tilepathFailed(UTF8ToString(why)); });
@@ -88,9 +98,11 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height, const char* 
   emscripten_set_main_loop(Frame, 0, 0);  // the browser's animation frame paces the loop
 }
 
-// The page is being hidden or left: everything written, then pushed to IndexedDB at once.
+// The page is being hidden or left: the game goes to the background as a hidden window does (which writes
+// everything), then the folder is pushed to IndexedDB at once.
 EMSCRIPTEN_KEEPALIVE void tilepath_web_page_hidden() {
   if (!game) return;
+  game->ReadWindowEvents();
   tp::PlayerPrefs::Save();
   PushDataFolder(true);
 }

@@ -91,7 +91,10 @@ nlohmann::json Answer(const std::string& query) {
     auto* text = toast->messageTransform->GetComponent<tp::Text>();
     return text ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
   }
-  if (query == "audio") return {{"open", tp::Audio::DeviceOpen()}, {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0}};
+  if (query == "audio")
+    return {{"open", tp::Audio::DeviceOpen()},
+            {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0},
+            {"paused", tp::Audio::Paused()}};
   if (query == "frames") return std::exchange(frameMs, {});
   if (query == "bench:ball") {
     app::PrepareBallRunLevel();  // the frame-cost benchmark's level, the one Play opens

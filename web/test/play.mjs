@@ -45,6 +45,31 @@ async function checkSoundStartsWithTheFirstTouch(page, before) {
   return { before, after, mixer };
 }
 
+// Hidden behind another tab, the game pauses: the mixer and the page's audio clock stop and the save is pushed;
+// shown again, the sound goes on. The hidden page gets no frames, so nothing here waits for one there.
+async function checkHiddenPagePauses(browser, page) {
+  const pushedBefore = await run(page, () => Module.tilepathLastSync ?? 0);
+  const other = await browser.newPage();
+  const hidden = await run(page, () => document.visibilityState);
+  const clock = await audioContext(page);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  const later = await audioContext(page);
+  const mixer = await probe(page, 'audio');
+  const pushed = await run(page, () => Module.tilepathLastSync ?? 0);
+  if (hidden !== 'hidden' || !mixer.paused || later.state !== 'suspended' || later.time !== clock.time || !(pushed > pushedBefore))
+    fail(`a hidden page did not pause: ${JSON.stringify({ hidden, mixer, clock, later, pushed, pushedBefore })}`);
+  await other.close();
+  await page.bringToFront();
+  const end = Date.now() + kSceneTimeoutMs;
+  let back = null;
+  while (Date.now() < end) {
+    back = { mixer: await probe(page, 'audio'), clock: await audioContext(page) };
+    if (!back.mixer.paused && back.clock.state === 'running' && back.clock.time > later.time) break;
+    await frames(page, 5);
+  }
+  if (back.mixer.paused || back.clock.state !== 'running') fail(`shown again, the sound did not go on: ${JSON.stringify(back)}`);
+}
+
 async function main() {
   if (!fs.existsSync(path.join(root, 'tilepath.wasm'))) fail(`no web build in ${root} (run scripts/web.sh)`);
   fs.mkdirSync(shots, { recursive: true });
@@ -81,6 +106,8 @@ async function main() {
     console.log(`web: sound held back before the first touch (${sound.before.state}), running after it` +
                 ` (${sound.mixer.playing} channel(s) playing)`);
     await shot(page, 'home');
+    await checkHiddenPagePauses(chrome.browser, page);
+    console.log('web: a hidden page paused the sound and pushed the save; shown again, the sound went on');
 
     // Level 1 by touch.
     const before = await probe(page, 'unlocked:Classic');
