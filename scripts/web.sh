@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tilepath for the browser: installs the toolchain, builds the libraries once, builds the game, serves it.
 #   scripts/web.sh           install what is missing, build the libraries (cached), build the game into build-web/
-#   scripts/web.sh --serve   the same, then serve build-web/ on http://127.0.0.1:${TILEPATH_WEB_PORT:-8080}/
+#   scripts/web.sh --serve   the same, then serve the site (build-web/site) on http://127.0.0.1:${TILEPATH_WEB_PORT:-8080}/
 #   scripts/web.sh --test    the same, then play level 1 in headless chromium (web/test/play.mjs)
 #   scripts/web.sh --deps    only the toolchain and the libraries
 # Everything comes from Debian's archive and npm; the library cache lives outside the tree.
@@ -240,9 +240,7 @@ case "$MODE" in
   --deps) install_tools; build_deps ;;
   --serve)
     install_tools; build_deps; build_game
-    port=${TILEPATH_WEB_PORT:-8080}
-    echo "web: serving http://127.0.0.1:$port/ (Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web ;;
+    exec node web/serve.mjs build-web/site "${TILEPATH_WEB_PORT:-8080}" ;;
   --test)
     install_tools; build_deps; build_game; install_test_packages
     node web/test/play.mjs build-web docs/screenshots ;;

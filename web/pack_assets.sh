@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Copies the desktop build's assets into the page's folder in their download form: music as Ogg Vorbis,
-# pictures palette-quantised, fonts cut to the scripts the game can show. The desktop's own copy is untouched.
+# pictures palette-quantised, fonts cut to the scripts the game can show; the launcher icons go to a folder
+# `icons` beside TO. The desktop's own copy is untouched.
 #   web/pack_assets.sh FROM TO [JOBS]
 set -euo pipefail
 FROM=$1
@@ -14,6 +15,12 @@ rm -rf "$TO"
 mkdir -p "$(dirname "$TO")"
 cp -rL "$FROM" "$TO"
 find "$TO" -name .stamp -delete
+# The launcher icons are the page's (its manifest names them), not the game's: they go beside the data.
+ICONS=$(dirname "$TO")/icons
+rm -rf "$ICONS"
+mkdir -p "$ICONS"
+mv "$TO"/sprites/app/*.png "$ICONS"/
+rm -rf "$TO/sprites/app"
 
 # A picture that also ships as QOI loads from the QOI (it decodes faster); its PNG twin would only be carried.
 find "$TO/sprites" -name '*.qoi' | while read -r q; do rm -f "${q%.qoi}.png"; done

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app_icon.h"
 #include "board_sprites.h"
 #include "contact_sheet.h"
 #include "icons.h"
@@ -37,6 +38,7 @@ std::optional<std::string> RenderAll(const std::filesystem::path& out) {
     if (auto err = WriteSprites(ui, RewardSprites())) return err;
     return WriteText(ui / "slices.json", SlicesJson());
   }));
+  jobs.push_back(std::async(std::launch::async, [out] { return WriteSprites(out / "app", AppIcons()); }));
   std::optional<std::string> first;
   for (auto& job : jobs) {
     auto err = job.get();

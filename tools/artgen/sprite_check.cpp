@@ -17,7 +17,7 @@ namespace artgen {
 namespace {
 
 // The set is written out here by hand, apart from the generators, so a renamed or resized sprite shows.
-enum class Rule { Plain, Tile, Hint, OpaqueWhite };
+enum class Rule { Plain, Tile, Hint, OpaqueWhite, Opaque };
 
 struct Expected {
   std::string path;
@@ -73,6 +73,9 @@ std::vector<Expected> ExpectedSet() {
   for (const char* icon : {"undo", "redo", "bulb", "skip", "pause", "home", "replay", "gear", "music", "speaker",
                            "padlock", "star", "close", "play", "classic", "star_mode", "privacy", "back", "hand"})
     out.push_back({std::string("ui/icon_") + icon + ".png", 64, 64, Rule::Plain, {}});
+  // Launcher icons are shown on any background and cut by any mask: opaque all over.
+  for (int side : {192, 512})
+    out.push_back({"app/icon_" + std::to_string(side) + ".png", side, side, Rule::Opaque, {}});
   return out;
 }
 
@@ -201,6 +204,15 @@ std::vector<std::string> CheckSpriteFolder(const std::filesystem::path& dir) {
           for (int x = 0; x < img.width(); ++x)
             if (At(img, x, y).a != 255 || At(img, x, y).luma < 254.5) {
               problems.push_back(e.path + ": must be solid white");
+              y = img.height();
+              break;
+            }
+        break;
+      case Rule::Opaque:
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x)
+            if (At(img, x, y).a != 255) {
+              problems.push_back(e.path + ": translucent pixel at " + std::to_string(x) + "," + std::to_string(y));
               y = img.height();
               break;
             }

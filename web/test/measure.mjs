@@ -21,7 +21,8 @@ async function firstFrame(url) {
     await page.goto(url, { waitUntil: 'load' });
     await until(page, () => window.tilepathFirstFrameMs !== undefined, 'the first frame');
     return await run(page, () => {
-      const end = (name) => performance.getEntriesByType('resource').find((e) => e.name.endsWith(name))?.responseEnd;
+      const end = (name) => performance.getEntriesByType('resource')
+        .find((e) => e.name.endsWith('/' + tilepathSite.files[name]))?.responseEnd;
       const mark = (name) => performance.getEntriesByName(name)[0]?.startTime;
       return { first: window.tilepathFirstFrameMs, started: window.tilepathStartMs, wasm: end('tilepath.wasm'),
                data: end('tilepath.data'), main: mark('tilepath-main'), settings: mark('tilepath-settings-loaded') };
@@ -64,8 +65,8 @@ async function ballRunFrames(url) {
 }
 
 async function main() {
-  const server = await serve(root);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const site = await serve(path.join(root, 'site'));
+  const url = `http://127.0.0.1:${site.server.address().port}/`;
   try {
     const runs = [];
     const loadBefore = load();
@@ -86,7 +87,7 @@ async function main() {
     console.log(`web: browser frame interval over those frames: median ${median(ball.intervals).toFixed(1)} ms,` +
                 ` ${late} of ${ball.intervals.length} over 20 ms`);
   } finally {
-    server.close();
+    site.server.close();
   }
 }
 

@@ -1,34 +1,14 @@
 // Drives the page of the web build in headless chromium the way a player does: serves the build, launches the
 // browser, asks the page where things are (tilepath_web_probe) and touches or clicks them.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+export { serve } from '../serve.mjs';
+
 const chromium = process.env.CHROMIUM ?? '/usr/lib/chromium/chromium';
 export const kSceneTimeoutMs = 20000;
-
-export const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-
-// A static server for the build folder on a free port of 127.0.0.1, at the root and under each of `subPaths`
-// ("/copy/"), as a host that serves the game at more than one path.
-export function serve(folder, subPaths = []) {
-  const server = http.createServer((req, res) => {
-    let name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const under = subPaths.find((p) => name.startsWith(p));
-    if (under) name = name.slice(under.length - 1);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 export function fail(message) {
   throw new Error(message);
@@ -45,10 +25,10 @@ export async function run(page, fn, ...args) {
   return reply.result.value;
 }
 
-// Waits until `fn()` in the page is true.
-export async function until(page, fn, what) {
+// Waits until `fn(...args)` in the page is true.
+export async function until(page, fn, what, ...args) {
   const end = Date.now() + kSceneTimeoutMs;
-  while (!(await run(page, fn).catch(() => false))) {
+  while (!(await run(page, fn, ...args).catch(() => false))) {
     if (Date.now() > end) fail(`timed out waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -182,7 +162,7 @@ export async function loadToHome(page, url, { navigated = false } = {}) {
   await probe(page, 'network:on');
   const timing = await run(page, () => {
     const loaded = (name) => Math.round(performance.getEntriesByType('resource')
-      .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
+      .find((e) => e.name.endsWith('/' + tilepathSite.files[name]))?.responseEnd ?? -1);
     return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
   });
   // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.

@@ -2,8 +2,11 @@
 // mouse, checks sound starts only with the first touch, that progress survives reloads, quits from the exit page
 // and opens the editor. Screenshots go to docs/screenshots/web-*.png.
 // Usage: node web/test/play.mjs [build-web folder] [screenshot folder]
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { audioContext, back, closeAdIfShown, fail, frames, kSceneTimeoutMs, launch, loadToHome, mouseDrag,
          openLevelGrid, openTab, probe, run, serve, solveBoard, tapNamed, tapObject, touchDrag, until, waitProbe,
          waitScene } from './page.mjs';
@@ -70,11 +73,90 @@ async function checkHiddenPagePauses(browser, page) {
   if (back.mixer.paused || back.clock.state !== 'running') fail(`shown again, the sound did not go on: ${JSON.stringify(back)}`);
 }
 
+// The site as a newer build would make it: the same build with a changed script, staged by the build's own
+// step (web/site.mjs) into a folder of its own.
+function stageNextVersion(root) {
+  const next = fs.mkdtempSync(path.join(os.tmpdir(), 'tilepath-next-'));
+  for (const name of ['tilepath.js', 'tilepath.wasm', 'tilepath.data'])
+    fs.copyFileSync(path.join(root, name), path.join(next, name));
+  fs.appendFileSync(path.join(next, 'tilepath.js'), '\n// the next version\n');
+  const script = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'site.mjs');
+  execFileSync(process.execPath, [script, next, path.join(root, 'icons'), path.join(next, 'site')], { stdio: 'ignore' });
+  return path.join(next, 'site');
+}
+
+// What the page runs: its version, and whether every game file it fetched is one its version names.
+const running = (page) => run(page, () => {
+  const names = new Set(Object.values(tilepathSite.files));
+  const fetched = performance.getEntriesByType('resource').map((e) => e.name.split('/').pop())
+    .filter((n) => /^tilepath\.[0-9a-f]{12}\./.test(n));
+  return { version: tilepathSite.version, fetched, mixed: fetched.filter((n) => !names.has(n)) };
+});
+
+// Waits until the service worker of `version` controls the page and its cache holds what it names, alone.
+async function waitForOfflineCopy(page, version) {
+  await until(page, (v) => (async () => {
+    if (!navigator.serviceWorker.controller) return false;
+    const names = (await caches.keys()).filter((n) => n.startsWith('tilepath ' + location.origin + '/ '));
+    if (names.length !== 1 || !names[0].endsWith(' ' + v)) return false;
+    const kept = await (await caches.open(names[0])).keys();
+    return kept.length === Object.keys(tilepathSite.files).length + 2;  // the page and its manifest too
+  })(), `the offline copy of version ${version}`, version);
+}
+
+// Installable (the browser finds nothing missing in the manifest and worker), starts and plays with the network
+// off after one visit, and a new version is what the next start runs, none of the old one's files with it.
+async function checkInstallableAndOffline(browser, site, root, url, watch) {
+  const page = watch(await browser.newPage());
+  await loadToHome(page, url);
+  const first = await running(page);
+  await waitForOfflineCopy(page, first.version);
+  const cdp = await page.createCDPSession();
+  const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+  const manifest = JSON.parse((await cdp.send('Page.getAppManifest')).data);
+  const sizes = manifest.icons.map((i) => i.sizes).sort().join(' ');
+  if (installabilityErrors.length || manifest.display !== 'standalone' || manifest.orientation !== 'portrait' ||
+      sizes !== '192x192 192x192 512x512 512x512' || !manifest.theme_color)
+    fail(`not installable: ${JSON.stringify({ installabilityErrors, manifest })}`);
+  console.log('web: installable (manifest and worker complete)');
+
+  site.offline = true;
+  await page.reload({ waitUntil: 'load' });
+  await loadToHome(page, url, { navigated: true });
+  const before = await probe(page, 'unlocked:Classic');
+  await openLevelGrid(page);
+  await tapObject(page, `Canvas/Levels/Scroll/Viewport/Content/Level_${before}`);
+  await waitScene(page, 4);
+  await solveBoard(page, touchDrag);
+  const after = await probe(page, 'unlocked:Classic');
+  if (!(after > before)) fail(`offline, winning did not unlock the next level (${before} -> ${after})`);
+  console.log(`web: with the network off the game started from its offline copy and a level was won`);
+
+  site.offline = false;
+  site.root = stageNextVersion(root);
+  await page.reload({ waitUntil: 'load' });
+  await until(page, () => window.tilepathFirstFrameMs !== undefined, 'the first frame of the next version');
+  const next = await running(page);
+  if (next.version === first.version || next.mixed.length)
+    fail(`the next start did not run the new version alone: ${JSON.stringify({ first: first.version, next })}`);
+  await waitForOfflineCopy(page, next.version);
+  site.offline = true;
+  await page.reload({ waitUntil: 'load' });
+  await until(page, () => window.tilepathFirstFrameMs !== undefined, 'an offline start of the next version');
+  const offline = await running(page);
+  site.offline = false;
+  if (offline.version !== next.version || offline.mixed.length)
+    fail(`offline after the update the page ran ${JSON.stringify(offline)}, not version ${next.version}`);
+  console.log(`web: an update (${first.version} -> ${next.version}) was what the next start ran, online and offline`);
+  await page.close();
+}
+
 async function main() {
-  if (!fs.existsSync(path.join(root, 'tilepath.wasm'))) fail(`no web build in ${root} (run scripts/web.sh)`);
+  const siteDir = path.join(root, 'site');
+  if (!fs.existsSync(path.join(siteDir, 'index.html'))) fail(`no web build in ${root} (run scripts/web.sh)`);
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(root, ['/copy/', '/old/']);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const site = await serve(siteDir, { subPaths: ['/copy/', '/old/'] });
+  const url = `http://127.0.0.1:${site.server.address().port}/`;
   const chrome = await launch();
   try {
     const errors = [];
@@ -238,11 +320,13 @@ async function main() {
     await shot(tab, 'editor');
     console.log('web: the editor opened from ?editor and loaded a level from typed numbers');
 
+    await checkInstallableAndOffline(chrome.browser, site, root, url, watch);
+
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
     if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));
   } finally {
     await chrome.close();
-    server.close();
+    site.server.close();
   }
 }
 
