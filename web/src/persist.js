@@ -40,15 +40,18 @@ function tilepathImportLegacySave(dir, done) {
 Module.tilepathMount = function () {
   performance.mark('tilepath-main');
   var dir = tilepathSaveFolder();
-  FS.mkdirTree(dir);
-  FS.mount(IDBFS, {}, dir);
-  Module.tilepathDataDir = dir;
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('tilepath: could not load the saved settings: ' + err);
-    tilepathImportLegacySave(dir, function () {
-      performance.mark('tilepath-settings-loaded');
-      var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
-      Module.ccall('tilepath_web_start', null, ['number', 'number', 'string'], [size[0], size[1], dir]);
+  // Loaded only by the tab that plays (web/src/one_tab.js): another one may still be writing it.
+  tilepathClaimSave(dir, function () {
+    FS.mkdirTree(dir);
+    FS.mount(IDBFS, {}, dir);
+    Module.tilepathDataDir = dir;
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('tilepath: could not load the saved settings: ' + err);
+      tilepathImportLegacySave(dir, function () {
+        performance.mark('tilepath-settings-loaded');
+        var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
+        Module.ccall('tilepath_web_start', null, ['number', 'number', 'string'], [size[0], size[1], dir]);
+      });
     });
   });
 };

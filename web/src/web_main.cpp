@@ -19,7 +19,7 @@ constexpr const char* kAssetsDir = "/assets";
 std::unique_ptr<app::App> game;
 bool backKeyPending = false;  // the browser's Back, fed to the game and not yet answered by a frame
 
-// The page's side (web/src/persist.js, web/src/back_button.js and the shell).
+// The page's side (web/src/persist.js, back_button.js, one_tab.js and the shell).
 EM_JS(void, MountDataFolder, (), { Module.tilepathMount(); });
 EM_JS(void, PushDataFolder, (bool force), { Module.tilepathSync(force); });
 // Hidden or left, the page gets no more frames: the game reads its window's events at once (it pauses and
@@ -35,11 +35,14 @@ EM_JS(void, TellStarted, (), {
   });
   window.addEventListener('pagehide', hidden);
   Module.tilepathStarted();
+  if (Module.tilepathStepAsideOnStart) Module.tilepathStepAside();
 });
 EM_JS(void, TellFailed, (const char* why), { Module.tilepathFailed(UTF8ToString(why)); });
-EM_JS(void, TellStopped, (), {
-  Module.tilepathRunning = false;
+EM_JS(void, TellEnded, (), { Module.tilepathRunning = false; });
+// Quit from the exit pop-up: the page says goodbye and leaves; the save is free for another tab.
+EM_JS(void, TellQuit, (), {
   Module.tilepathStopped();
+  tilepathReleaseWhenSaved();
   Module.tilepathLeave();
 });
 EM_JS(void, TellBackState, (bool exitShows, bool keyPending), { Module.tilepathBackFrame(exitShows, keyPending); });
@@ -49,6 +52,15 @@ EM_JS(bool, PageAsksForEditor, (), { return new URLSearchParams(location.search)
 // Pushes the settings folder to IndexedDB when the settings file changed since the last push.
 void SyncIfChanged() {
   PushDataFolder(false);
+}
+
+// The game in this page ends: its loop stops, everything is written out and pushed to IndexedDB.
+void EndGame() {
+  emscripten_cancel_main_loop();
+  SetProbedApp(nullptr);
+  game.reset();
+  PushDataFolder(true);
+  TellEnded();
 }
 
 bool ExitPopUpShows() {
@@ -64,11 +76,8 @@ void Frame() {
   if (backKeyPending && !tp::Input::Pending()) backKeyPending = false;
   TellBackState(ExitPopUpShows(), backKeyPending);
   if (game->quitRequested()) {
-    emscripten_cancel_main_loop();
-    SetProbedApp(nullptr);
-    game.reset();  // writes everything out
-    PushDataFolder(true);
-    TellStopped();
+    EndGame();
+    TellQuit();
   }
 }
 
@@ -122,6 +131,11 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_back() {
     tp::Input::Feed(event);
   }
   backKeyPending = true;
+}
+
+// Another tab of the game takes over: the game here ends with everything saved (the page then lets the save go).
+EMSCRIPTEN_KEEPALIVE void tilepath_web_step_aside() {
+  if (game) EndGame();
 }
 
 // A push to IndexedDB failed: told like a failed save on the desktop; the data is still in memory.

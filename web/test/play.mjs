@@ -151,6 +151,51 @@ async function checkInstallableAndOffline(browser, site, root, url, watch) {
   await page.close();
 }
 
+// Wins the next level of Classic world 1 from the home screen by touch; returns the levels unlocked after it.
+async function winNextLevel(page) {
+  const before = await probe(page, 'unlocked:Classic');
+  await openLevelGrid(page);
+  await tapObject(page, `Canvas/Levels/Scroll/Viewport/Content/Level_${before}`);
+  await waitScene(page, 4);
+  await solveBoard(page, touchDrag);
+  const after = await probe(page, 'unlocked:Classic');
+  if (!(after > before)) fail(`winning level ${before + 1} did not unlock the next (${before} -> ${after})`);
+  return after;
+}
+
+// A tab that finds the game playing in another says so and does not start; its "Play here" makes the other save
+// and step aside, and it plays on from there. Tabs taking turns keep every win: each starts from the last one's.
+async function checkOneTabAtATime(browser, first, url, watch) {
+  const progress = await probe(first, 'unlocked:Classic');
+  const second = watch(await browser.newPage());
+  await second.goto(url, { waitUntil: 'load' });
+  const elsewhere = async (page, who) => {
+    await page.waitForSelector('#play-here', { timeout: kSceneTimeoutMs });
+    const said = await run(page, () => document.getElementById('status').firstChild.textContent);
+    if (said !== 'Tilepath is open in another tab') fail(`${who} says "${said}"`);
+  };
+  await elsewhere(second, 'a second tab');
+  if (await run(second, () => window.tilepathFirstFrameMs !== undefined)) fail('a second tab started the game');
+  await shot(second, 'other-tab');
+  await Promise.all([second.waitForNavigation({ waitUntil: 'load' }), second.click('#play-here')]);
+  await loadToHome(second, url, { navigated: true });
+  await elsewhere(first, 'the first tab, after the second took over,');
+  if ((await probe(second, 'unlocked:Classic')) !== progress) fail('the second tab did not start from the first\'s save');
+  const secondWin = await winNextLevel(second);
+
+  await first.bringToFront();
+  await Promise.all([first.waitForNavigation({ waitUntil: 'load' }), first.click('#play-here')]);
+  await loadToHome(first, url, { navigated: true });
+  await elsewhere(second, 'the second tab, after the first took over again,');
+  const resumed = await probe(first, 'unlocked:Classic');
+  if (resumed !== secondWin) fail(`the first tab came back to ${resumed} levels, not the second tab's ${secondWin}`);
+  const firstWin = await winNextLevel(first);
+  await second.close();
+  await first.close();
+  console.log(`web: one tab plays at a time; tabs taking turns kept every win (${progress} -> ${secondWin} -> ${firstWin})`);
+  return firstWin;
+}
+
 async function main() {
   const siteDir = path.join(root, 'site');
   if (!fs.existsSync(path.join(siteDir, 'index.html'))) fail(`no web build in ${root} (run scripts/web.sh)`);
@@ -236,12 +281,13 @@ async function main() {
     await tapNamed(page, 'HomeButton');
     await waitScene(page, 1);
 
-    await page.close();
+    const wins = await checkOneTabAtATime(chrome.browser, page, url, watch);
 
     // The browser's Back at home asks before leaving, as a phone's does (and asks again after Stay); Back again
     // leaves the page (for the one before it, here the new tab's blank page), saved.
     const leaving = watch(await chrome.browser.newPage());
     await loadToHome(leaving, url);
+    if ((await probe(leaving, 'unlocked:Classic')) !== wins) fail('a new tab did not find every tab\'s wins');
     await back(leaving);
     await waitProbe(leaving, 'named:NoBtn', (a) => a !== null, 'Back at home did not ask before leaving');
     await tapNamed(leaving, 'NoBtn');
@@ -255,7 +301,7 @@ async function main() {
     if (leaving.url() !== 'about:blank') fail(`Back on the exit pop-up did not leave the page (at ${leaving.url()})`);
     await loadToHome(leaving, url);
     const keptAfterBack = await probe(leaving, 'unlocked:Classic');
-    if (keptAfterBack !== afterMouse) fail(`after leaving by Back the progress reads ${keptAfterBack}, not ${afterMouse}`);
+    if (keptAfterBack !== wins) fail(`after leaving by Back the progress reads ${keptAfterBack}, not ${wins}`);
     console.log('web: Back at home opened the exit pop-up, Back again left the page with the progress saved');
     await leaving.close();
 
@@ -274,7 +320,7 @@ async function main() {
     await Promise.all([tab.waitForNavigation({ waitUntil: 'load' }), tab.click('#play-again')]);
     await loadToHome(tab, url, { navigated: true });
     const kept = await probe(tab, 'unlocked:Classic');
-    if (kept !== afterMouse) fail(`after quitting and playing again the progress reads ${kept}, not ${afterMouse}`);
+    if (kept !== wins) fail(`after quitting and playing again the progress reads ${kept}, not ${wins}`);
     console.log('web: playing again after quitting found the progress');
 
     // A push to the browser's storage that fails is told as a failed save is on the desktop.
@@ -304,7 +350,7 @@ async function main() {
     }));
     await startGame(tab, url + 'old/');
     const old = await probe(tab, 'unlocked:Classic');
-    if (copy !== 0 || old !== afterMouse) fail(`a fresh copy reads ${copy} (not 0), an old save ${old} (not ${afterMouse})`);
+    if (copy !== 0 || old !== wins) fail(`a fresh copy reads ${copy} (not 0), an old save ${old} (not ${wins})`);
     console.log('web: the save is kept per path; an earlier version\'s save is taken over');
 
     // "?editor" opens the level editor; its number fields take typed digits and load a shipped level.
@@ -320,6 +366,7 @@ async function main() {
     await shot(tab, 'editor');
     console.log('web: the editor opened from ?editor and loaded a level from typed numbers');
 
+    await tab.close();  // one tab at a time: the next one plays
     await checkInstallableAndOffline(chrome.browser, site, root, url, watch);
 
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
