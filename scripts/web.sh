@@ -224,8 +224,8 @@ build_game() {
       -DTILEPATH_WEB_PREFIX="$PREFIX" -DTILEPATH_WEB_ASSETS="$ROOT/build-web/assets" >/dev/null
   fi
   cmake --build build-web -j "$JOBS"
-  echo "web: built build-web/ (tilepath.wasm $(du -k build-web/tilepath.wasm | cut -f1) KB," \
-       "tilepath.data $(du -k build-web/tilepath.data | cut -f1) KB)"
+  echo "web: built the site in build-web/site ($(du -sk --exclude='*.br' --exclude='*.gz' build-web/site | cut -f1) KB," \
+       "$(cat build-web/site/*.br | wc -c | awk '{printf "%d", $1 / 1024}') KB as Brotli)"
 }
 
 # The test's node packages, exactly as the lock file pins them; puppeteer's own browser download stays off.

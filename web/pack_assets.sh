@@ -32,8 +32,8 @@ find "$TO/sprites" -name '*.png' -print0 \
       --skip-if-larger --strip 2>/dev/null || true  # exit 98/99: a skipped picture, kept as it was
 
 # The music loops as Ogg Vorbis: the game asks for NAME.wav and takes NAME.ogg when it is there. Quality 3 (about
-# 110 kbit/s at the desktop's 44.1 kHz stereo) keeps them as the desktop plays them. The effects stay WAV: all of
-# them load before the first frame, and decoding them would cost more start-up time than their bytes do.
+# 110 kbit/s at the desktop's 44.1 kHz stereo) keeps them as the desktop plays them. The effects stay WAV: each is
+# read when it first plays, in the middle of a move or a win, where decoding an Ogg would hold the frame.
 for wav in "$TO"/sounds/background*.wav; do
   oggenc --quiet --quality 3 --output "${wav%.wav}.ogg" "$wav"
   rm "$wav"

@@ -17,14 +17,27 @@ const kHashed = /\.[0-9a-f]{12}\.[a-z]+$/;
 const encodings = [['br', '.br'], ['gzip', '.gz']];
 
 // `site.root` may be changed while it runs (a new version deployed); `site.offline` drops every request as a
-// lost network does. `subPaths` ("/copy/") serve the same files as the root.
+// lost network does; a request whose path `site.hold` says yes to waits until `site.release()` (a slow file).
+// `subPaths` ("/copy/") serve the same files as the root.
 export function serve(root, { subPaths = [], port = 0, host = '127.0.0.1' } = {}) {
-  const site = { root: path.resolve(root), offline: false, server: null };
+  const held = [];
+  const site = { root: path.resolve(root), offline: false, hold: () => false, server: null };
+  site.release = () => {
+    site.hold = () => false;
+    for (const answer of held.splice(0)) answer();
+  };
   site.server = http.createServer((req, res) => {
     if (site.offline) {
       req.socket.destroy();
       return;
     }
+    if (site.hold(req.url)) {
+      held.push(() => answer(req, res));
+      return;
+    }
+    answer(req, res);
+  });
+  const answer = (req, res) => {
     let name;
     try {
       name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
@@ -57,7 +70,7 @@ export function serve(root, { subPaths = [], port = 0, host = '127.0.0.1' } = {}
     res.writeHead(200, headers);
     if (req.method === 'HEAD') res.end();
     else fs.createReadStream(body).pipe(res);
-  });
+  };
   return new Promise((resolve) => site.server.listen(port, host, () => resolve(site)));
 }
 

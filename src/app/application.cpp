@@ -121,7 +121,7 @@ bool App::Init(const Options& options, std::string& error) {
       drawsAtExitScene_ = renderer_->drawCount();
     }
   });
-  engine_->scenes().LoadScene(options.editor ? screens::kEditor : screens::kStartup);  // the editor is opened by no screen
+  engine_->scenes().LoadScene(FirstScene(options));
   Step();  // the first scene is up before anyone looks
   // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
   if (options.skipWelcomeGift)
@@ -157,6 +157,8 @@ App::~App() {
   renderer_.reset();
   tp::PlayerPrefs::Save();  // whatever the teardown stored
 }
+
+int FirstScene(const Options& options) { return options.editor ? screens::kEditor : screens::kStartup; }
 
 void App::OnBackground(bool inBackground) {
   // Out of sight, the game is paused: no sound (it resumes where it was), everything saved.

@@ -75,4 +75,7 @@ class App {
 // The scenes of the game, by build index.
 void RegisterScenes(tp::SceneManager& scenes);
 
+// The scene a run opens first: the start-up, or the editor (which no screen opens).
+int FirstScene(const Options& options);
+
 }  // namespace app

@@ -49,8 +49,11 @@ Module.tilepathMount = function () {
       if (err) console.warn('tilepath: could not load the saved settings: ' + err);
       tilepathImportLegacySave(dir, function () {
         performance.mark('tilepath-settings-loaded');
-        var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
-        Module.ccall('tilepath_web_start', null, ['number', 'number', 'string'], [size[0], size[1], dir]);
+        var first = Module.ccall('tilepath_web_first_scene', 'number', [], []);
+        Module.tilepathWhenReady(first, function () {
+          var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
+          Module.ccall('tilepath_web_start', null, ['number', 'number', 'string'], [size[0], size[1], dir]);
+        });
       });
     });
   });

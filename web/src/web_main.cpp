@@ -35,6 +35,7 @@ EM_JS(void, TellStarted, (), {
   });
   window.addEventListener('pagehide', hidden);
   Module.tilepathStarted();
+  Module.tilepathFetchLater();
   if (Module.tilepathStepAsideOnStart) Module.tilepathStepAside();
 });
 EM_JS(void, TellFailed, (const char* why), { Module.tilepathFailed(UTF8ToString(why)); });
@@ -45,6 +46,8 @@ EM_JS(void, TellQuit, (), {
   tilepathReleaseWhenSaved();
   Module.tilepathLeave();
 });
+// Whether the packs that scene needs are in (web/src/packs.js).
+EM_JS(bool, SceneFilesHere, (int scene), { return Module.tilepathSceneReady(scene); });
 EM_JS(void, TellBackState, (bool exitShows, bool keyPending), { Module.tilepathBackFrame(exitShows, keyPending); });
 // "?editor" in the page's address opens the level editor, as --editor does on the desktop.
 EM_JS(bool, PageAsksForEditor, (), { return new URLSearchParams(location.search).has('editor'); });
@@ -85,7 +88,14 @@ void Frame() {
 
 extern "C" {
 
-// Called by the page once the saved folder `dataDir` is back in memory.
+// The scene the page's game opens first, whose files must be in before it starts.
+EMSCRIPTEN_KEEPALIVE int tilepath_web_first_scene() {
+  app::Options options;
+  options.editor = PageAsksForEditor();
+  return app::FirstScene(options);
+}
+
+// Called by the page once the saved folder `dataDir` is back in memory and the first scene's files are in.
 EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height, const char* dataDir) {
   app::Options options;
   options.dataDir = dataDir;
@@ -102,6 +112,8 @@ EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height, const char* 
     TellFailed(error.c_str());
     return;
   }
+  // The first scene is up; the later ones wait for their files, which arrive while it shows.
+  game->engine().scenes().SetReadiness(SceneFilesHere);
   SetProbedApp(game.get());
   TellStarted();
   emscripten_set_main_loop(Frame, 0, 0);  // the browser's animation frame paces the loop

@@ -18,8 +18,10 @@
 #include "platform/audio/audio.h"
 #include "platform/services/os.h"
 #include "puzzle/board.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "puzzle/rules/solver.h"
+#include "support/screen_fader.h"
 #include "support/toast.h"
 #include "web_probe.h"
 
@@ -72,6 +74,12 @@ tp::GameObject* FindPath(const std::string& path) {
 nlohmann::json Answer(const std::string& query) {
   if (!probed) return nullptr;
   if (query == "scene") return probed->engine().scenes().activeSceneIndex();
+  // The scene, once touches reach it (no fade covers it).
+  if (query == "touchable") {
+    const ScreenFader* fader = ScreenFader::instance.get();
+    if (fader && fader->blocker && fader->blocker->isActiveAndEnabled()) return nullptr;
+    return probed->engine().scenes().activeSceneIndex();
+  }
   if (query == "plan") return Plan();
   if (query.rfind("at:", 0) == 0) {
     tp::GameObject* object = FindPath(query.substr(3));

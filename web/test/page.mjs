@@ -163,7 +163,7 @@ export async function loadToHome(page, url, { navigated = false } = {}) {
   const timing = await run(page, () => {
     const loaded = (name) => Math.round(performance.getEntriesByType('resource')
       .find((e) => e.name.endsWith('/' + tilepathSite.files[name]))?.responseEnd ?? -1);
-    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
+    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('start.pack') };
   });
   // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.
   const gift = 'AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn';

@@ -73,15 +73,31 @@ async function checkHiddenPagePauses(browser, page) {
   if (back.mixer.paused || back.clock.state !== 'running') fail(`shown again, the sound did not go on: ${JSON.stringify(back)}`);
 }
 
+// What the server sent for the page's own files: the game's files compressed (Brotli, which the browser asks
+// for) and cached for good, as their names carry their content's hash; the page asked again every time.
+function checkHeaders(served, url) {
+  const ours = served.filter((r) => r.url.startsWith(url) && !r.url.includes('?'));
+  const problems = [];
+  for (const { url: address, headers } of ours) {
+    const name = address.slice(url.length) || 'index.html';
+    const hashed = /\.[0-9a-f]{12}\.[a-z]+$/.test(name);
+    if (hashed && !/immutable/.test(headers['cache-control'] ?? '')) problems.push(`${name}: ${headers['cache-control']}`);
+    if (!hashed && headers['cache-control'] !== 'no-cache') problems.push(`${name}: ${headers['cache-control']}`);
+    if (!name.endsWith('.png') && headers['content-encoding'] !== 'br') problems.push(`${name} not sent as Brotli`);
+  }
+  if (ours.length < 4 || problems.length) fail(`the server's headers: ${problems.join('; ') || 'too few files'}`);
+}
+
 // The site as a newer build would make it: the same build with a changed script, staged by the build's own
 // step (web/site.mjs) into a folder of its own.
 function stageNextVersion(root) {
   const next = fs.mkdtempSync(path.join(os.tmpdir(), 'tilepath-next-'));
-  for (const name of ['tilepath.js', 'tilepath.wasm', 'tilepath.data'])
+  for (const name of ['tilepath.js', 'tilepath.wasm'])
     fs.copyFileSync(path.join(root, name), path.join(next, name));
   fs.appendFileSync(path.join(next, 'tilepath.js'), '\n// the next version\n');
   const script = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', 'site.mjs');
-  execFileSync(process.execPath, [script, next, path.join(root, 'icons'), path.join(next, 'site')], { stdio: 'ignore' });
+  execFileSync(process.execPath, [script, next, path.join(root, 'assets'), path.join(root, 'icons'),
+                                  path.join(next, 'site')], { stdio: 'ignore' });
   return path.join(next, 'site');
 }
 
@@ -207,11 +223,17 @@ async function main() {
     const errors = [];
     const watch = (page) => {
       page.on('pageerror', (e) => errors.push(String(e)));
-      page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+      page.on('console', (m) => {
+        // An asset the game missed is a warning in its log; a pack list that fell behind shows as one.
+        if (m.type() === 'error' || /Missing (sprite|font)|Cannot read sprite|cannot (open|load) sound/.test(m.text()))
+          errors.push(m.text());
+      });
       page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
       return page;
     };
     const page = watch(await chrome.browser.newPage());
+    const served = [];
+    page.on('response', (r) => served.push({ url: r.url(), headers: r.headers() }));
     // What the loading line says while the game downloads.
     await page.evaluateOnNewDocument(() => {
       window.tilepathStatusSeen = [];
@@ -223,9 +245,11 @@ async function main() {
       });
     });
 
+    site.hold = (path) => path.includes('/rest.');  // the last pack comes late, as on a slow link
     const first = await loadToHome(page, url);
+    checkHeaders(served, url);
     console.log(`web: first frame ${first.firstFrameMs} ms after navigation (wasm loaded at ${first.wasmMs} ms,` +
-                ` data at ${first.dataMs} ms); home screen ready to touch after ${first.homeMs} ms`);
+                ` start pack at ${first.dataMs} ms); home screen ready to touch after ${first.homeMs} ms`);
     const said = await run(page, () => window.tilepathStatusSeen);
     if (!said.some((t) => /^Loading [1-9][0-9]*%$/.test(t)) || said.some((t) => !/^Loading [0-9]+%$/.test(t)))
       fail(`the loading line did not count up in percent: ${JSON.stringify(said)}`);
@@ -235,6 +259,18 @@ async function main() {
     await shot(page, 'home');
     await checkHiddenPagePauses(chrome.browser, page);
     console.log('web: a hidden page paused the sound and pushed the save; shown again, the sound went on');
+
+    // The later screens wait for the rest of the download: while it is held back, Classic leaves home only once
+    // it has come.
+    await tapObject(page, 'Canvas/Home/ClassicButton');
+    await frames(page, 60);
+    const waited = await probe(page, 'scene');
+    site.release();
+    await waitScene(page, 2);
+    if (waited !== 1) fail(`the world list opened (scene ${waited}) before its files had come`);
+    console.log('web: the world list waited for the rest of the download, then opened');
+    await run(page, () => history.back());
+    await waitScene(page, 1);
 
     // Level 1 by touch.
     const before = await probe(page, 'unlocked:Classic');
