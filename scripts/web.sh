@@ -204,12 +204,22 @@ stage_assets() {
     "${host[@]}" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
   "${host[@]}" cmake --build build -j 4 --target assets >/dev/null
+  # The art for screens with two and three times the pixels, by the same artgen; the desktop keeps the 1x set.
+  local dense=build-web/dense
+  if [ ! -f "$dense/.stamp" ] || [ build/tools/artgen/artgen -nt "$dense/.stamp" ]; then
+    echo "web: drawing the art at 2x and 3x"
+    rm -rf "$dense"
+    mkdir -p "$dense"
+    local d
+    for d in 2 3; do build/tools/artgen/artgen "$dense/sprites@${d}x" --density "$d"; done
+    touch "$dense/.stamp"
+  fi
   local stamp=build-web/assets.stamp
-  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets web/pack_assets.sh -newer "$stamp" -print -quit)" ]; then
+  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets "$dense" web/pack_assets.sh -newer "$stamp" -print -quit)" ]; then
     return 0
   fi
   echo "web: packing the assets for the page"
-  web/pack_assets.sh build/assets build-web/assets 3
+  web/pack_assets.sh build/assets build-web/assets "$JOBS" "$dense"
   touch "$stamp"
 }
 

@@ -30,10 +30,10 @@ function listFiles(dir, prefix = '') {
     e.isDirectory() ? listFiles(path.join(dir, e.name), prefix + e.name + '/') : [prefix + e.name]);
 }
 
-// The packs: each listed file (or folder) once; "*" takes what no earlier pack took.
+// The packs: each listed file (or folder) once; "*" takes what no earlier pack took. The lists name the 1x art.
 function packLists() {
   const { packs } = JSON.parse(fs.readFileSync(path.join(here, 'packs.json'), 'utf8'));
-  const all = listFiles(assets);
+  const all = listFiles(assets).filter((f) => !f.startsWith('sprites@'));
   const taken = new Set();
   return packs.map((pack) => {
     const files = [];
@@ -71,12 +71,26 @@ function put(logical, bytes) {
   files[logical] = name;
   sizes[logical] = bytes.length;
 }
+// The same packs for art at `density`: each picture the denser art has (sprites@2x/ui/x.png for sprites/ui/x.png
+// or .qoi) in place of its 1x one; the soft pictures it leaves out, fonts, sounds and levels as they are.
+const kDensities = [1, 2, 3];
+function atDensity(file, density) {
+  if (density === 1 || !file.startsWith('sprites/')) return file;
+  const stem = `sprites@${density}x/` + file.slice('sprites/'.length).replace(/\.(png|qoi)$/, '');
+  return ['.png', '.qoi'].map((ext) => stem + ext).find((f) => fs.existsSync(path.join(assets, f))) ?? file;
+}
+
 for (const name of ['tilepath.js', 'tilepath.wasm']) put(name, fs.readFileSync(path.join(build, name)));
 for (const icon of ['icon_192.png', 'icon_512.png']) put(icon, fs.readFileSync(path.join(icons, icon)));
-const packs = packLists().map((pack) => {
-  put(`${pack.name}.pack`, packBytes(pack.files));
-  return { name: pack.name, file: `${pack.name}.pack`, scenes: pack.scenes, count: pack.files.length };
-});
+const lists = packLists();
+const packs = {};
+for (const density of kDensities) {
+  packs[density] = lists.map((pack) => {
+    const file = density === 1 ? `${pack.name}.pack` : `${pack.name}@${density}x.pack`;
+    put(file, packBytes(pack.files.map((f) => atDensity(f, density))));
+    return { name: pack.name, file, scenes: pack.scenes };
+  });
+}
 
 const fill = (template, values) =>
   Object.entries(values).reduce((text, [key, value]) => {
@@ -87,8 +101,11 @@ const read = (name) => fs.readFileSync(path.join(shell, name), 'utf8');
 
 const manifest = fill(read('manifest.webmanifest'),
                       { '@icon192@': files['icon_192.png'], '@icon512@': files['icon_512.png'] });
-// One version for the whole set: the worker's cache is named by it and holds exactly these files.
-const cached = ['./', 'manifest.webmanifest', ...Object.values(files)];
+// One version for the whole set: the worker's cache is named by it and holds these files (the packs only of the
+// density the page uses).
+const packFiles = new Set(Object.values(packs).flat().map((p) => files[p.file]));
+const cached = ['./', 'manifest.webmanifest', ...Object.values(files).filter((f) => !packFiles.has(f))];
+const cachedPacks = Object.fromEntries(kDensities.map((d) => [d, packs[d].map((p) => files[p.file])]));
 const version = hashOf(JSON.stringify(files) + manifest + read('index.html') + read('loader.js') + read('sw.js'));
 const site = { version, files, sizes, packs };
 fs.writeFileSync(path.join(out, 'manifest.webmanifest'), manifest);
@@ -101,6 +118,7 @@ fs.writeFileSync(path.join(out, 'index.html'), fill(read('index.html'), {
 fs.writeFileSync(path.join(out, 'sw.js'), fill(read('sw.js'), {
   '@version@': version,
   '/*@files@*/[]': JSON.stringify(cached),
+  '/*@packs@*/{}': JSON.stringify(cachedPacks),
 }));
 
 // Precompressed copies beside each file a host may send compressed (pictures are compressed already): Brotli at

@@ -45,6 +45,7 @@ bool App::Init(const Options& options, std::string& error) {
 
   // Assets: the generated pictures, sounds and fonts, and the committed level and configuration files.
   if (!options.assetsDir.empty()) tp::Resources::SetAssetsDir(options.assetsDir);
+  tp::Resources::SetArtDensity(options.artDensity);
   const std::string& assets = tp::Resources::AssetsDir();
   std::error_code ec;
   if (!fs::is_directory(fs::path(assets) / "sprites", ec) || !fs::is_directory(fs::path(assets) / "fonts", ec)) {

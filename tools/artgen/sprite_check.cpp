@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -220,6 +221,29 @@ std::vector<std::string> CheckSpriteFolder(const std::filesystem::path& dir) {
     }
   }
   CheckSlices(dir, problems);
+  return problems;
+}
+
+std::vector<std::string> CheckDenseFolder(const std::filesystem::path& base, const std::filesystem::path& dense,
+                                          int density) {
+  std::vector<std::string> problems;
+  const std::set<std::string> soft{"ui/background.png", "ui/title_motif.png"};
+  for (const Expected& e : ExpectedSet()) {
+    if (e.path.rfind("app/", 0) == 0) continue;  // the launcher icons have their own sizes
+    LoadedImage twin = LoadPng(dense / e.path);
+    if (soft.count(e.path)) {
+      if (twin.image) problems.push_back(dense.string() + "/" + e.path + ": a soft backdrop at " +
+                                         std::to_string(density) + "x");
+      continue;
+    }
+    LoadedImage one = LoadPng(base / e.path);
+    if (!twin.image || !one.image) {
+      problems.push_back(twin.image ? one.error : twin.error);
+      continue;
+    }
+    if (twin.image->width() != one.image->width() * density || twin.image->height() != one.image->height() * density)
+      problems.push_back(dense.string() + "/" + e.path + ": not " + std::to_string(density) + " times the 1x size");
+  }
   return problems;
 }
 

@@ -4,14 +4,19 @@
 // version starts with its own files. A new version's worker takes over at once and drops the older cache.
 const kVersion = '@version@';
 const kFiles = /*@files@*/[];  // relative to this worker: its scope
+// The packs by the density of their art; the page names its density in the worker's address (sw.js?density=2),
+// and the packs of that one are kept from the start. Another density's packs are kept when fetched.
+const kPacks = /*@packs@*/{};
+const kDensity = new URL(self.location.href).searchParams.get('density') ?? '1';
 // CacheStorage is the origin's: a copy of the game at another path keeps caches of its own.
 const kPrefix = `tilepath ${self.registration.scope} `;
 const kCache = kPrefix + kVersion;
 const kPage = new URL('./', self.registration.scope).href;
-const kKept = new Set(kFiles.map((f) => new URL(f, self.registration.scope).href));
+const kKept = new Set([...kFiles, ...Object.values(kPacks).flat()].map((f) => new URL(f, self.registration.scope).href));
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(kFiles)).then(() => self.skipWaiting()));
+  const files = [...kFiles, ...(kPacks[kDensity] ?? [])];
+  event.waitUntil(caches.open(kCache).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -34,5 +39,13 @@ self.addEventListener('fetch', (event) => {
     return;
   }
   if (!kKept.has(address)) return;
-  event.respondWith(caches.match(address, { cacheName: kCache }).then((hit) => hit ?? fetch(request)));
+  // A file of this version not kept yet (another density's pack) is kept once fetched: its name is its content.
+  event.respondWith((async () => {
+    const cache = await caches.open(kCache);
+    const hit = await cache.match(address);
+    if (hit) return hit;
+    const response = await fetch(request);
+    if (response.ok) event.waitUntil(cache.put(address, response.clone()));
+    return response;
+  })());
 });

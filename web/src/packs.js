@@ -34,12 +34,12 @@ Module.tilepathFetchLater = function () {
   if (tilepathFetchingLater) return;
   tilepathFetchingLater = true;
   var next = function () {
-    if (tilepathPacksIn >= tilepathSite.packs.length) return tilepathKeepOffline();
+    if (tilepathPacksIn >= tilepathLoad.packs.length) return tilepathKeepOffline();
     tilepathLoad.pack(tilepathPacksIn).then(function (buffer) {
       tilepathWritePack(buffer);
       next();
     }, function (e) {
-      console.warn('tilepath: ' + tilepathSite.packs[tilepathPacksIn].name + ' pack not loaded yet: ' + e.message);
+      console.warn('tilepath: ' + tilepathLoad.packs[tilepathPacksIn].name + ' pack not loaded yet: ' + e.message);
       setTimeout(next, 3000);
     });
   };
@@ -48,7 +48,7 @@ Module.tilepathFetchLater = function () {
 
 // True when every pack up to the first that names `scene` is in; a scene that none names waits for all.
 Module.tilepathSceneReady = function (scene) {
-  var packs = tilepathSite.packs;
+  var packs = tilepathLoad.packs;
   var needs = packs.findIndex(function (pack) { return pack.scenes.indexOf(scene) >= 0; });
   return tilepathPacksIn > (needs < 0 ? packs.length - 1 : needs);
 };

@@ -51,8 +51,9 @@ Module.tilepathMount = function () {
         performance.mark('tilepath-settings-loaded');
         var first = Module.ccall('tilepath_web_first_scene', 'number', [], []);
         Module.tilepathWhenReady(first, function () {
-          var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
-          Module.ccall('tilepath_web_start', null, ['number', 'number', 'string'], [size[0], size[1], dir]);
+          var size = Module.tilepathCanvasSize();
+          Module.ccall('tilepath_web_start', null, ['number', 'number', 'number', 'string'],
+                       [size[0], size[1], tilepathLoad.density, dir]);
         });
       });
     });

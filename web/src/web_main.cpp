@@ -95,11 +95,13 @@ EMSCRIPTEN_KEEPALIVE int tilepath_web_first_scene() {
   return app::FirstScene(options);
 }
 
-// Called by the page once the saved folder `dataDir` is back in memory and the first scene's files are in.
-EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height, const char* dataDir) {
+// Called by the page once the saved folder `dataDir` is back in memory and the first scene's files are in: the
+// window's size in the page's points, and the density of the art the page fetched for its screen.
+EMSCRIPTEN_KEEPALIVE void tilepath_web_start(int width, int height, int artDensity, const char* dataDir) {
   app::Options options;
   options.dataDir = dataDir;
   options.assetsDir = kAssetsDir;
+  options.artDensity = artDensity;
   options.editor = PageAsksForEditor();
   if (width > 0 && height > 0) {
     options.windowWidth = width;

@@ -19,6 +19,7 @@
 #include "platform/services/os.h"
 #include "puzzle/board.h"
 #include "platform/ui/image.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/text.h"
 #include "puzzle/rules/solver.h"
 #include "support/screen_fader.h"
@@ -104,6 +105,7 @@ nlohmann::json Answer(const std::string& query) {
             {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0},
             {"paused", tp::Audio::Paused()}};
   if (query == "frames") return std::exchange(frameMs, {});
+  if (query == "density") return tp::Resources::artDensity();
   if (query == "bench:ball") {
     app::PrepareBallRunLevel();  // the frame-cost benchmark's level, the one Play opens
     return true;

@@ -115,8 +115,12 @@ async function waitForOfflineCopy(page, version) {
     if (!navigator.serviceWorker.controller) return false;
     const names = (await caches.keys()).filter((n) => n.startsWith('tilepath ' + location.origin + '/ '));
     if (names.length !== 1 || !names[0].endsWith(' ' + v)) return false;
-    const kept = await (await caches.open(names[0])).keys();
-    return kept.length === Object.keys(tilepathSite.files).length + 2;  // the page and its manifest too
+    const kept = new Set((await (await caches.open(names[0])).keys()).map((r) => r.url.split('/').pop()));
+    // The page, its manifest and every file of the version but the packs of other densities.
+    const others = Object.entries(tilepathSite.packs).filter(([d]) => Number(d) !== tilepathLoad.density)
+      .flatMap(([, list]) => list.map((p) => tilepathSite.files[p.file]));
+    const wanted = Object.values(tilepathSite.files).filter((f) => !others.includes(f));
+    return kept.size === wanted.length + 2 && wanted.every((f) => kept.has(f));
   })(), `the offline copy of version ${version}`, version);
 }
 
@@ -210,6 +214,75 @@ async function checkOneTabAtATime(browser, first, url, watch) {
   await first.close();
   console.log(`web: one tab plays at a time; tabs taking turns kept every win (${progress} -> ${secondWin} -> ${firstWin})`);
   return firstWin;
+}
+
+// How much a picture loses when shrunk to a third and blown up again (PSNR in dB, by the browser's own
+// scaling): little when it holds no more detail than a third of its pixels can, as a page drawn at 1x and
+// stretched by the browser to a pixel ratio of 3. `upscale` first stretches the picture so.
+async function downscaleCheck(browser, png, upscale) {
+  const page = await browser.newPage();
+  try {
+    return await run(page, async (data, k) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + data;
+      await img.decode();
+      const w = img.width * k, h = img.height * k;
+      const canvas = (cw, ch, from) => {
+        const c = new OffscreenCanvas(cw, ch);
+        const g = c.getContext('2d');
+        g.imageSmoothingQuality = 'high';
+        g.drawImage(from, 0, 0, cw, ch);
+        return c;
+      };
+      const full = canvas(w, h, img);
+      const back = canvas(w, h, canvas(Math.round(w / 3), Math.round(h / 3), full));
+      const a = full.getContext('2d').getImageData(0, 0, w, h).data;
+      const b = back.getContext('2d').getImageData(0, 0, w, h).data;
+      let squares = 0;
+      for (let i = 0; i < a.length; ++i) if (i % 4 !== 3) squares += (a[i] - b[i]) ** 2;
+      return 10 * Math.log10((255 * 255) / (squares / ((a.length / 4) * 3)));
+    }, png, upscale);
+  } finally {
+    await page.close();
+  }
+}
+
+// A phone's screen, 390 x 844 points at a pixel ratio of 3: the canvas has a pixel for every one of the screen's,
+// the art comes from the set made for it, the picture holds the detail (against the same screen at a ratio of 1
+// stretched three times, what the page used to show) and touches land where the finger is: a level is won.
+async function checkSharpOnAPhone(browser, url, watch) {
+  const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
+  const home = async (deviceScaleFactor) => {
+    const page = watch(await browser.newPage());
+    await page.setViewport({ ...phone, deviceScaleFactor });
+    await loadToHome(page, url);
+    await frames(page, 30);
+    return page;
+  };
+  const flat = await home(1);
+  const flatShot = await flat.screenshot({ encoding: 'base64' });
+  await flat.close();
+  const page = await home(3);
+  const canvas = await run(page, () => {
+    const c = document.getElementById('canvas');
+    const box = c.getBoundingClientRect();
+    return { width: c.width, height: c.height, css: [box.width, box.height], density: tilepathLoad.density };
+  });
+  const art = await probe(page, 'density');
+  if (Math.abs(canvas.width - canvas.css[0] * 3) > 1 || Math.abs(canvas.height - canvas.css[1] * 3) > 1 ||
+      canvas.density !== 2 || art !== 2)
+    fail(`at a pixel ratio of 3 the canvas is ${JSON.stringify(canvas)} with art at ${art}x`);
+  await shot(page, 'home-3x');
+  const sharp = await downscaleCheck(browser, await page.screenshot({ encoding: 'base64' }), 1);
+  const stretched = await downscaleCheck(browser, flatShot, 3);
+  if (!(sharp < stretched - 6))
+    fail(`at a pixel ratio of 3 the picture holds no more detail (${sharp.toFixed(1)} dB) than a page at 1x` +
+         ` stretched to it (${stretched.toFixed(1)} dB)`);
+  const won = await winNextLevel(page);
+  console.log(`web: at 390x844 and a pixel ratio of 3 the canvas is ${canvas.width}x${canvas.height} with the 2x` +
+              ` art; a third and back: ${sharp.toFixed(1)} dB, against ${stretched.toFixed(1)} dB for a 1x page` +
+              ` stretched; a level won by touch (${won} unlocked)`);
+  await page.close();
 }
 
 async function main() {
@@ -404,6 +477,7 @@ async function main() {
 
     await tab.close();  // one tab at a time: the next one plays
     await checkInstallableAndOffline(chrome.browser, site, root, url, watch);
+    await checkSharpOnAPhone(chrome.browser, url, watch);
 
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
     if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));
