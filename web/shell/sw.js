@@ -12,7 +12,8 @@ const kDensity = new URL(self.location.href).searchParams.get('density') ?? '1';
 const kPrefix = `tilepath ${self.registration.scope} `;
 const kCache = kPrefix + kVersion;
 const kPage = new URL('./', self.registration.scope).href;
-const kKept = new Set([...kFiles, ...Object.values(kPacks).flat()].map((f) => new URL(f, self.registration.scope).href));
+const kKept = new Set([...kFiles, ...Object.values(kPacks).flat()]
+  .map((f) => new URL(f, self.registration.scope).href));
 
 self.addEventListener('install', (event) => {
   const files = [...kFiles, ...(kPacks[kDensity] ?? [])];

@@ -4,8 +4,9 @@
 // navigation start to the first frame (the loading screen) and to a touchable home, with the bytes that came
 // over the wire before the first frame. Unthrottled, the game screen's cost per frame while the ball runs (the
 // level the desktop's screen_frame_bench times) follows.
-// Usage: node web/test/measure.mjs [build-web folder] [loads, default 7] [--throttle]
+// Usage: node web/test/measure.mjs [build-web folder] [loads, default 7] [--throttle] [--phone]
 //   --throttle: a phone's link, 20 Mbit/s down (10 up) and 40 ms of latency, as DevTools emulates it.
+//   --phone: the loads on a phone's screen, 390 x 844 points at a pixel ratio of 3 (the page fetches 2x art).
 import os from 'node:os';
 import path from 'node:path';
 import { frames, launch, loadToHome, probe, run, serve, tapObject, touchDrag, until, waitProbe,
@@ -13,6 +14,8 @@ import { frames, launch, loadToHome, probe, run, serve, tapObject, touchDrag, un
 
 const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const throttle = process.argv.includes('--throttle');
+const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
+const phone = process.argv.includes('--phone');
 const root = path.resolve(args[0] ?? 'build-web');
 const loads = Number(args[1] ?? 7);
 const kBallFrames = 90;
@@ -42,13 +45,14 @@ const firstFrameFigures = (page) => run(page, () => {
   const mark = (name) => performance.getEntriesByName(name)[0]?.startTime;
   const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
   const bytes = entries.filter((e) => e.responseEnd <= first).reduce((sum, e) => sum + e.transferSize, 0);
-  const w = performance.getEntriesByType('resource').find((e) => e.name.endsWith('/' + tilepathSite.files['tilepath.wasm']));
-  return { first, bytes, wasm: end('tilepath.wasm'), start: end('start.pack'), main: mark('tilepath-main'),
+  return { first, bytes, wasm: end('tilepath.wasm'), start: end(tilepathLoad.packs[0].file),
+           main: mark('tilepath-main'),
            settings: mark('tilepath-settings-loaded'), started: window.tilepathStartMs };
 });
 
 async function openPage(browser) {
   const page = await browser.newPage();
+  if (phone) await page.setViewport(kPhone);
   const cdp = await page.createCDPSession();
   await cdp.send('Network.enable');
   if (throttle) await cdp.send('Network.emulateNetworkConditions', kLink);
@@ -83,11 +87,12 @@ async function oneLoad(url) {
   }
 }
 
-// The game screen of Classic world 4 level 60 after the winning slide, while the ball rolls.
-async function ballRunFrames(url) {
+// The game screen of Classic world 4 level 60 after the winning slide, while the ball rolls, in `viewport`.
+async function ballRunFrames(url, viewport) {
   const chrome = await launch();
   try {
     const page = await chrome.browser.newPage();
+    if (viewport) await page.setViewport(viewport);
     await loadToHome(page, url);
     await probe(page, 'bench:ball');
     await tapObject(page, 'Canvas/Home/PlayButton');
@@ -134,19 +139,21 @@ async function main() {
     const runs = [];
     const loadBefore = load();
     for (let i = 0; i < loads; ++i) runs.push(await oneLoad(url));
-    const link = throttle ? '20 Mbit/s, 40 ms' : 'unthrottled localhost';
+    const link = (throttle ? '20 Mbit/s, 40 ms' : 'unthrottled localhost') + (phone ? ', 390x844 at 3x' : '');
     console.log(`web: medians over ${loads} fresh profiles, ${link}, load average ${loadBefore} -> ${load()}`);
     report('first visit', runs.map((r) => r.visit));
     report('coming back to empty caches', runs.map((r) => r.back));
     if (throttle) return;
-    const ball = await ballRunFrames(url);
-    const ms = ball.ms;
-    console.log(`web: game screen, ball running, 540x960: median ${median(ms).toFixed(2)} ms per frame over` +
-                ` ${ms.length} frames (mean ${(ms.reduce((a, b) => a + b, 0) / ms.length).toFixed(2)} ms;` +
-                ` level won in ${ball.moves} moves; load average ${load()})`);
-    const late = ball.intervals.filter((t) => t > 20).length;
-    console.log(`web: browser frame interval over those frames: median ${median(ball.intervals).toFixed(1)} ms,` +
-                ` ${late} of ${ball.intervals.length} over 20 ms`);
+    const screens = [['540x960', null], ['390x844 at a pixel ratio of 3 (1170x2079 pixels, 2x art)', kPhone]];
+    for (const [what, viewport] of screens) {
+      const ball = await ballRunFrames(url, viewport);
+      const ms = ball.ms;
+      const late = ball.intervals.filter((t) => t > 20).length;
+      console.log(`web: game screen, ball running, ${what}: median ${median(ms).toFixed(2)} ms per frame over` +
+                  ` ${ms.length} frames (mean ${(ms.reduce((a, b) => a + b, 0) / ms.length).toFixed(2)} ms;` +
+                  ` level won in ${ball.moves} moves; load average ${load()}); browser frame interval median` +
+                  ` ${median(ball.intervals).toFixed(1)} ms, ${late} of ${ball.intervals.length} over 20 ms`);
+    }
   } finally {
     site.server.close();
   }

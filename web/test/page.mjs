@@ -163,7 +163,8 @@ export async function loadToHome(page, url, { navigated = false } = {}) {
   const timing = await run(page, () => {
     const loaded = (name) => Math.round(performance.getEntriesByType('resource')
       .find((e) => e.name.endsWith('/' + tilepathSite.files[name]))?.responseEnd ?? -1);
-    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('start.pack') };
+    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'),
+             data: loaded(tilepathLoad.packs[0].file) };
   });
   // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.
   const gift = 'AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn';

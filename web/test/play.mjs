@@ -59,7 +59,8 @@ async function checkHiddenPagePauses(browser, page) {
   const later = await audioContext(page);
   const mixer = await probe(page, 'audio');
   const pushed = await run(page, () => Module.tilepathLastSync ?? 0);
-  if (hidden !== 'hidden' || !mixer.paused || later.state !== 'suspended' || later.time !== clock.time || !(pushed > pushedBefore))
+  if (hidden !== 'hidden' || !mixer.paused || later.state !== 'suspended' || later.time !== clock.time ||
+      !(pushed > pushedBefore))
     fail(`a hidden page did not pause: ${JSON.stringify({ hidden, mixer, clock, later, pushed, pushedBefore })}`);
   await other.close();
   await page.bringToFront();
@@ -70,7 +71,8 @@ async function checkHiddenPagePauses(browser, page) {
     if (!back.mixer.paused && back.clock.state === 'running' && back.clock.time > later.time) break;
     await frames(page, 5);
   }
-  if (back.mixer.paused || back.clock.state !== 'running') fail(`shown again, the sound did not go on: ${JSON.stringify(back)}`);
+  if (back.mixer.paused || back.clock.state !== 'running')
+    fail(`shown again, the sound did not go on: ${JSON.stringify(back)}`);
 }
 
 // What the server sent for the page's own files: the game's files compressed (Brotli, which the browser asks
@@ -81,8 +83,8 @@ function checkHeaders(served, url) {
   for (const { url: address, headers } of ours) {
     const name = address.slice(url.length) || 'index.html';
     const hashed = /\.[0-9a-f]{12}\.[a-z]+$/.test(name);
-    if (hashed && !/immutable/.test(headers['cache-control'] ?? '')) problems.push(`${name}: ${headers['cache-control']}`);
-    if (!hashed && headers['cache-control'] !== 'no-cache') problems.push(`${name}: ${headers['cache-control']}`);
+    const cache = headers['cache-control'] ?? '';
+    if (hashed ? !/immutable/.test(cache) : cache !== 'no-cache') problems.push(`${name}: ${cache}`);
     if (!name.endsWith('.png') && headers['content-encoding'] !== 'br') problems.push(`${name} not sent as Brotli`);
   }
   if (ours.length < 4 || problems.length) fail(`the server's headers: ${problems.join('; ') || 'too few files'}`);
@@ -200,7 +202,8 @@ async function checkOneTabAtATime(browser, first, url, watch) {
   await Promise.all([second.waitForNavigation({ waitUntil: 'load' }), second.click('#play-here')]);
   await loadToHome(second, url, { navigated: true });
   await elsewhere(first, 'the first tab, after the second took over,');
-  if ((await probe(second, 'unlocked:Classic')) !== progress) fail('the second tab did not start from the first\'s save');
+  if ((await probe(second, 'unlocked:Classic')) !== progress)
+    fail('the second tab did not start from the first\'s save');
   const secondWin = await winNextLevel(second);
 
   await first.bringToFront();
@@ -212,7 +215,8 @@ async function checkOneTabAtATime(browser, first, url, watch) {
   const firstWin = await winNextLevel(first);
   await second.close();
   await first.close();
-  console.log(`web: one tab plays at a time; tabs taking turns kept every win (${progress} -> ${secondWin} -> ${firstWin})`);
+  console.log('web: one tab plays at a time; tabs taking turns kept every win' +
+              ` (${progress} -> ${secondWin} -> ${firstWin})`);
   return firstWin;
 }
 
