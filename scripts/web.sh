@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tilepath for the browser: installs the toolchain, builds the libraries once, builds the game, serves it.
 #   scripts/web.sh           install what is missing, build the libraries (cached), build the game into build-web/
-#   scripts/web.sh --serve   the same, then serve build-web/ on http://127.0.0.1:${TILEPATH_WEB_PORT:-8080}/
+#   scripts/web.sh --serve   the same, then serve the site (build-web/site) on http://127.0.0.1:${TILEPATH_WEB_PORT:-8080}/
 #   scripts/web.sh --test [DIR]  the same, then play the first levels in headless chromium (web/test/play.mjs),
 #                            keeping its pictures in DIR (default build-web/screenshots; scripts/docs.sh passes
 #                            docs/screenshots)
@@ -178,12 +178,22 @@ stage_assets() {
     "${host[@]}" cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   fi
   "${host[@]}" cmake --build build -j 4 --target assets >/dev/null
+  # The art for screens with two and three times the pixels, by the same artgen; the desktop keeps the 1x set.
+  local dense=build-web/dense
+  if [ ! -f "$dense/.stamp" ] || [ build/tools/artgen/artgen -nt "$dense/.stamp" ]; then
+    echo "web: drawing the art at 2x and 3x"
+    rm -rf "$dense"
+    mkdir -p "$dense"
+    local d
+    for d in 2 3; do build/tools/artgen/artgen "$dense/sprites@${d}x" --density "$d"; done
+    touch "$dense/.stamp"
+  fi
   local stamp=build-web/assets.stamp
-  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets web/pack_assets.sh -newer "$stamp" -print -quit)" ]; then
+  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets "$dense" web/pack_assets.sh -newer "$stamp" -print -quit)" ]; then
     return 0
   fi
   echo "web: packing the assets for the page"
-  web/pack_assets.sh build/assets build-web/assets 3
+  web/pack_assets.sh build/assets build-web/assets "$JOBS" "$dense"
   touch "$stamp"
 }
 
@@ -198,8 +208,8 @@ build_game() {
       -DTILEPATH_WEB_PREFIX="$PREFIX" -DTILEPATH_WEB_ASSETS="$ROOT/build-web/assets" >/dev/null
   fi
   cmake --build build-web -j "$JOBS"
-  echo "web: built build-web/ (tilepath.wasm $(du -k build-web/tilepath.wasm | cut -f1) KB," \
-       "tilepath.data $(du -k build-web/tilepath.data | cut -f1) KB)"
+  echo "web: built the site in build-web/site ($(du -sk --exclude='*.br' --exclude='*.gz' build-web/site | cut -f1) KB," \
+       "$(cat build-web/site/*.br | wc -c | awk '{printf "%d", $1 / 1024}') KB as Brotli)"
 }
 
 # The test's node packages, exactly as the lock file pins them; puppeteer's own browser download stays off.
@@ -214,9 +224,7 @@ case "$MODE" in
   --deps) install_tools; build_deps ;;
   --serve)
     install_tools; build_deps; build_game
-    port=${TILEPATH_WEB_PORT:-8080}
-    echo "web: serving http://127.0.0.1:$port/ (Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build-web ;;
+    exec node web/serve.mjs build-web/site "${TILEPATH_WEB_PORT:-8080}" ;;
   --test)
     install_tools; build_deps; build_game; install_test_packages
     shots=${2:-build-web/screenshots}

@@ -48,6 +48,7 @@ bool App::Init(const Options& options, std::string& error) {
 
   // Assets: the generated pictures, sounds and fonts, and the committed level and configuration files.
   if (!options.assetsDir.empty()) tp::Resources::SetAssetsDir(options.assetsDir);
+  tp::Resources::SetArtDensity(options.artDensity);
   const std::string& assets = tp::Resources::AssetsDir();
   std::error_code ec;
   if (!fs::is_directory(fs::path(assets) / "sprites", ec) || !fs::is_directory(fs::path(assets) / "fonts", ec)) {
@@ -128,7 +129,7 @@ bool App::Init(const Options& options, std::string& error) {
       drawsAtExitScene_ = renderer_->drawCount();
     }
   });
-  engine_->scenes().LoadScene(options.editor ? screens::kEditor : screens::kStartup);  // the editor is opened by no screen
+  engine_->scenes().LoadScene(FirstScene(options));
   Step();  // the first scene is up before anyone looks
   // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
   if (options.skipWelcomeGift)
@@ -165,14 +166,18 @@ App::~App() {
   tp::PlayerPrefs::Save();  // whatever the teardown stored
 }
 
+int FirstScene(const Options& options) { return options.editor ? screens::kEditor : screens::kStartup; }
+
 void App::OnBackground(bool inBackground) {
-  engine_->BroadcastApplicationPause(inBackground);  // the leave time of the rewards is stored here
+  // Out of sight, the game is paused: no sound (it resumes where it was), everything saved.
+  if (inBackground) tp::Audio::PauseAll();
+  else tp::Audio::ResumeAll();
+  engine_->BroadcastApplicationPause(inBackground);  // the rewards store the leave time here
   tp::PlayerPrefs::Save();  // a phone may end a backgrounded app without telling it
 }
 
-void App::EnterBackground() {
-  if (window_) window_->Background(true);  // the window then knows: its own late notice changes nothing
-  else OnBackground(true);
+void App::ReadWindowEvents() {
+  if (window_ && !window_->PollEvents()) quit_ = true;
 }
 
 void App::Step() {

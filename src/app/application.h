@@ -38,13 +38,13 @@ class App {
   // Windowed, for a caller that paces the frames itself (a browser's animation frame): window events, the fixed
   // steps real time asks for, at most one draw; never waits.
   void RunFrame();
+  // Windowed: handles the window's pending events now, between frames (a page being hidden gets no more
+  // frames, and its going out of sight must still pause and save the game).
+  void ReadWindowEvents();
   // Headless without a script: runs frames until a quit is asked for or `exitOnScene` shows.
   int RunHeadless();
 
   bool quitRequested() const { return quit_; }
-  // The page was hidden (or is being left): the game leaves the player now, as a window going to the
-  // background does.
-  void EnterBackground();
   // The signal (SIGTERM, SIGINT) that ended the run, or 0.
   int stopSignal() const { return stopSignal_; }
 
@@ -74,5 +74,8 @@ class App {
 
 // The scenes of the game, by build index.
 void RegisterScenes(tp::SceneManager& scenes);
+
+// The scene a run opens first: the start-up, or the editor (which no screen opens).
+int FirstScene(const Options& options);
 
 }  // namespace app

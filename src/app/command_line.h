@@ -23,6 +23,9 @@ struct Options {
   bool verbose = false;     // the debug log on the terminal too
   bool fullScreen = false;  // start in full screen (F11 switches)
   int windowWidth = 540, windowHeight = 960;
+  // Pixels per canvas unit of the art the pictures come from: 1, or 2 and 3 where the assets hold art made for
+  // screens with that many more pixels (the page picks it for its screen).
+  int artDensity = 1;
   int exitOnScene = -1;  // quit right after the first presented frame of this scene (benchmarks)
   // Start past the start-up's offers, as though the first launch's gift had been offered and this session's menu
   // ad shown (scripted runs).

@@ -14,7 +14,7 @@ void GridTile::Start() {
     tp::Log::Warning("GridTile: nothing to repeat (no layer, image or picture)");
     return;
   }
-  const tp::Vec2 size = picture->sprite()->size();
+  const tp::Vec2 size = picture->sprite()->units();
   const float w = size.x, h = size.y;
   int n = 0;
   for (int i = 0; i < numRight; ++i) {

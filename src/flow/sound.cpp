@@ -28,22 +28,30 @@ void Sound::UpdateSetting() {
   if (auto* s = loopAudioSource.get()) s->SetMute(mute);
 }
 
-std::shared_ptr<tp::AudioClip> Sound::ClipAt(const std::vector<std::shared_ptr<tp::AudioClip>>& clips, int i) {
+std::shared_ptr<tp::AudioClip> Sound::ClipAt(std::vector<std::shared_ptr<tp::AudioClip>>& clips,
+                                             std::vector<bool>& tried, int i, const std::string& fileName) {
   if (i < 0 || i >= static_cast<int>(clips.size())) return nullptr;
-  return clips[static_cast<size_t>(i)];
+  const auto slot = static_cast<size_t>(i);
+  if (!clips[slot] && !soundsDir_.empty() && slot < tried.size() && !tried[slot]) {
+    tried[slot] = true;
+    clips[slot] = tp::AudioClip::Load(soundsDir_ + "/" + fileName);
+  }
+  return clips[slot];
 }
 
 void Sound::PlayButton(Button type) {
   auto* source = audioSource.get();
-  auto clip = ClipAt(buttonClips, static_cast<int>(type));
-  if (source && clip) source->PlayOneShot(clip);
+  if (!source) return;
+  if (auto clip = ClipAt(buttonClips, buttonTried_, static_cast<int>(type), ClipFileName(type)))
+    source->PlayOneShot(clip);
 }
 
 void Sound::Play(Others type, float volume) {
   auto* source = audioSource.get();
   if (!source) return;
   source->SetVolume(volume);
-  if (auto clip = ClipAt(otherClips, static_cast<int>(type))) source->PlayOneShot(clip);
+  if (auto clip = ClipAt(otherClips, otherTried_, static_cast<int>(type), ClipFileName(type)))
+    source->PlayOneShot(clip);
 }
 
 void Sound::Play(const std::shared_ptr<tp::AudioClip>& clip) {
@@ -58,7 +66,7 @@ void Sound::PlayLooping(Others type, float volume) {
   auto* source = loopAudioSource.get();
   if (!source) return;
   source->SetVolume(volume);
-  source->clip = ClipAt(otherClips, static_cast<int>(type));
+  source->clip = ClipAt(otherClips, otherTried_, static_cast<int>(type), ClipFileName(type));
   if (source->clip) source->Play();
 }
 
@@ -87,10 +95,11 @@ std::string Sound::ClipFileName(Others type) {
 }
 
 void Sound::LoadClips(const std::string& soundsDir) {
-  buttonClips.clear();
-  otherClips.clear();
-  for (Button b : kButtons) buttonClips.push_back(tp::AudioClip::Load(soundsDir + "/" + ClipFileName(b)));
-  for (Others o : kOthers) otherClips.push_back(tp::AudioClip::Load(soundsDir + "/" + ClipFileName(o)));
+  soundsDir_ = soundsDir;
+  buttonClips.assign(std::size(kButtons), nullptr);
+  otherClips.assign(std::size(kOthers), nullptr);
+  buttonTried_.assign(std::size(kButtons), false);
+  otherTried_.assign(std::size(kOthers), false);
 }
 
 void Sound::Awake() {

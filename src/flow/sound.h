@@ -22,7 +22,8 @@ class Sound : public tp::Component {
 
   tp::Handle<tp::AudioSource> audioSource;
   tp::Handle<tp::AudioSource> loopAudioSource;
-  // Indexed by the enumeration values. Left empty, they are filled from <assets>/sounds on Awake.
+  // Indexed by the enumeration values. Left empty, they are filled from <assets>/sounds: each clip when it is
+  // first played (a page fetches the game screen's sounds after its first screens).
   std::vector<std::shared_ptr<tp::AudioClip>> buttonClips;
   std::vector<std::shared_ptr<tp::AudioClip>> otherClips;
 
@@ -43,7 +44,8 @@ class Sound : public tp::Component {
   // The file name (without folder) of each clip: "button_default.wav", "slide.wav", "get_star.wav" ...
   static std::string ClipFileName(Button type);
   static std::string ClipFileName(Others type);
-  // Loads every clip of both enumerations from `soundsDir`; a missing file leaves its slot empty (logged).
+  // Takes the clips of both enumerations from `soundsDir`, each loaded when first played; a missing file
+  // leaves its slot empty (logged once).
   void LoadClips(const std::string& soundsDir);
 
   void Awake() override;
@@ -52,5 +54,10 @@ class Sound : public tp::Component {
   void OnDestroy() override;
 
  private:
-  static std::shared_ptr<tp::AudioClip> ClipAt(const std::vector<std::shared_ptr<tp::AudioClip>>& clips, int i);
+  // The clip in slot `i`, loaded from `fileName` on its first use when the slot is empty.
+  std::shared_ptr<tp::AudioClip> ClipAt(std::vector<std::shared_ptr<tp::AudioClip>>& clips,
+                                        std::vector<bool>& tried, int i, const std::string& fileName);
+
+  std::string soundsDir_;  // where empty slots load from; empty when the clips were given
+  std::vector<bool> buttonTried_, otherTried_;
 };

@@ -52,6 +52,32 @@ TEST_F(SceneTest, BackgroundLoadReportsProgressOverFrames) {
   EXPECT_EQ(loaded, (std::vector<int>{1}));
 }
 
+// A scene whose files are not all there yet waits, unbuilt, with the active one running on; it is built once it
+// is ready, however it was asked for.
+TEST_F(SceneTest, AScenesLoadWaitsUntilItIsReady) {
+  bool filesHere = false;
+  std::vector<int> asked;
+  engine.scenes().SetReadiness([&](int i) {
+    asked.push_back(i);
+    return i == 0 || filesHere;
+  });
+  engine.scenes().LoadScene(0);
+  engine.Step();
+  auto op = engine.scenes().LoadSceneAsync(1);
+  for (int frame = 0; frame < 5; ++frame) engine.Step();
+  EXPECT_EQ(engine.scenes().activeSceneIndex(), 0) << "the first scene runs on";
+  EXPECT_EQ(op->progress, 0.0f);
+  EXPECT_FALSE(op->isDone);
+  filesHere = true;
+  while (!op->isDone) engine.Step();
+  EXPECT_EQ(engine.scenes().activeSceneIndex(), 1);
+  EXPECT_NE(engine.scenes().activeRoot()->Find("B3"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<int>{0, 1}));
+  const size_t asks = asked.size();
+  for (int frame = 0; frame < 3; ++frame) engine.Step();
+  EXPECT_EQ(asked.size(), asks) << "asked only while a load waits";
+}
+
 TEST_F(SceneTest, PersistentObjectsSurviveLoads) {
   engine.scenes().LoadScene(0);
   engine.Step();

@@ -149,6 +149,44 @@ TEST_F(RenderTest, SlicedKeepsItsBordersWhileSimpleStretchesThem) {
   EXPECT_THAT(f->At({0, -300}), IsRgb(0, 0, 255));
 }
 
+// Art made for a screen with twice the pixels: the same canvas size and borders, drawn from its own pixels; a
+// picture it lacks comes from the 1x art.
+TEST_F(RenderTest, DenserArtKeepsItsSizeAndBordersInCanvasUnits) {
+  Make(720, 1280);
+  auto frame = [](int band, Uint32 edgeColour) {
+    return [band, edgeColour](int x, int y) {
+      bool edge = x < band || x >= 3 * band || y < band || y >= 3 * band;
+      return edge ? edgeColour : 0xFF0000FFu;
+    };
+  };
+  assets.Png("ui/frame", 30, 30, frame(10, 0xFFFF0000u));
+  assets.Png("ui/frame", 60, 60, frame(20, 0xFF00FF00u), "sprites@2x");
+  assets.Png("ui/soft", 8, 8, [](int, int) { return 0xFFFFFF00u; });
+  assets.File("sprites/ui/slices.json", R"({"frame.png": [10, 10, 10, 10]})");
+  Resources::SetArtDensity(2);
+  SpritePtr dense = Resources::LoadSprite("ui/frame");
+  SpritePtr soft = Resources::LoadSprite("ui/soft");
+  Resources::SetArtDensity(1);
+  ASSERT_NE(dense, nullptr);
+  ASSERT_NE(soft, nullptr);
+  EXPECT_EQ(dense->density(), 2);
+  EXPECT_EQ(dense->size(), (Vec2{60, 60}));
+  EXPECT_EQ(dense->units(), (Vec2{30, 30}));
+  EXPECT_EQ(dense->border(), (SpriteBorder{10, 10, 10, 10}));
+  EXPECT_EQ(soft->density(), 1);
+  GameObject* sliced = Box({0, 300}, {300, 150}, {1, 1, 1, 1});
+  sliced->GetComponent<Image>()->SetSprite(dense);
+  sliced->GetComponent<Image>()->SetType(Image::Type::Sliced);
+  GameObject* native = Box({0, -300}, {1, 1}, {1, 1, 1, 1});
+  native->GetComponent<Image>()->SetSprite(dense);
+  native->GetComponent<Image>()->SetNativeSize();
+  EXPECT_EQ(native->size(), (Vec2{30, 30}));
+  auto f = Shot();
+  EXPECT_THAT(f->At({-145, 300}), IsRgb(0, 255, 0)) << "the 2x art's border";
+  EXPECT_THAT(f->At({-135, 300}), IsRgb(0, 0, 255)) << "10 units in: past the border, whose 20 pixels are 10 units";
+  EXPECT_THAT(f->At({0, 300 + 70}), IsRgb(0, 255, 0)) << "top border";
+}
+
 TEST_F(RenderTest, FilledShowsThePartItsAmountSays) {
   Make(720, 1280);
   struct Case {

@@ -32,9 +32,10 @@ class TestAssets {
     std::filesystem::remove_all(dir, ec);
   }
 
-  // Writes sprites/<name>.png of w x h, each pixel 0xAARRGGBB from `pixel(x, y)` (y down).
-  void Png(const std::string& name, int w, int h, const std::function<Uint32(int, int)>& pixel) {
-    std::filesystem::path path = dir + "/sprites/" + name + ".png";
+  // Writes <folder>/<name>.png of w x h, each pixel 0xAARRGGBB from `pixel(x, y)` (y down).
+  void Png(const std::string& name, int w, int h, const std::function<Uint32(int, int)>& pixel,
+           const std::string& folder = "sprites") {
+    std::filesystem::path path = dir + "/" + folder + "/" + name + ".png";
     std::filesystem::create_directories(path.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     for (int y = 0; y < h; ++y)

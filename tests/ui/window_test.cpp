@@ -126,7 +126,7 @@ TEST_F(WindowTest, MouseWheelArrivesAsScrollAtThePointer) {
   EXPECT_EQ(events[1].scroll, (Vec2{0, -1.5f})) << "a flipped wheel is turned back";
 }
 
-TEST_F(WindowTest, KeysTextQuitSizeAndBackground) {
+TEST_F(WindowTest, KeysTextQuitAndSize) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
   SDL_strlcpy(text.text.text, "é", sizeof(text.text.text));
@@ -145,32 +145,48 @@ TEST_F(WindowTest, KeysTextQuitSizeAndBackground) {
       << "a held back key does not repeat; a held backspace does";
   EXPECT_EQ(typed, "é");
 
-  std::vector<bool> background;
-  window->onBackground.AddListener([&](bool b) { background.push_back(b); });
-  SDL_Event e{};
-  e.type = SDL_APP_WILLENTERBACKGROUND;
-  window->HandleEvent(e);
-  e.type = SDL_WINDOWEVENT;
-  e.window.event = SDL_WINDOWEVENT_MINIMIZED;
-  window->HandleEvent(e);  // the same change reported twice
-  e.type = SDL_APP_DIDENTERFOREGROUND;
-  window->HandleEvent(e);
-  EXPECT_EQ(background, (std::vector<bool>{true, false}));
-
-  // A desktop window the player leaves for another, a browser page hidden behind another tab: time away too.
-  background.clear();
-  e.type = SDL_WINDOWEVENT;
-  for (Uint8 event : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
-                      SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
-    e.window.event = event;
-    window->HandleEvent(e);
-  }
-  EXPECT_EQ(background, (std::vector<bool>{true, false, true, false})) << "each change told once";
-
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_FALSE(window->HandleEvent(quit));
   EXPECT_EQ(Camera::main().windowWidth(), renderer->outputWidth());
+}
+
+// Out of sight for any reason is the background, told once; the game is back when the last reason has gone.
+TEST_F(WindowTest, BackgroundWhileAnyReasonHolds) {
+  auto app = [](Uint32 type) {
+    SDL_Event e{};
+    e.type = type;
+    return e;
+  };
+  auto win = [](Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    return e;
+  };
+  const struct {
+    const char* what;
+    std::vector<SDL_Event> events;
+    std::vector<bool> told;
+  } cases[] = {
+      {"a phone: the app and its window", {app(SDL_APP_WILLENTERBACKGROUND), win(SDL_WINDOWEVENT_MINIMIZED),
+        app(SDL_APP_DIDENTERFOREGROUND), win(SDL_WINDOWEVENT_RESTORED)}, {true, false}},
+      {"a desktop window minimised, then maximised", {win(SDL_WINDOWEVENT_FOCUS_LOST),
+        win(SDL_WINDOWEVENT_MINIMIZED), win(SDL_WINDOWEVENT_MAXIMIZED), win(SDL_WINDOWEVENT_FOCUS_GAINED)},
+       {true, false}},
+      {"focus lost and found", {win(SDL_WINDOWEVENT_FOCUS_LOST), win(SDL_WINDOWEVENT_FOCUS_GAINED)}, {true, false}},
+      {"a page hidden, focused again before it shows", {win(SDL_WINDOWEVENT_FOCUS_LOST),
+        win(SDL_WINDOWEVENT_HIDDEN), win(SDL_WINDOWEVENT_FOCUS_GAINED), win(SDL_WINDOWEVENT_SHOWN)}, {true, false}},
+      {"still hidden", {win(SDL_WINDOWEVENT_HIDDEN), win(SDL_WINDOWEVENT_FOCUS_LOST),
+        win(SDL_WINDOWEVENT_FOCUS_GAINED)}, {true}},
+  };
+  for (const auto& c : cases) {
+    Window fresh(*renderer);
+    std::vector<bool> told;
+    fresh.onBackground.AddListener([&](bool b) { told.push_back(b); });
+    for (const SDL_Event& e : c.events) fresh.HandleEvent(e);
+    EXPECT_EQ(told, c.told) << c.what;
+  }
 }
 
 TEST_F(WindowTest, ScreenshotReadsTheWindowFrame) {

@@ -57,8 +57,9 @@ Image RenderHint(const BoardMetrics& bm, const std::vector<Opening>& openings) {
   return img;
 }
 
-Image RenderBall(const BoardMetrics& bm) {
-  const int side = bm.ball;
+}  // namespace
+
+Image RenderBall(int side) {
   Image img = Image::Argb(side, side);
   ContextPtr ctx = img.Draw();
   cairo_t* cr = ctx.get();
@@ -106,6 +107,8 @@ Image RenderBall(const BoardMetrics& bm) {
   cairo_stroke(cr);
   return img;
 }
+
+namespace {
 
 Image RenderEmptyCell(const BoardMetrics& bm) {
   const int side = bm.cellPx;
@@ -206,7 +209,7 @@ SpriteList BoardSprites(int boardSize) {
   out.push_back({TileName(TileKind::Fixed, {}), RenderTile(bm.tile, TileKind::Fixed, {})});
   for (const auto& o : singles) out.push_back({HintName(o), RenderHint(bm, o)});
   for (const auto& o : pairs) out.push_back({HintName(o), RenderHint(bm, o)});
-  out.push_back({"ball.png", RenderBall(bm)});
+  out.push_back({"ball.png", RenderBall(bm.ball)});
   out.push_back({"star.png", RenderStar(bm.star, StarStyle::OnTile)});
   out.push_back({"cell_empty.png", RenderEmptyCell(bm)});
   out.push_back({"cell_editor.png", RenderEditorCell(bm)});

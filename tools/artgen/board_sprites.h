@@ -29,6 +29,9 @@ inline constexpr int kMaxBoardSize = 10;
 std::string TileName(TileKind kind, const std::vector<Opening>& openings);
 std::string HintName(const std::vector<Opening>& openings);
 
+// The pearl-steel ball with its contact shadow, `side` pixels square.
+Image RenderBall(int side);
+
 // Every picture for one board size, named as in the catalog.
 SpriteList BoardSprites(int boardSize);
 

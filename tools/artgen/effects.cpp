@@ -26,9 +26,10 @@ void BoxPass(const float* src, float* dst, int n, int step, int r) {
 }  // namespace
 
 void BlurMask(Image& mask, double sigma) {
+  sigma *= mask.density();  // given in units
   if (sigma <= 0.25) return;
-  const int w = mask.width();
-  const int h = mask.height();
+  const int w = mask.pixelWidth();
+  const int h = mask.pixelHeight();
   const int stride = mask.Stride();
   unsigned char* data = mask.Data();
   std::vector<float> a(static_cast<size_t>(w) * h);
@@ -101,20 +102,25 @@ void AddGrain(Image& image, double amplitude, uint32_t seed) {
     state ^= state << 5;
     return state;
   };
+  // One grain per unit, drawn in the same order at every density: a denser picture has the same grain.
+  const int d = image.density();
+  std::vector<double> row(static_cast<size_t>(image.width()));
   unsigned char* data = image.Data();
   const int stride = image.Stride();
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
+  for (int y = 0; y < image.pixelHeight(); ++y) {
+    if (y % d == 0)
+      for (double& n : row) n = (static_cast<double>(next() & 0xFFFF) / 65535.0 * 2.0 - 1.0) * amplitude;
+    for (int x = 0; x < image.pixelWidth(); ++x) {
       uint32_t px = 0;
       std::memcpy(&px, data + y * stride + 4 * x, 4);
       const int a = static_cast<int>(px >> 24);
-      const double n = (static_cast<double>(next() & 0xFFFF) / 65535.0 * 2.0 - 1.0) * amplitude;
+      const double n = row[static_cast<size_t>(x / d)];
       if (a == 0) continue;
-      const int d = static_cast<int>(std::lround(n * a / 255.0));
+      const int delta = static_cast<int>(std::lround(n * a / 255.0));
       uint32_t out = static_cast<uint32_t>(a) << 24;
       for (int shift = 0; shift <= 16; shift += 8) {
         const int c = static_cast<int>((px >> shift) & 0xFF);
-        out |= static_cast<uint32_t>(std::clamp(c + d, 0, a)) << shift;  // stay premultiplied
+        out |= static_cast<uint32_t>(std::clamp(c + delta, 0, a)) << shift;  // stay premultiplied
       }
       std::memcpy(data + y * stride + 4 * x, &out, 4);
     }

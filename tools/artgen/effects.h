@@ -10,7 +10,7 @@
 
 namespace artgen {
 
-// Approximate gaussian blur of an A8 mask (three box passes); sigma in pixels. Edges clamp.
+// Approximate gaussian blur of an A8 mask (three box passes); sigma in units. Edges clamp.
 void BlurMask(Image& mask, double sigma);
 
 // Paints colour through a blurred copy of mask, offset by (dx, dy): a soft shadow or glow.
@@ -24,7 +24,8 @@ void InnerShadow(cairo_t* cr, const Image& mask, double dx, double dy, double si
 // a light lip along the far side of a groove.
 void EdgeLight(cairo_t* cr, const Image& mask, double dx, double dy, double sigma, const Rgba& color);
 
-// Adds deterministic grain (+-amplitude in 0..255 steps) to every opaque-enough pixel of an ARGB image.
+// Adds deterministic grain (+-amplitude in 0..255 steps, one value per unit) to every painted pixel of an ARGB
+// image.
 void AddGrain(Image& image, double amplitude, uint32_t seed);
 
 }  // namespace artgen

@@ -76,7 +76,7 @@ std::vector<unsigned char> EncodeQoi(const std::vector<unsigned char>& rgba, int
 }
 
 std::optional<std::string> WriteQoi(const Image& image, const std::filesystem::path& path) {
-  const int w = image.width(), h = image.height();
+  const int w = image.pixelWidth(), h = image.pixelHeight();
   const cairo_format_t format = cairo_image_surface_get_format(image.surface());
   if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) return "QOI needs a colour image: " + path.string();
   const bool opaque = format == CAIRO_FORMAT_RGB24;  // its top byte is padding, not alpha

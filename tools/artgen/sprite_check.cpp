@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ namespace artgen {
 namespace {
 
 // The set is written out here by hand, apart from the generators, so a renamed or resized sprite shows.
-enum class Rule { Plain, Tile, Hint, OpaqueWhite };
+enum class Rule { Plain, Tile, Hint, OpaqueWhite, Opaque };
 
 struct Expected {
   std::string path;
@@ -73,6 +74,9 @@ std::vector<Expected> ExpectedSet() {
   for (const char* icon : {"undo", "redo", "bulb", "skip", "pause", "home", "replay", "gear", "music", "speaker",
                            "padlock", "star", "close", "play", "classic", "star_mode", "privacy", "back", "hand"})
     out.push_back({std::string("ui/icon_") + icon + ".png", 64, 64, Rule::Plain, {}});
+  // Launcher icons are shown on any background and cut by any mask: opaque all over.
+  for (int side : {192, 512})
+    out.push_back({"app/icon_" + std::to_string(side) + ".png", side, side, Rule::Opaque, {}});
   return out;
 }
 
@@ -205,9 +209,41 @@ std::vector<std::string> CheckSpriteFolder(const std::filesystem::path& dir) {
               break;
             }
         break;
+      case Rule::Opaque:
+        for (int y = 0; y < img.height(); ++y)
+          for (int x = 0; x < img.width(); ++x)
+            if (At(img, x, y).a != 255) {
+              problems.push_back(e.path + ": translucent pixel at " + std::to_string(x) + "," + std::to_string(y));
+              y = img.height();
+              break;
+            }
+        break;
     }
   }
   CheckSlices(dir, problems);
+  return problems;
+}
+
+std::vector<std::string> CheckDenseFolder(const std::filesystem::path& base, const std::filesystem::path& dense,
+                                          int density) {
+  std::vector<std::string> problems;
+  const std::set<std::string> soft{"ui/background.png", "ui/title_motif.png"};
+  for (const Expected& e : ExpectedSet()) {
+    if (e.path.rfind("app/", 0) == 0) continue;  // the launcher icons have their own sizes
+    LoadedImage twin = LoadPng(dense / e.path);
+    if (soft.count(e.path)) {
+      if (twin.image) problems.push_back(dense.string() + "/" + e.path + ": a soft backdrop at " +
+                                         std::to_string(density) + "x");
+      continue;
+    }
+    LoadedImage one = LoadPng(base / e.path);
+    if (!twin.image || !one.image) {
+      problems.push_back(twin.image ? one.error : twin.error);
+      continue;
+    }
+    if (twin.image->width() != one.image->width() * density || twin.image->height() != one.image->height() * density)
+      problems.push_back(dense.string() + "/" + e.path + ": not " + std::to_string(density) + " times the 1x size");
+  }
   return problems;
 }
 

@@ -5,25 +5,36 @@
 
 namespace artgen {
 
-Image::Image(cairo_surface_t* s, int w, int h) : surface_(s), width_(w), height_(h) {}
+namespace {
 
-Image Image::Argb(int width, int height) {
-  return Image(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), width, height);
+thread_local int threadDensity = 1;
+
+}  // namespace
+
+void Image::SetDensity(int density) { threadDensity = density < 1 ? 1 : density; }
+
+int Image::Density() { return threadDensity; }
+
+Image::Image(cairo_surface_t* s, int w, int h, int density) : surface_(s), width_(w), height_(h), density_(density) {
+  cairo_surface_set_device_scale(s, density, density);
 }
 
-Image Image::Mask(int width, int height) {
-  return Image(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), width, height);
+Image Image::Make(cairo_format_t format, int width, int height, int density) {
+  return Image(cairo_image_surface_create(format, width * density, height * density), width, height, density);
 }
+
+Image Image::Argb(int width, int height) { return Make(CAIRO_FORMAT_ARGB32, width, height, threadDensity); }
+
+Image Image::Mask(int width, int height) { return Make(CAIRO_FORMAT_A8, width, height, threadDensity); }
 
 ContextPtr Image::Draw() const { return ContextPtr(cairo_create(surface_.get())); }
 
 Image Image::Copy() const {
   cairo_surface_flush(surface_.get());
-  Image out(cairo_image_surface_create(cairo_image_surface_get_format(surface_.get()), width_, height_),
-            width_, height_);
+  Image out = Make(cairo_image_surface_get_format(surface_.get()), width_, height_, density_);
   cairo_surface_flush(out.surface());
   // Same format and size, so the strides match.
-  std::memcpy(out.Data(), Data(), static_cast<size_t>(Stride()) * static_cast<size_t>(height_));
+  std::memcpy(out.Data(), Data(), static_cast<size_t>(Stride()) * static_cast<size_t>(pixelHeight()));
   out.MarkDirty();
   return out;
 }
@@ -43,7 +54,7 @@ int Image::Stride() const { return cairo_image_surface_get_stride(surface_.get()
 void Image::MarkDirty() { cairo_surface_mark_dirty(surface_.get()); }
 
 int Image::AlphaAt(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  if (x < 0 || y < 0 || x >= pixelWidth() || y >= pixelHeight()) return 0;
   const unsigned char* row = Data() + static_cast<ptrdiff_t>(y) * Stride();
   if (cairo_image_surface_get_format(surface_.get()) == CAIRO_FORMAT_A8) return row[x];
   uint32_t px = 0;
@@ -67,7 +78,7 @@ LoadedImage LoadPng(const std::filesystem::path& path) {
     return {std::nullopt, "cannot read " + path.string() + ": " + cairo_status_to_string(st)};
   }
   // Rewrap as an ARGB32 Image so callers see one format.
-  Image img = Image::Argb(cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+  Image img = Image::Make(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s), 1);
   {
     ContextPtr cr = img.Draw();
     cairo_set_source_surface(cr.get(), s, 0, 0);

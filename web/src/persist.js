@@ -1,14 +1,62 @@
 // The page's settings folder on IDBFS: loaded before the game starts, pushed back after each change.
-Module.tilepathMount = function (dir) {
+
+// The folder, and so the IndexedDB database (IDBFS names it after the mount point), belongs to this game at this
+// page's path: another copy of the game under another path, or another page of the site, keeps its own.
+function tilepathSaveFolder() {
+  return '/tilepath' + location.pathname.replace(/\/[^/]*$/, '');
+}
+
+// Earlier builds kept the save in a database named "/data" for the whole origin. A player who has one and no
+// save of the new kind yet takes its settings over; the old database is left as it was (another copy of the
+// game may still read it). Opening it would create it when missing, so a missing one is opened and undone.
+var kTilepathLegacyFolder = '/data';
+function tilepathImportLegacySave(dir, done) {
+  var settings = dir + '/settings.db';
+  if (FS.analyzePath(settings).exists || typeof indexedDB === 'undefined') return done();
+  var request;
+  try {
+    request = indexedDB.open(kTilepathLegacyFolder);
+  } catch (e) {
+    return done();
+  }
+  request.onupgradeneeded = function () { request.transaction.abort(); };  // there was none
+  request.onerror = function (event) { event.preventDefault(); done(); };
+  request.onsuccess = function () {
+    request.result.close();
+    FS.mkdir(kTilepathLegacyFolder);
+    FS.mount(IDBFS, {}, kTilepathLegacyFolder);
+    FS.syncfs(true, function (err) {
+      var old = kTilepathLegacyFolder + '/settings.db';
+      if (!err && FS.analyzePath(old).exists) {
+        FS.writeFile(settings, FS.readFile(old));
+        console.log('tilepath: took the settings over from the save of an earlier version');
+      }
+      FS.unmount(kTilepathLegacyFolder);
+      done();
+    });
+  };
+}
+
+Module.tilepathMount = function () {
   performance.mark('tilepath-main');
-  FS.mkdir(dir);
-  FS.mount(IDBFS, {}, dir);
-  Module.tilepathDataDir = dir;
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('tilepath: could not load the saved settings: ' + err);
-    performance.mark('tilepath-settings-loaded');
-    var size = Module.tilepathCanvasSize ? Module.tilepathCanvasSize() : [0, 0];
-    Module.ccall('tilepath_web_start', null, ['number', 'number'], size);
+  var dir = tilepathSaveFolder();
+  // Loaded only by the tab that plays (web/src/one_tab.js): another one may still be writing it.
+  tilepathClaimSave(dir, function () {
+    FS.mkdirTree(dir);
+    FS.mount(IDBFS, {}, dir);
+    Module.tilepathDataDir = dir;
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('tilepath: could not load the saved settings: ' + err);
+      tilepathImportLegacySave(dir, function () {
+        performance.mark('tilepath-settings-loaded');
+        var first = Module.ccall('tilepath_web_first_scene', 'number', [], []);
+        Module.tilepathWhenReady(first, function () {
+          var size = Module.tilepathCanvasSize();
+          Module.ccall('tilepath_web_start', null, ['number', 'number', 'number', 'string'],
+                       [size[0], size[1], tilepathLoad.density, dir]);
+        });
+      });
+    });
   });
 };
 

@@ -18,10 +18,13 @@
 #include "platform/audio/audio.h"
 #include "platform/services/os.h"
 #include "puzzle/board.h"
+#include "platform/ui/image.h"
+#include "platform/ui/resources.h"
 #include "platform/ui/text.h"
 #include "puzzle/rules/daily/daily_puzzle.h"
 #include "puzzle/rules/level_code.h"
 #include "puzzle/rules/solver.h"
+#include "support/screen_fader.h"
 #include "support/toast.h"
 #include "web_probe.h"
 
@@ -74,6 +77,12 @@ tp::GameObject* FindPath(const std::string& path) {
 nlohmann::json Answer(const std::string& query) {
   if (!probed) return nullptr;
   if (query == "scene") return probed->engine().scenes().activeSceneIndex();
+  // The scene, once touches reach it (no fade covers it).
+  if (query == "touchable") {
+    const ScreenFader* fader = ScreenFader::instance.get();
+    if (fader && fader->blocker && fader->blocker->isActiveAndEnabled()) return nullptr;
+    return probed->engine().scenes().activeSceneIndex();
+  }
   if (query == "plan") return Plan();
   if (query.rfind("at:", 0) == 0) {
     tp::GameObject* object = FindPath(query.substr(3));
@@ -93,8 +102,12 @@ nlohmann::json Answer(const std::string& query) {
     auto* text = toast->messageTransform->GetComponent<tp::Text>();
     return text ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
   }
-  if (query == "audio") return {{"open", tp::Audio::DeviceOpen()}, {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0}};
+  if (query == "audio")
+    return {{"open", tp::Audio::DeviceOpen()},
+            {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0},
+            {"paused", tp::Audio::Paused()}};
   if (query == "frames") return std::exchange(frameMs, {});
+  if (query == "density") return tp::Resources::artDensity();
   if (query == "bench:ball") {
     app::PrepareBallRunLevel();  // the frame-cost benchmark's level, the one Play opens
     return true;

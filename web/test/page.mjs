@@ -1,31 +1,14 @@
 // Drives the page of the web build in headless chromium the way a player does: serves the build, launches the
 // browser, asks the page where things are (tilepath_web_probe) and touches or clicks them.
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
 
+export { serve } from '../serve.mjs';
+
 const chromium = process.env.CHROMIUM ?? '/usr/lib/chromium/chromium';
 export const kSceneTimeoutMs = 20000;
-
-export const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-
-// A static server for the build folder on a free port of 127.0.0.1.
-export function serve(folder) {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    const file = path.join(folder, name === '/' ? 'index.html' : name);
-    if (!file.startsWith(folder + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404).end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 export function fail(message) {
   throw new Error(message);
@@ -42,10 +25,10 @@ export async function run(page, fn, ...args) {
   return reply.result.value;
 }
 
-// Waits until `fn()` in the page is true.
-export async function until(page, fn, what) {
+// Waits until `fn(...args)` in the page is true.
+export async function until(page, fn, what, ...args) {
   const end = Date.now() + kSceneTimeoutMs;
-  while (!(await run(page, fn).catch(() => false))) {
+  while (!(await run(page, fn, ...args).catch(() => false))) {
     if (Date.now() > end) fail(`timed out waiting for ${what}`);
     await new Promise((resolve) => setTimeout(resolve, 50));
   }
@@ -179,8 +162,9 @@ export async function loadToHome(page, url, { navigated = false } = {}) {
   await probe(page, 'network:on');
   const timing = await run(page, () => {
     const loaded = (name) => Math.round(performance.getEntriesByType('resource')
-      .find((e) => e.name.endsWith(name))?.responseEnd ?? -1);
-    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'), data: loaded('tilepath.data') };
+      .find((e) => e.name.endsWith('/' + tilepathSite.files[name]))?.responseEnd ?? -1);
+    return { first: window.tilepathFirstFrameMs, wasm: loaded('tilepath.wasm'),
+             data: loaded(tilepathLoad.packs[0].file) };
   });
   // A fresh profile is a first launch: the welcome gift holds the start-up until it is claimed.
   const gift = 'AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn';
@@ -263,6 +247,20 @@ export async function openLevelGrid(page) {
   await tapObject(page, 'Canvas/Worlds/World_0');
   await waitScene(page, 3);
 }
+
+// A new tab that starts at `url`, with no page before it in its history (as one opened from a home screen).
+export async function openTab(browser, url) {
+  const session = await browser.target().createCDPSession();
+  const { targetId } = await session.send('Target.createTarget', { url });
+  await session.detach();
+  const target = await browser.waitForTarget((t) => t._targetId === targetId);
+  const page = await target.page();
+  await page.waitForFunction(() => document.readyState === 'complete');
+  return page;
+}
+
+// The browser's Back, as a phone's back gesture gives it.
+export const back = (page) => run(page, () => { history.back(); });
 
 // Debian's chromium, headless, in a fresh profile; the page's viewport is a phone's portrait screen with touch.
 export async function launch() {

@@ -9,10 +9,34 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/engine/log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace tp {
 namespace {
 
 int MixVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
+
+#ifdef __EMSCRIPTEN__
+// A page's audio context runs on while the mixer is paused, its clock and the mixing waking the CPU for silence:
+// it is held as well, and goes on at the resume only if it ran before (the first gesture still starts it). The
+// page's own gesture listener leaves a held context alone.
+EM_JS(void, HoldPageAudio, (bool hold), {
+  var audio = Module.SDL2 && Module.SDL2.audioContext;
+  Module.tilepathSoundHeld = hold;
+  if (!audio) return;
+  if (hold && audio.state === 'running') {
+    Module.tilepathSoundWasRunning = true;
+    audio.suspend();
+  } else if (!hold && Module.tilepathSoundWasRunning) {
+    Module.tilepathSoundWasRunning = false;
+    audio.resume();
+  }
+});
+#else
+void HoldPageAudio(bool) {}
+#endif
 
 }  // namespace
 
@@ -61,9 +85,11 @@ bool SdlMixerBackend::IsPlaying(int channel) const {
 void SdlMixerBackend::PauseAll() {
   Mix_Pause(-1);
   Mix_PauseMusic();
+  HoldPageAudio(true);
 }
 
 void SdlMixerBackend::ResumeAll() {
+  HoldPageAudio(false);
   Mix_Resume(-1);
   Mix_ResumeMusic();
 }

@@ -41,6 +41,7 @@ std::shared_ptr<AsyncLoad> SceneManager::LoadSceneAsync(int buildIndex) {
 void SceneManager::ProcessPending() {
   if (!pending_) return;
   Pending& p = *pending_;
+  if (!p.root && ready_ && !ready_(p.buildIndex)) return;
   const SceneDefinition& def = definitions_.at(p.buildIndex);
   if (!p.root) p.root = std::make_unique<GameObject>(def.name);
   if (p.async) {

@@ -46,6 +46,12 @@ class SceneManager {
   const std::string& activeSceneName() const { return activeName_; }
   GameObject* activeRoot() const { return active_.get(); }
 
+  // Whether a scene's files are all at hand. A scene that is not waits, the active one running on, and is built
+  // once this says yes (a page fetches the later screens' pictures and sounds while its first ones show).
+  // Unset, every scene is ready.
+  using Readiness = std::function<bool(int buildIndex)>;
+  void SetReadiness(Readiness ready) { ready_ = std::move(ready); }
+
   // Moves a top-level object to the persistent root so it survives loads.
   void DontDestroyOnLoad(GameObject* object);
 
@@ -77,6 +83,7 @@ class SceneManager {
   std::string activeName_;
   std::unique_ptr<Pending> pending_;
   std::map<int, SceneLoadedListener> listeners_;
+  Readiness ready_;
   int nextListenerId_ = 1;
 };
 

@@ -53,7 +53,7 @@ void Image::SetPreserveRatio(bool on) {
 }
 
 void Image::SetNativeSize() {
-  if (sprite_ && gameObject()) gameObject()->SetSize(sprite_->size());
+  if (sprite_ && gameObject()) gameObject()->SetSize(sprite_->units());
 }
 
 Rect Image::Fitted(Rect r) const {
@@ -80,13 +80,13 @@ void Image::Draw(Painter& p, const Affine& m, float inheritedAlpha) {
 }
 
 void Image::DrawSliced(Painter& p, const Affine& m, Rect r, Color c) {
-  const SpriteBorder& b = sprite_->border();
-  const float W = sprite_->size().x, H = sprite_->size().y;
+  const SpriteBorder& b = sprite_->border();  // canvas units; the picture has `d` pixels for each
+  const float W = sprite_->size().x, H = sprite_->size().y, d = static_cast<float>(sprite_->density());
   // A rect smaller than its corners shrinks them evenly rather than overlapping them.
   float kx = b.left + b.right > r.size.x ? r.size.x / (b.left + b.right) : 1;
   float ky = b.bottom + b.top > r.size.y ? r.size.y / (b.bottom + b.top) : 1;
-  const float srcX[4] = {0, b.left, W - b.right, W};
-  const float srcY[4] = {0, b.top, H - b.bottom, H};  // picture rows: top first
+  const float srcX[4] = {0, b.left * d, W - b.right * d, W};
+  const float srcY[4] = {0, b.top * d, H - b.bottom * d, H};  // picture rows: top first
   const float dstX[4] = {r.min.x, r.min.x + b.left * kx, r.max().x - b.right * kx, r.max().x};
   const float dstY[4] = {r.max().y, r.max().y - b.top * ky, r.min.y + b.bottom * ky, r.min.y};  // top first
   for (int row = 0; row < 3; ++row)

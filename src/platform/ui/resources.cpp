@@ -36,6 +36,7 @@ struct CachedSprite {
 struct Cache {
   std::string assetsDir;
   bool assetsDirSet = false;
+  int artDensity = 1;
   std::map<std::string, CachedSprite> sprites;
   std::map<std::string, std::map<std::string, SpriteBorder>> slices;  // by folder
   std::map<std::pair<bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
@@ -89,6 +90,13 @@ void Resources::SetAssetsDir(const std::string& path) {
   cache().assetsDir = path;
   cache().assetsDirSet = true;
 }
+
+void Resources::SetArtDensity(int density) {
+  Clear();
+  cache().artDensity = std::clamp(density, 1, 3);
+}
+
+int Resources::artDensity() { return cache().artDensity; }
 
 const std::string& Resources::AssetsDir() {
   Cache& c = cache();
@@ -165,15 +173,23 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
     cached.missing = true;
     return nullptr;
   }
-  const std::string base = AssetsDir() + "/sprites/" + name;
-  // Only the size is read now: the pixels are decoded when a copy of the picture is first made.
+  // Only the size is read now: the pixels are decoded when a copy of the picture is first made. The art made for
+  // the screen's density serves first; a picture without it (a soft backdrop) is drawn from the 1x art.
   int width = 0, height = 0;
-  std::string error;
-  std::error_code ec;
-  std::string path = base + ".qoi";
-  if (!std::filesystem::exists(path, ec) || !ReadPictureSize(path, width, height, error)) {
+  std::string error, base, path;
+  int density = c.artDensity;
+  auto found = [&](int d) {
+    base = AssetsDir() + (d == 1 ? std::string("/sprites/") : "/sprites@" + std::to_string(d) + "x/") + name;
+    std::error_code ec;
+    path = base + ".qoi";
+    if (std::filesystem::exists(path, ec) && ReadPictureSize(path, width, height, error)) return true;
     path = base + ".png";
-    if (!ReadPictureSize(path, width, height, error)) {
+    if (d != 1 && !std::filesystem::exists(path, ec)) return false;
+    return ReadPictureSize(path, width, height, error);
+  };
+  if (density == 1 || !found(density)) {
+    density = 1;
+    if (!found(1)) {
       Log::Warning("Missing sprite " + path + " (" + error + ")");
       cached.missing = true;
       return nullptr;
@@ -191,7 +207,7 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
     SDL_Surface* read = ReadPicture(base, from);
     if (!read) Log::Warning("Cannot read sprite " + from + " (" + IMG_GetError() + ")");
     return read;
-  });
+  }, density);
   cached.sprite = sprite;
   return sprite;
 }

@@ -15,8 +15,15 @@ class Resources {
   static void SetAssetsDir(const std::string& path);
   static const std::string& AssetsDir();
 
-  // "ui/button_primary" -> <assets>/sprites/ui/button_primary.png (or .qoi). A missing file, or one that is
-  // no PNG or QOI picture, gives nullptr and one warning naming it (later calls for the same name stay quiet).
+  // Pictures made for screens with `density` (2 or 3) times the pixels of the 1x art are taken from
+  // <assets>/sprites@<density>x/ where there; 1 (the default) takes the 1x art alone. Changing it empties the
+  // caches.
+  static void SetArtDensity(int density);
+  static int artDensity();
+
+  // "ui/button_primary" -> <assets>/sprites/ui/button_primary.png (or .qoi), or its twin made for the art
+  // density. A missing file, or one that is no PNG or QOI picture, gives nullptr and one warning naming it
+  // (later calls for the same name stay quiet).
   // The first call reads only the picture's size; its pixels are decoded when a copy of it is first made (a
   // file that fails then is warned about once and draws nothing). The sprite is kept for the run, so a later
   // call (a screen shown again) gets it at once, and its pixels, once released, are read again only when a new

@@ -48,8 +48,12 @@ Sprite::Sprite(std::string name, SDL_Surface* surface, SpriteBorder border)
   FitBorders();
 }
 
-Sprite::Sprite(std::string name, int width, int height, SpriteBorder border, Reader reader)
-    : name_(std::move(name)), reader_(std::move(reader)), width_(std::max(0, width)), height_(std::max(0, height)),
+Sprite::Sprite(std::string name, int width, int height, SpriteBorder border, Reader reader, int density)
+    : name_(std::move(name)),
+      reader_(std::move(reader)),
+      width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      density_(std::max(1, density)),
       border_(border) {
   FitBorders();
 }
@@ -65,8 +69,8 @@ void Sprite::FitBorders() {
       b *= k;
     }
   };
-  fit(border_.left, border_.right, static_cast<float>(width_));
-  fit(border_.bottom, border_.top, static_cast<float>(height_));
+  fit(border_.left, border_.right, units().x);
+  fit(border_.bottom, border_.top, units().y);
 }
 
 Sprite::~Sprite() {

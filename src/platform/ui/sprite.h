@@ -11,7 +11,8 @@ struct SDL_Surface;
 
 namespace tp {
 
-// 9-slice borders in sprite pixels (which are canvas units: pictures are made at the size they are drawn).
+// 9-slice borders in canvas units (the pixels of the picture's 1x art: pictures are made at the size they are
+// drawn).
 struct SpriteBorder {
   float left = 0, right = 0, bottom = 0, top = 0;
   bool any() const { return left > 0 || right > 0 || bottom > 0 || top > 0; }
@@ -24,16 +25,21 @@ class Sprite {
   // Takes ownership of `surface` (converted to 32-bit ARGB if it is in another format).
   Sprite(std::string name, SDL_Surface* surface, SpriteBorder border = {});
   // A picture known by its size: `reader` gives its pixels when they are first needed (a picture a screen
-  // never draws, such as a hint's, is never decoded).
-  Sprite(std::string name, int width, int height, SpriteBorder border, Reader reader);
+  // never draws, such as a hint's, is never decoded). `density` is its pixels per canvas unit: 1, or 2 and 3
+  // for art made for screens with more pixels.
+  Sprite(std::string name, int width, int height, SpriteBorder border, Reader reader, int density = 1);
   ~Sprite();
   Sprite(const Sprite&) = delete;
   Sprite& operator=(const Sprite&) = delete;
 
   const std::string& name() const { return name_; }
+  // The picture's pixels.
   int width() const { return width_; }
   int height() const { return height_; }
   Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+  // Pixels per canvas unit, and the size the picture is made to be drawn at, in canvas units.
+  int density() const { return density_; }
+  Vec2 units() const { return size() * (1.0f / static_cast<float>(density_)); }
   const SpriteBorder& border() const { return border_; }
   // Every pixel fully opaque: such a picture can be copied without blending, which software rendering does
   // several times faster. Known once the pixels have been read (false before).
@@ -53,6 +59,7 @@ class Sprite {
   mutable SDL_Surface* surface_ = nullptr;
   mutable Reader reader_;  // dropped when a read fails, so a broken file is not read again every frame
   int width_ = 0, height_ = 0;
+  int density_ = 1;
   SpriteBorder border_;
   mutable bool opaque_ = false;
   mutable bool opacityKnown_ = false;

@@ -48,8 +48,13 @@ Vec2 Window::MouseToPixels(int x, int y) const {
   return {static_cast<float>(x) * sx, static_cast<float>(y) * sy};
 }
 
-void Window::Background(bool inBackground) {
-  if (inBackground == inBackground_) return;  // phones report both the app and the window change
+// The one place that decides whether the game is in front: out of sight for any reason is the background, so a
+// lost focus pauses as a minimised window or a hidden page does, and the game is back only when every reason
+// has gone (phones report both the app's and the window's change).
+void Window::SetAway(Away reason, bool on) {
+  away_ = on ? away_ | reason : away_ & ~static_cast<unsigned>(reason);
+  const bool inBackground = away_ != 0;
+  if (inBackground == inBackground_) return;
   inBackground_ = inBackground;
   if (!inBackground) Engine::MarkDirty();
   onBackground.Invoke(inBackground);
@@ -141,18 +146,18 @@ bool Window::HandleEvent(const SDL_Event& e) {
           renderer_.UpdateOutputSize();  // tells the camera and redraws
           break;
         case SDL_WINDOWEVENT_EXPOSED: Engine::MarkDirty(); break;
-        // A desktop window the player left for another, a page hidden behind another tab: time away.
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_HIDDEN: Background(true); break;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-        case SDL_WINDOWEVENT_SHOWN: Background(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetAway(kMinimized, true); break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: SetAway(kMinimized, false); break;
+        case SDL_WINDOWEVENT_HIDDEN: SetAway(kHidden, true); break;  // a page: the tab is hidden
+        case SDL_WINDOWEVENT_SHOWN: SetAway(kHidden, false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetAway(kUnfocused, true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetAway(kUnfocused, false); break;
         default: break;
       }
       break;
-    case SDL_APP_WILLENTERBACKGROUND: Background(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: Background(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetAway(kAppInBackground, true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetAway(kAppInBackground, false); break;
     default: break;
   }
   return true;

@@ -20,12 +20,9 @@ class Window {
   // One event (PollEvents calls this); false for a quit request.
   bool HandleEvent(const SDL_Event& e);
 
-  // true: the game left the player: the app went to the background, the window was minimised or lost the
-  // focus, or the page was hidden; false: it is back in front of the player.
+  // true: the game is no longer in front of the player (the app went to the background, or the window was
+  // minimised, hidden or lost the focus: any one of them); false: it is back in front.
   Event<bool> onBackground;
-  // Reports leaving (true) or coming back, once per change. Also for a page being hidden, which must be heard
-  // at once: a hidden page runs no more frames to read its events in.
-  void Background(bool inBackground);
 
   void SetFullScreen(bool on);
   bool isFullScreen() const { return fullScreen_; }
@@ -34,10 +31,15 @@ class Window {
   void KeepAwake(bool on);
 
  private:
+  // Why the game may be out of sight; each comes and goes with its own pair of events.
+  enum Away : unsigned { kAppInBackground = 1, kMinimized = 2, kHidden = 4, kUnfocused = 8 };
+
   Vec2 MouseToPixels(int x, int y) const;
+  void SetAway(Away reason, bool on);
 
   Renderer& renderer_;
   bool fullScreen_ = false;
+  unsigned away_ = 0;  // Away bits
   bool inBackground_ = false;
   bool fingerDown_ = false;
   long long finger_ = 0;  // the finger that drives the pointer; other fingers are ignored
