@@ -3,14 +3,19 @@
 // the page as it leaves a phone's app (and a Back that arrives while the entry is still there leaves too).
 var tilepathBackArmed = false;
 
-history.replaceState({ tilepath: 'page' }, '');
-
 function tilepathArmBack() {
   if (tilepathBackArmed) return;
   history.pushState({ tilepath: 'back' }, '');
   tilepathBackArmed = true;
 }
-tilepathArmBack();
+
+// A reload keeps the page's entries (and their one document): reloaded on the kept entry, the page has it already.
+if (history.state && history.state.tilepath === 'back') {
+  tilepathBackArmed = true;
+} else {
+  history.replaceState({ tilepath: 'page' }, '');
+  tilepathArmBack();
+}
 
 // After every frame: the entry goes back once the game has answered the last Back and is not asking to leave.
 Module.tilepathBackFrame = function (exitShows, keyPending) {

@@ -399,9 +399,15 @@ async function main() {
     const wins = await checkOneTabAtATime(chrome.browser, page, url, watch);
 
     // The browser's Back at home asks before leaving, as a phone's does (and asks again after Stay); Back again
-    // leaves the page (for the one before it, here the new tab's blank page), saved.
+    // leaves the page (for the one before it, here the new tab's blank page), saved. Reloaded first: a reload
+    // keeps the page's entries and adds none for Back to land on.
     const leaving = watch(await chrome.browser.newPage());
-    await loadToHome(leaving, url);
+    await startGame(leaving, url);
+    const entries = await run(leaving, () => history.length);
+    await leaving.reload({ waitUntil: 'load' });
+    await loadToHome(leaving, url, { navigated: true });
+    const afterReload = await run(leaving, () => history.length);
+    if (afterReload !== entries) fail(`a reload took the history from ${entries} entries to ${afterReload}`);
     if ((await probe(leaving, 'unlocked:Classic')) !== wins) fail('a new tab did not find every tab\'s wins');
     await back(leaving);
     await waitProbe(leaving, 'named:NoBtn', (a) => a !== null, 'Back at home did not ask before leaving');
