@@ -119,17 +119,28 @@ build_sqlite() {
   cp sqlite3.h sqlite3ext.h "$PREFIX/include/"
 }
 
-build_openssl() {
+# The game uses AES-GCM, MD5, SHA-256, PBKDF2, random bytes and base64. Every other algorithm is left out: the
+# default provider's tables would link them all in (0.22 MB of the page's compressed wasm).
+OPENSSL_LEFT_OUT="no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-cms no-comp no-ct no-des no-dh
+  no-dsa no-ec no-ec2m no-gost no-idea no-md4 no-mdc2 no-ocb no-poly1305 no-rc2 no-rc4 no-rmd160 no-scrypt no-seed
+  no-siphash no-siv no-sm2 no-sm3 no-sm4 no-srp no-whirlpool no-ts no-ocsp no-srtp no-sock no-legacy no-deprecated
+  no-dgram no-psk no-nextprotoneg no-ssl no-tls no-dtls"
+
+build_openssl_lean() {
   local s; s=$(src_dir openssl)
   rm -rf "$CACHE/build/openssl"; cp -r "$s" "$CACHE/build/openssl"
   cd "$CACHE/build/openssl"
+  # shellcheck disable=SC2086
   CC=emcc AR=emar RANLIB=emranlib ./Configure linux-generic32 no-asm no-threads no-shared no-pic no-tests \
-    no-dso no-engine no-afalgeng no-ui-console --prefix="$PREFIX" --libdir=lib >/dev/null
+    no-dso no-engine no-afalgeng no-ui-console $OPENSSL_LEFT_OUT --prefix="$PREFIX" --libdir=lib >/dev/null
   make -j "$JOBS" CROSS_COMPILE= build_generated >/dev/null
   make -j "$JOBS" CROSS_COMPILE= libcrypto.a >/dev/null
   mkdir -p "$PREFIX/lib" "$PREFIX/include"
-  cp libcrypto.a "$PREFIX/lib/"
-  cp -r include/openssl "$PREFIX/include/"
+  # Moved into place whole: a build linking from the shared cache meanwhile sees the old library or the new.
+  cp libcrypto.a "$PREFIX/lib/libcrypto.a.new" && mv "$PREFIX/lib/libcrypto.a.new" "$PREFIX/lib/libcrypto.a"
+  rm -rf "$PREFIX/include/openssl.new"
+  cp -r include/openssl "$PREFIX/include/openssl.new"
+  rm -rf "$PREFIX/include/openssl" && mv "$PREFIX/include/openssl.new" "$PREFIX/include/openssl"
 }
 
 # Runs build_NAME once, logging to the cache; a stamp makes the next run skip it.
@@ -155,7 +166,7 @@ build_deps() {
   step sdl2 & pids+=($!)
   step freetype & pids+=($!)
   step sqlite & pids+=($!)
-  step openssl & pids+=($!)
+  step openssl-lean & pids+=($!)
   local p rc=0
   for p in "${pids[@]}"; do wait "$p" || rc=1; done
   [ $rc -eq 0 ] || exit 1
