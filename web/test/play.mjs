@@ -257,9 +257,11 @@ async function downscaleCheck(browser, png, upscale) {
 // the art comes from the set made for it, the picture holds the detail (against the same screen at a ratio of 1
 // stretched three times, what the page used to show) and touches land where the finger is: a level is won.
 async function checkSharpOnAPhone(browser, url, watch) {
+  // A phone of its own: a fresh profile, whose save and tab lock no page before it shares.
+  const phoneContext = await browser.createBrowserContext();
   const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
   const home = async (deviceScaleFactor) => {
-    const page = watch(await browser.newPage());
+    const page = watch(await phoneContext.newPage());
     await page.setViewport({ ...phone, deviceScaleFactor });
     await loadToHome(page, url);
     await frames(page, 30);
@@ -279,8 +281,8 @@ async function checkSharpOnAPhone(browser, url, watch) {
       canvas.density !== 2 || art !== 2)
     fail(`at a pixel ratio of 3 the canvas is ${JSON.stringify(canvas)} with art at ${art}x`);
   await shot(page, 'home-3x');
-  const sharp = await downscaleCheck(browser, await page.screenshot({ encoding: 'base64' }), 1);
-  const stretched = await downscaleCheck(browser, flatShot, 3);
+  const sharp = await downscaleCheck(phoneContext, await page.screenshot({ encoding: 'base64' }), 1);
+  const stretched = await downscaleCheck(phoneContext, flatShot, 3);
   if (!(sharp < stretched - 6))
     fail(`at a pixel ratio of 3 the picture holds no more detail (${sharp.toFixed(1)} dB) than a page at 1x` +
          ` stretched to it (${stretched.toFixed(1)} dB)`);
@@ -289,6 +291,7 @@ async function checkSharpOnAPhone(browser, url, watch) {
               ` art; a third and back: ${sharp.toFixed(1)} dB, against ${stretched.toFixed(1)} dB for a 1x page` +
               ` stretched; a level won by touch (${won} unlocked)`);
   await page.close();
+  await phoneContext.close();
 }
 
 async function main() {
