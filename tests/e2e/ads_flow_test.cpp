@@ -108,7 +108,9 @@ TEST_F(AdsFlowTest, ANewPlayersFirstTwoLevelsOpenNoFullScreenAdAndTheThirdMay) {
     ASSERT_EQ(harness_->Tap(kPaySkip), "");
     harness_->Wait(2.5);  // the win card and, 1.4 s after it, its page actions
     EXPECT_EQ(tp::services::AdOverlay::FullScreenShowing(), level == 3);
-    if (level == 3) EXPECT_EQ(harness_->RunScript("ads close"), "");
+    if (level == 3) {
+      EXPECT_EQ(harness_->RunScript("ads close"), "");
+    }
     if (level < 3) {
       EXPECT_TRUE(log.Contains(std::to_string(level) + " of the 3 levels before the first ad finished"));
       ASSERT_EQ(harness_->Tap(kNext), "");
