@@ -253,8 +253,18 @@ async function downscaleCheck(browser, png, upscale) {
 
 // A phone's screen, 390 x 844 points at a pixel ratio of 3: the canvas has a pixel for every one of the screen's,
 // the art comes from the set made for it, the picture holds the detail (against the same screen at a ratio of 1
-// stretched three times, what the page used to show) and touches land where the finger is: a level is won.
-async function checkSharpOnAPhone(browser, url, watch) {
+// stretched three times, what the page used to show) and touches land where the finger is: a level is won. A
+// browser of its own: a first visit on that screen.
+async function checkSharpOnAPhone(url, watch) {
+  const chrome = await launch();
+  try {
+    await sharpOnAPhone(chrome.browser, url, watch);
+  } finally {
+    await chrome.close();
+  }
+}
+
+async function sharpOnAPhone(browser, url, watch) {
   const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
   const home = async (deviceScaleFactor) => {
     const page = watch(await browser.newPage());
@@ -487,7 +497,7 @@ async function main() {
 
     await tab.close();  // one tab at a time: the next one plays
     await checkInstallableAndOffline(chrome.browser, site, root, url, watch);
-    await checkSharpOnAPhone(chrome.browser, url, watch);
+    await checkSharpOnAPhone(url, watch);
 
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
     if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));
