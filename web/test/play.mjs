@@ -1,7 +1,7 @@
 // Browser test of the web build: loads the page in headless chromium, plays Classic level 1 by touch and level 2 by
 // mouse, checks sound starts only with the first touch, that progress survives reloads, quits from the exit page,
-// opens the editor, compares daily puzzles with the desktop's and opens a level from ?level=CODE. Screenshots go to web-*.png in the screenshot folder (build-web/screenshots unless given;
-// scripts/docs.sh gives docs/screenshots).
+// opens the editor, compares daily puzzles with the desktop's and opens a level from ?level=CODE. Screenshots go to
+// web-*.png in the screenshot folder (build-web/screenshots unless given; scripts/docs.sh gives docs/screenshots).
 // Usage: node web/test/play.mjs [build-web folder] [screenshot folder]
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -14,7 +14,6 @@ import { audioContext, back, closeAdIfShown, fail, frames, kSceneTimeoutMs, laun
 
 const root = path.resolve(process.argv[2] ?? 'build-web');
 const shots = path.resolve(process.argv[3] ?? 'build-web/screenshots');
-fs.mkdirSync(shots, { recursive: true });
 const kEditorScene = 5;
 
 async function shot(page, name) {
@@ -255,13 +254,21 @@ async function downscaleCheck(browser, png, upscale) {
 
 // A phone's screen, 390 x 844 points at a pixel ratio of 3: the canvas has a pixel for every one of the screen's,
 // the art comes from the set made for it, the picture holds the detail (against the same screen at a ratio of 1
-// stretched three times, what the page used to show) and touches land where the finger is: a level is won.
-async function checkSharpOnAPhone(browser, url, watch) {
-  // A phone of its own: a fresh profile, whose save and tab lock no page before it shares.
-  const phoneContext = await browser.createBrowserContext();
+// stretched three times, what the page used to show) and touches land where the finger is: a level is won. A
+// browser of its own: a first visit on that screen.
+async function checkSharpOnAPhone(url, watch) {
+  const chrome = await launch();
+  try {
+    await sharpOnAPhone(chrome.browser, url, watch);
+  } finally {
+    await chrome.close();
+  }
+}
+
+async function sharpOnAPhone(browser, url, watch) {
   const phone = { width: 390, height: 844, hasTouch: true, isMobile: true };
   const home = async (deviceScaleFactor) => {
-    const page = watch(await phoneContext.newPage());
+    const page = watch(await browser.newPage());
     await page.setViewport({ ...phone, deviceScaleFactor });
     await loadToHome(page, url);
     await frames(page, 30);
@@ -281,8 +288,8 @@ async function checkSharpOnAPhone(browser, url, watch) {
       canvas.density !== 2 || art !== 2)
     fail(`at a pixel ratio of 3 the canvas is ${JSON.stringify(canvas)} with art at ${art}x`);
   await shot(page, 'home-3x');
-  const sharp = await downscaleCheck(phoneContext, await page.screenshot({ encoding: 'base64' }), 1);
-  const stretched = await downscaleCheck(phoneContext, flatShot, 3);
+  const sharp = await downscaleCheck(browser, await page.screenshot({ encoding: 'base64' }), 1);
+  const stretched = await downscaleCheck(browser, flatShot, 3);
   if (!(sharp < stretched - 6))
     fail(`at a pixel ratio of 3 the picture holds no more detail (${sharp.toFixed(1)} dB) than a page at 1x` +
          ` stretched to it (${stretched.toFixed(1)} dB)`);
@@ -291,7 +298,6 @@ async function checkSharpOnAPhone(browser, url, watch) {
               ` art; a third and back: ${sharp.toFixed(1)} dB, against ${stretched.toFixed(1)} dB for a 1x page` +
               ` stretched; a level won by touch (${won} unlocked)`);
   await page.close();
-  await phoneContext.close();
 }
 
 async function main() {
@@ -513,7 +519,7 @@ async function main() {
 
     await tab.close();  // one tab at a time: the next one plays
     await checkInstallableAndOffline(chrome.browser, site, root, url, watch);
-    await checkSharpOnAPhone(chrome.browser, url, watch);
+    await checkSharpOnAPhone(url, watch);
 
     const expected = errors.filter((e) => !e.includes('quota exceeded (test)'));
     if (expected.length) fail('the page reported errors:\n  ' + expected.join('\n  '));
