@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Tilepath for the browser: installs the toolchain, builds the libraries once, builds the game, serves it.
 #   scripts/web.sh           install what is missing, build the libraries (cached), build the game into build-web/
-#   scripts/web.sh --serve   the same, then serve the site (build-web/site) on http://127.0.0.1:${TILEPATH_WEB_PORT:-8080}/
+#   scripts/web.sh --serve   the same, then serve the site (build-web/site) on 127.0.0.1, port TILEPATH_WEB_PORT or 8080
 #   scripts/web.sh --test [DIR]  the same, then play the first levels in headless chromium (web/test/play.mjs),
 #                            keeping its pictures in DIR (default build-web/screenshots; scripts/docs.sh passes
 #                            docs/screenshots)
@@ -200,7 +200,9 @@ stage_assets() {
     touch "$dense/.stamp"
   fi
   local stamp=build-web/assets.stamp
-  if [ -f "$stamp" ] && [ -z "$(find -L build/assets assets "$dense" web/pack_assets.sh -newer "$stamp" -print -quit)" ]; then
+  local changed
+  changed=$(find -L build/assets assets "$dense" web/pack_assets.sh -newer "$stamp" -print -quit 2>/dev/null || echo x)
+  if [ -f "$stamp" ] && [ -z "$changed" ]; then
     return 0
   fi
   echo "web: packing the assets for the page"
@@ -219,8 +221,10 @@ build_game() {
       -DTILEPATH_WEB_PREFIX="$PREFIX" -DTILEPATH_WEB_ASSETS="$ROOT/build-web/assets" >/dev/null
   fi
   cmake --build build-web -j "$JOBS"
-  echo "web: built the site in build-web/site ($(du -sk --exclude='*.br' --exclude='*.gz' build-web/site | cut -f1) KB," \
-       "$(cat build-web/site/*.br | wc -c | awk '{printf "%d", $1 / 1024}') KB as Brotli)"
+  local plain brotli
+  plain=$(du -sk --exclude='*.br' --exclude='*.gz' build-web/site | cut -f1)
+  brotli=$(cat build-web/site/*.br | wc -c | awk '{printf "%d", $1 / 1024}')
+  echo "web: built the site in build-web/site ($plain KB, $brotli KB as Brotli, every art density)"
 }
 
 # The test's node packages, exactly as the lock file pins them; puppeteer's own browser download stays off.
