@@ -146,13 +146,7 @@ async function checkInstallableAndOffline(browser, site, root, url, watch) {
   site.offline = true;
   await page.reload({ waitUntil: 'load' });
   await loadToHome(page, url, { navigated: true });
-  const before = await probe(page, 'unlocked:Classic');
-  await openLevelGrid(page);
-  await tapObject(page, `Canvas/Levels/Scroll/Viewport/Content/Level_${before}`);
-  await waitScene(page, 4);
-  await solveBoard(page, touchDrag);
-  const after = await probe(page, 'unlocked:Classic');
-  if (!(after > before)) fail(`offline, winning did not unlock the next level (${before} -> ${after})`);
+  await winNextLevel(page);
   console.log(`web: with the network off the game started from its offline copy and a level was won`);
 
   site.offline = false;
