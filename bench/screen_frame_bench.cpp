@@ -41,6 +41,10 @@
 #include "puzzle/tile.h"
 #include "strict_floor.h"
 
+using puzzle::Board;
+using flow::MainController;
+using flow::Prefs;
+
 namespace {
 
 constexpr int kFrames = 90;

@@ -10,6 +10,11 @@
 #include "puzzle/rules/level_file.h"
 #include "puzzle/rules/solver.h"
 
+using rules::Const;
+using rules::Level;
+using rules::LevelMode;
+using rules::LevelResourcePath;
+
 namespace {
 
 const std::string kLevels = TILEPATH_ASSETS_DIR "/levels";

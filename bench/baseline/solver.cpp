@@ -9,6 +9,12 @@
 #include <cstdint>
 #include <map>
 
+using rules::Level;
+using rules::Opposite;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
 namespace baseline_solver {
 
 using namespace rules;

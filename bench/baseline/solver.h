@@ -6,7 +6,7 @@
 namespace baseline_solver {
 
 rules::SolveResult Solve(const rules::BoardState& start, const rules::SolveOptions& options = {});
-rules::SolveResult Solve(const Level& level, const rules::SolveOptions& options = {});
+rules::SolveResult Solve(const rules::Level& level, const rules::SolveOptions& options = {});
 int LowerBound(const rules::BoardState& board, const rules::SolveOptions& options = {});
 
 }  // namespace baseline_solver

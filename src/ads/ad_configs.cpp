@@ -10,6 +10,8 @@
 #include "platform/engine/small_file.h"
 #include "platform/services/link_check.h"
 
+namespace ads {
+
 void Ad_Configs::InitValues() {
   AdDelay = 0;
   LastAdShownTime = 0;
@@ -330,3 +332,5 @@ AdConfigLoad LoadAdConfigFile(const std::string& path) {
   if (!file.ok()) return {std::nullopt, file.error};
   return ParseAdConfig(file.text);
 }
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 
 #include "ads/ad_types.h"
 
+namespace ads {
+
 struct Ad_ButtonAction {
   ads::Actiontype CurrentAction = ads::Actiontype::Launch_Ad;  // informational: the array index is what counts
   bool IsActive = false;                                        // this action shows a full-screen ad
@@ -91,3 +93,5 @@ struct AdConfigLoad {
 AdConfigLoad LoadAdConfigFile(const std::string& path);
 // The same check on text already read.
 AdConfigLoad ParseAdConfig(const std::string& text);
+
+}  // namespace ads

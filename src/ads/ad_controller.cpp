@@ -10,6 +10,8 @@
 using tp::Log;
 using namespace tp::services;
 
+namespace ads {
+
 namespace {
 
 constexpr const char* kRewardNotAvailable = "Reward Ad not available at this time";
@@ -327,3 +329,5 @@ void AdController::Show_NextPossible_BannerAd() {
     Log::Info("----- Banner ad not available");
   }
 }
+
+}  // namespace ads

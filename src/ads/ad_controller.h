@@ -13,6 +13,8 @@
 #include "platform/engine/handle.h"
 #include "platform/services/ads_sdk.h"
 
+namespace ads {
+
 // The fallback orders, loop counts, banner flags and the reward handshake live in AdControllerLink, the face
 // the ad manager sees.
 class AdController : public tp::Component, public AdControllerLink {
@@ -94,3 +96,5 @@ class AdController : public tp::Component, public AdControllerLink {
   static bool AdBreakMode();
   static void Toast(const std::string& message);
 };
+
+}  // namespace ads

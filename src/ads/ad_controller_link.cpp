@@ -6,6 +6,8 @@
 #include "ads/ad_manager.h"
 #include "platform/engine/log.h"
 
+namespace ads {
+
 void AdControllerLink::Publish(tp::Component* owner, AdControllerLink* link) {
   owner_ = tp::Handle<tp::Component>(owner);
   current_ = link;
@@ -46,3 +48,5 @@ void AdControllerLink::CountRewardClosed() {
   AdManager* manager = AdManager::instance.get();
   if (manager && manager->M_Ad_Configs.IsRwdAdBreakEnabled != 1) manager->RequestRewardVideo();
 }
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace ads {
+
 class AdControllerLink {
  public:
   // Entries of the fallback orders.
@@ -69,3 +71,5 @@ class AdControllerLink {
   static inline tp::Handle<tp::Component> owner_;
   static inline AdControllerLink* current_ = nullptr;
 };
+
+}  // namespace ads

@@ -16,6 +16,8 @@
 #include "platform/ui/resources.h"
 #include "ads/toast_handler.h"
 
+namespace ads {
+
 namespace {
 constexpr float kLaunchAdDelay = 3.0f;
 constexpr float kDummyStep = 0.001f;
@@ -192,3 +194,5 @@ void AdManager::ShowToast(const std::string& message) {
   if (ToastHandler::Instance) ToastHandler::Instance->ShowToast(message);
   else tp::Log::Warning("toast without a ToastHandler: " + message);
 }
+
+}  // namespace ads

@@ -21,6 +21,8 @@
 #include "platform/ui/text.h"
 #include "support/scene_index.h"
 
+namespace ads {
+
 class AdControllerLink;
 
 // The framework settings (publisher, feed, reward amounts) are the manager's own fields, read from the file.
@@ -57,7 +59,7 @@ class AdManager : public tp::Component, public AdManagerSettings {
   // The cross-promotion pictures; an absent one switches its promotion off.
   tp::SpritePtr MenuAdTexture, ExitAdTexture;
   std::vector<tp::SpritePtr> MgImgList;
-  int firstSceneIndex = screens::kHome;
+  int firstSceneIndex = support::screens::kHome;
 
   int SessionCount = 0;
   bool IsMenuLoaded = false;
@@ -189,3 +191,5 @@ class AdManager : public tp::Component, public AdManagerSettings {
   int openMenuRoutine_ = 0;  // the running scene-opening sequence; a newer one replaces it
   bool loadingScene_ = false;
 };
+
+}  // namespace ads

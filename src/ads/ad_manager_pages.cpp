@@ -12,6 +12,8 @@
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 
+namespace ads {
+
 namespace {
 
 constexpr int kAdmobCode = 1;
@@ -340,3 +342,5 @@ void AdManager::ShowMoreGames() {
 }
 
 void AdManager::PrivayPolicyClick() { tp::services::Os::OpenURL(kPrivacyPolicyUrl); }
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/log.h"
 
+namespace ads {
+
 namespace {
 constexpr int kAdmobCode = 1;
 }  // namespace
@@ -74,3 +76,5 @@ void AdManager::AddCoinsWithDelay(float waitTime, int coins, RewardDescType /*ty
     if (AdManager* m = self.get(); m && paid > 0) m->ShowToast(std::to_string(paid) + kRubiesAddedSuffix);
   }(tp::Handle<AdManager>(this), waitTime, coins));
 }
+
+}  // namespace ads

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace ads {
+
 struct AdPages {
   std::function<void()> OpenMenuAdPage;
   std::function<void()> OpenRatePage;
@@ -16,3 +18,5 @@ struct AdPages {
   // first scene instead of the start-up doing so at once.
   std::function<bool()> OpenStartupGift;
 };
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 
+namespace ads {
+
 void CallbacksController::AddCoins(int coins, ads::RewardDescType rewardDescType, ads::RewardType rewardType) {
   const bool welcomeGift =
       rewardType == ads::RewardType::WelcomeGift || rewardDescType == ads::RewardDescType::WelcomeGift;
@@ -58,3 +60,5 @@ bool CallbacksController::Credit(int coins) {
   tp::Log::Info("AddCoins: " + std::to_string(coins) + " rubies added successfully");
   return true;
 }
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace ads {
+
 class CallbacksController : public tp::Component {
  public:
   static inline tp::InstanceRef<CallbacksController> instance;
@@ -37,3 +39,5 @@ class CallbacksController : public tp::Component {
   // True when `coins` reached the balance.
   bool Credit(int coins);
 };
+
+}  // namespace ads

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-namespace feed {
+namespace ads::feed {
 namespace {
 
 constexpr const char* kCategoryFiles[] = {"Driving.xml", "Simulation.xml", "Action.xml", "Racing.xml",
@@ -64,4 +64,4 @@ FeedHostsLoad LoadFeedHosts(const std::string& path) {
   return {hosts, {}};
 }
 
-}  // namespace feed
+}  // namespace ads::feed

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace feed {
+namespace ads::feed {
 
 struct FeedHosts {
   // By publisher value: Orchardly 0, Brightvale 1, Copperleaf 2.
@@ -30,4 +30,4 @@ struct FeedHostsLoad {
 // passed over: the common feed's address lives in the ad configuration.
 FeedHostsLoad LoadFeedHosts(const std::string& path);
 
-}  // namespace feed
+}  // namespace ads::feed

@@ -8,6 +8,8 @@
 using tp::Log;
 using namespace tp::services;
 
+namespace ads {
+
 void FirebaseController::Start() {
   Log::Info("FirebaseController Start");
   // The continuation runs on the check's worker thread; it only writes `app` and the two atomics, and
@@ -58,3 +60,5 @@ void FirebaseController::LogCaughtException() {
     Analytics::LogException("InvalidOperationException", e.what(), false);
   }
 }
+
+}  // namespace ads

@@ -11,6 +11,8 @@
 #include "platform/engine/handle.h"
 #include "platform/services/analytics.h"
 
+namespace ads {
+
 class FirebaseController : public tp::Component {
  public:
   static inline tp::InstanceRef<FirebaseController> Instance;
@@ -39,3 +41,5 @@ class FirebaseController : public tp::Component {
  private:
   std::shared_ptr<tp::services::DependencyCheck> check_;
 };
+
+}  // namespace ads

@@ -4,6 +4,8 @@
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 
+namespace ads {
+
 void FullScreenController::OnEnable() {
   if (tp::PlayerPrefs::GetInt(kEnableFullScreenKey, 0) != 0) return;
   if (immersiveDisplay) tp::services::Os::SetFullScreen(false);
@@ -17,3 +19,5 @@ void FullScreenController::ShowFullScreen() {
   if (immersiveDisplay) tp::services::Os::SetFullScreen(true);
   tp::PlayerPrefs::SetInt(kEnableFullScreenKey, 1);
 }
+
+}  // namespace ads

@@ -4,6 +4,8 @@
 
 #include "platform/engine/component.h"
 
+namespace ads {
+
 class FullScreenController : public tp::Component {
  public:
   static constexpr const char* kEnableFullScreenKey = "EnableFullScreen";
@@ -15,3 +17,5 @@ class FullScreenController : public tp::Component {
   // Stores the flag; switches the display only where it is immersive.
   void ShowFullScreen();
 };
+
+}  // namespace ads

@@ -3,6 +3,8 @@
 
 #include "platform/engine/log.h"
 
+namespace ads {
+
 void ToastHandler::OnEnable() {
   Instance.Publish(this);
   if (tp::GameObject* t = toast.get()) t->SetActive(false);
@@ -28,3 +30,5 @@ void ToastHandler::ShowToast(const std::string& msg) {
     if (tp::GameObject* t = self->toast.get()) t->SetActive(false);
   }(this, mine));
 }
+
+}  // namespace ads

@@ -8,6 +8,8 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 
+namespace ads {
+
 class ToastHandler : public tp::Component {
  public:
   static inline tp::InstanceRef<ToastHandler> Instance;
@@ -29,3 +31,5 @@ class ToastHandler : public tp::Component {
   std::string lastMessage_;
   int shown_ = 0;  // counts messages, so only the newest one's timer hides the toast
 };
+
+}  // namespace ads

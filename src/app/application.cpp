@@ -27,6 +27,13 @@
 #include "retention/welcome_gift_page.h"
 #include "support/scene_index.h"
 
+using ads::AdManager;
+using flow::CPlayerPrefs;
+using flow::SaveTroubleNotice;
+using retention::WelcomeGiftPage;
+namespace daily = flow::daily;
+namespace screens = support::screens;
+
 namespace app {
 namespace {
 

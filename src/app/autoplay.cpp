@@ -9,6 +9,13 @@
 #include "puzzle/tile.h"
 #include "support/scene_index.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+using puzzle::Tile;
+using flow::MainController;
+using flow::Prefs;
+namespace screens = support::screens;
+
 namespace app {
 namespace {
 

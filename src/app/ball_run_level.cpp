@@ -3,6 +3,8 @@
 
 #include "flow/prefs.h"
 
+using flow::Prefs;
+
 namespace app {
 namespace {
 

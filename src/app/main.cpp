@@ -18,6 +18,7 @@
 #include "platform/store/sqlite_store.h"
 #include "platform/ui/message_box.h"
 
+namespace app {
 namespace {
 
 // The notifications the last run left scheduled, read straight from the settings file: a listing opens no window
@@ -41,6 +42,7 @@ int ListNotifications(const app::Options& options) {
 int ExitCode(const app::App& game, int code) { return game.stopSignal() ? 128 + game.stopSignal() : code; }
 
 }  // namespace
+}  // namespace app
 
 int main(int argc, char** argv) {
   tp::StopSignals::Install();
@@ -70,7 +72,7 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  if (options.listNotifications) return ListNotifications(options);
+  if (options.listNotifications) return app::ListNotifications(options);
 
   std::string script;
   if (!options.script.empty()) {
@@ -97,12 +99,12 @@ int main(int argc, char** argv) {
   if (!options.script.empty()) {
     app::Harness harness(*game);
     std::string failure = harness.RunScript(script);
-    if (game->stopSignal()) return ExitCode(*game, 1);  // the lines after the signal did not run
+    if (game->stopSignal()) return app::ExitCode(*game, 1);  // the lines after the signal did not run
     if (!failure.empty()) {
       std::cerr << "tilepath: " << options.script << ": " << failure << "\n";
       return 1;
     }
-    return ExitCode(*game, 0);
+    return app::ExitCode(*game, 0);
   }
   if (options.autoplay > 0) {
     app::Harness harness(*game);
@@ -112,9 +114,9 @@ int main(int argc, char** argv) {
     });
     if (!failure.empty()) {
       std::cerr << "tilepath: autoplay: " << failure << "\n";
-      return ExitCode(*game, 1);
+      return app::ExitCode(*game, 1);
     }
-    return ExitCode(*game, 0);
+    return app::ExitCode(*game, 0);
   }
   if (options.headless) return game->RunHeadless();
   return game->RunWindowed();

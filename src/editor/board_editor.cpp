@@ -20,6 +20,19 @@ using editor::board_detail::SetText;
 using editor::board_detail::SetShown;
 using editor::board_detail::DestroyChildren;
 using editor::board_detail::CellName;
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TilePath;
+using rules::ToString;
+using puzzle::BoardCue;
+using puzzle::MonoUtils;
+using puzzle::Tile;
+using puzzle::TileHint;
+using support::Timer;
+using flow::Sound;
+
+namespace editor {
 
 namespace {
 
@@ -294,3 +307,5 @@ void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   UpdateAddStarText();
   if (result.done && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
 }
+
+}  // namespace editor

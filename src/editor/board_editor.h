@@ -25,7 +25,9 @@
 #include "puzzle/tile_board.h"
 #include "puzzle/tile_hint.h"
 
-class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
+namespace editor {
+
+class BoardEditor : public puzzle::TileBoard, public tp::IPointerDownHandler {
  public:
   static inline tp::InstanceRef<BoardEditor> instance;
 
@@ -34,7 +36,7 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // Board sizes the level files and the pictures exist for.
   static constexpr int kMinSize = 2, kMaxSize = 10;
 
-  std::map<rules::Cell, tp::Handle<TileHint>, CellLess> hints;
+  std::map<rules::Cell, tp::Handle<puzzle::TileHint>, CellLess> hints;
   float tileWidth = 0;
   tp::Handle<tp::GameObject> backsRegion, tilesRegion;
   tp::Template backTilePrefab, selectedTilePrefab, tilePrefab;
@@ -51,7 +53,7 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // Set by the first generated route; from then on every drag raises the target. Never cleared.
   bool hintGenerated = false;
   // The level as it was last loaded or saved (a new level: as it was added).
-  std::shared_ptr<const Level> level;
+  std::shared_ptr<const rules::Level> level;
 
   // Beyond the board itself: the show/hide button's caption, the line naming the level being edited, the
   // solver's verdict after a save, and the note shown while there is no board.
@@ -64,7 +66,7 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // A new level for `place`, `boardSize` cells a side (refused outside kMinSize..kMaxSize).
   bool AddLevel(const LevelPlace& place, int boardSize);
   // The level read from `place`.
-  bool LoadLevel(std::shared_ptr<const Level> level, const LevelPlace& place);
+  bool LoadLevel(std::shared_ptr<const rules::Level> level, const LevelPlace& place);
   const LevelPlace& place() const { return place_; }
   // True when a level has been added or loaded; otherwise says so and answers false.
   bool CheckAddorLoadLevel() const;
@@ -106,9 +108,9 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   bool saveAwaitsConfirm() const { return model_ && confirmRevision_ == model_->revision(); }
 
   // ---- the board (tiles by cell, slides and moves come from TileBoard, as on the play board) ----------------
-  TileHint* GetHint(tp::Vec3 cell) const;
+  puzzle::TileHint* GetHint(tp::Vec3 cell) const;
   float cellWidth() const override { return tileWidth; }
-  void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) override;
+  void OnMoveTileComplete(puzzle::Tile* tile, tp::Vec3 newPosition) override;
 
   // IPointerDownHandler: a press on the board selects a cell.
   void OnPointerDown(tp::PointerEventData& e) override;
@@ -119,20 +121,20 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
 
  protected:
   // A drag follows the edited level's rule (a Normal tile into a free cell), not the pieces on the board.
-  bool CanSlide(rules::Cell from, TilePath direction) const override;
+  bool CanSlide(rules::Cell from, rules::TilePath direction) const override;
   // The editor's tiles are named by the cell they stand on.
-  void OnTileCellChanged(Tile& tile) override;
+  void OnTileCellChanged(puzzle::Tile& tile) override;
 
  private:
   bool hasBoard() const { return tileWidth > 0; }
   void ResetVariables();
   void LoadBaseBoard();
-  Tile* CreateTile(tp::Vec3 cell, const TileP& description);
+  puzzle::Tile* CreateTile(tp::Vec3 cell, const rules::TileP& description);
   // Makes the pieces in `cell` show what the model holds there (tile, picture, star).
   void ShowCell(rules::Cell cell);
   void ShowStartAndGoal();
   void BuildRouteHints(const std::vector<tp::Vec3>& route);
-  TileHint* MakeHandHint(rules::Cell cell);
+  puzzle::TileHint* MakeHandHint(rules::Cell cell);
   // Says what an edit answered; a silent success clears an earlier message.
   static void Tell(const editor::EditResult& result);
   void SetTargetText(int value);
@@ -145,3 +147,5 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // The model revision a refused save asked to confirm; a second save at the same revision writes it.
   int confirmRevision_ = -1;
 };
+
+}  // namespace editor

@@ -10,6 +10,11 @@ using editor::board_detail::SetText;
 using editor::board_detail::SetShown;
 using editor::board_detail::DestroyChildren;
 using editor::board_detail::CellName;
+using puzzle::MonoUtils;
+using puzzle::Tile;
+using puzzle::TileHint;
+
+namespace editor {
 
 // ---- route and hints -------------------------------------------------------------------------------------------
 
@@ -101,3 +106,5 @@ std::vector<tp::Vec3> BoardEditor::HintRoute() const {
     for (rules::Cell c : model_->Route()) route.push_back(c.ToVec3());
   return route;
 }
+
+}  // namespace editor

@@ -9,6 +9,11 @@
 #include "platform/engine/log.h"
 #include "platform/ui/theme.h"
 
+using rules::Level;
+using rules::LevelMode;
+
+namespace editor {
+
 // ---- target and saving -----------------------------------------------------------------------------------------
 
 int BoardEditor::ControlsTargetMove() const {
@@ -75,3 +80,5 @@ void BoardEditor::ShowSolveResult(const SolveReport& report) {
     t->SetColor(report.needsAttention ? tp::theme::kGold : tp::Color::Hex(0x6EE7C8));
   }
 }
+
+}  // namespace editor

@@ -13,6 +13,10 @@ using editor::board_detail::ToCell;
 using editor::board_detail::CellVec;
 using editor::board_detail::SetText;
 using editor::board_detail::SetShown;
+using rules::TileP;
+using puzzle::MonoUtils;
+
+namespace editor {
 
 // ---- selection -------------------------------------------------------------------------------------------------
 
@@ -108,3 +112,5 @@ void BoardEditor::AddStar() {
   ShowCell(cell);
   UpdateAddStarText();
 }
+
+}  // namespace editor

@@ -3,6 +3,13 @@
 
 #include <algorithm>
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+using rules::ToString;
+
 namespace editor {
 
 using rules::Cell;

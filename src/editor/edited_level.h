@@ -42,16 +42,16 @@ class EditedLevel {
   static constexpr int kMaxOpenings = 2;
 
   // A new, empty level.
-  EditedLevel(LevelMode mode, int size);
+  EditedLevel(rules::LevelMode mode, int size);
   // A level as read from a file. Refused (with the reason) when a tile has more openings than a piece can
   // have; stars past the third are dropped, as the game drops them.
-  static LoadedLevel FromLevel(const Level& level, const std::string& name);
+  static LoadedLevel FromLevel(const rules::Level& level, const std::string& name);
 
-  LevelMode mode() const { return mode_; }
+  rules::LevelMode mode() const { return mode_; }
   int size() const { return board_.Size(); }
   int targetMove() const { return targetMove_; }
   const rules::BoardState& board() const { return board_; }
-  const TileP* At(rules::Cell cell) const { return board_.At(cell); }
+  const rules::TileP* At(rules::Cell cell) const { return board_.At(cell); }
   std::optional<rules::Cell> StartCell() const { return board_.StartCell(); }
   std::optional<rules::Cell> GoalCell() const { return board_.GoalCell(); }
   int StarCount() const;
@@ -73,7 +73,7 @@ class EditedLevel {
   // ---- edits --------------------------------------------------------------------------------------------------
   // Puts `tile` on `cell` (a new tile, or another type or openings for the one there, which keeps its star).
   // Refused off the board, for a second Start or Goal, and for a tile of more than two openings.
-  EditResult PlaceTile(rules::Cell cell, const TileP& tile);
+  EditResult PlaceTile(rules::Cell cell, const rules::TileP& tile);
   EditResult RemoveTile(rules::Cell cell);
   // Puts a star on the tile in `cell`, or takes it away. A tile without openings takes none; at most three.
   // A star on the Start or the Goal is placed with a warning.
@@ -87,15 +87,15 @@ class EditedLevel {
   void SetTargetMove(int target);
 
   // The level record to write: size*size maps, the route, the target (Classic levels only).
-  Level ToLevel() const;
+  rules::Level ToLevel() const;
 
  private:
-  EditedLevel(LevelMode mode, rules::BoardState board);
+  EditedLevel(rules::LevelMode mode, rules::BoardState board);
   void Changed() { ++revision_; }
   // Why a tile cannot be placed as it is (empty when it can).
-  static std::string TileFault(const TileP& tile);
+  static std::string TileFault(const rules::TileP& tile);
 
-  LevelMode mode_;
+  rules::LevelMode mode_;
   rules::BoardState board_;
   int targetMove_ = 0;
   std::vector<HintCell> hints_;

@@ -8,6 +8,8 @@
 #include "platform/services/os.h"
 #include "platform/ui/event_system.h"
 
+namespace editor {
+
 namespace {
 
 bool Shown(const tp::Handle<tp::GameObject>& object) { return object && object->activeSelf(); }
@@ -62,3 +64,5 @@ void EditorExit::Update() {
   }
   RequestLeave();
 }
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/game_object.h"
 
+namespace editor {
+
 class EditorExit : public tp::Component {
  public:
   // The "leave without saving?" card, hidden until it is needed.
@@ -22,3 +24,5 @@ class EditorExit : public tp::Component {
   // and otherwise asks to leave.
   void Update() override;
 };
+
+}  // namespace editor

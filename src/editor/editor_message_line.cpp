@@ -4,6 +4,8 @@
 #include "editor/text_fit.h"
 #include "platform/ui/theme.h"
 
+namespace editor {
+
 namespace {
 
 tp::Color ColorOf(tp::LogLevel level) {
@@ -44,3 +46,5 @@ void EditorMessageLine::Show(tp::LogLevel level, const std::string& message) {
 void EditorMessageLine::OnEnable() { instance.Publish(this); }
 
 void EditorMessageLine::OnDestroy() { instance.Withdraw(this); }
+
+}  // namespace editor

@@ -9,6 +9,8 @@
 #include "platform/engine/log.h"
 #include "platform/ui/text.h"
 
+namespace editor {
+
 class EditorMessageLine : public tp::Component {
  public:
   static inline tp::InstanceRef<EditorMessageLine> instance;
@@ -42,3 +44,5 @@ class EditorMessageLine : public tp::Component {
   std::string shown_;
   tp::LogLevel shownLevel_ = tp::LogLevel::Info;
 };
+
+}  // namespace editor

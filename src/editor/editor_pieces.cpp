@@ -5,7 +5,10 @@
 #include "puzzle/mono_utils.h"
 #include "puzzle/tile_hint.h"
 
-namespace editor_pieces {
+using puzzle::MonoUtils;
+using puzzle::TileHint;
+
+namespace editor::pieces {
 
 namespace {
 
@@ -47,4 +50,4 @@ std::unique_ptr<tp::GameObject> MakeHandPlacedHint() {
   return o;
 }
 
-}  // namespace editor_pieces
+}  // namespace editor::pieces

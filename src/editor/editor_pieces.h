@@ -5,7 +5,7 @@
 
 #include "platform/engine/game_object.h"
 
-namespace editor_pieces {
+namespace editor::pieces {
 
 // A background cell: the editor's outlined cell picture of the catalog's current board size. Presses on it
 // reach the editor board.
@@ -15,4 +15,4 @@ std::unique_ptr<tp::GameObject> MakeSelectionMark();
 // A hint cell placed by hand: a TileHint without a route picture, drawn as a mint node at its cell's centre.
 std::unique_ptr<tp::GameObject> MakeHandPlacedHint();
 
-}  // namespace editor_pieces
+}  // namespace editor::pieces

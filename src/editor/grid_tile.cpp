@@ -6,6 +6,8 @@
 #include "platform/engine/log.h"
 #include "platform/ui/image.h"
 
+namespace editor {
+
 void GridTile::Start() {
   const tp::GameObject* source = tile.get();
   tp::GameObject* layer = parentTransform.get();
@@ -34,3 +36,5 @@ void GridTile::Start() {
     }
   }
 }
+
+}  // namespace editor

@@ -5,6 +5,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
+namespace editor {
+
 class GridTile : public tp::Component {
  public:
   // The object whose image is repeated (its picture's own size sets the spacing).
@@ -17,3 +19,5 @@ class GridTile : public tp::Component {
 
   void Start() override;
 };
+
+}  // namespace editor

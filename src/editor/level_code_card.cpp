@@ -6,6 +6,8 @@
 #include "platform/services/os.h"
 #include "puzzle/rules/level_code.h"
 
+namespace editor {
+
 void LevelCodeCard::Open() {
   const BoardEditor* board = BoardEditor::instance.get();
   const editor::EditedLevel* model = board ? board->model() : nullptr;
@@ -48,3 +50,5 @@ void LevelCodeCard::Copy() {
   tp::services::Os::SetClipboardText(code_);
   if (tp::Text* t = noteText.get()) t->SetText("Copied: paste it wherever the level should go.");
 }
+
+}  // namespace editor

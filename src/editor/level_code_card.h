@@ -8,6 +8,8 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 
+namespace editor {
+
 class LevelCodeCard : public tp::Component {
  public:
   static inline tp::InstanceRef<LevelCodeCard> instance;
@@ -30,3 +32,5 @@ class LevelCodeCard : public tp::Component {
  private:
   std::string code_;
 };
+
+}  // namespace editor

@@ -10,6 +10,11 @@
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level_file.h"
 
+using rules::LevelMode;
+using rules::ToString;
+
+namespace editor {
+
 namespace {
 
 void SetField(const tp::Handle<tp::InputField>& field, int value) {
@@ -97,7 +102,7 @@ void LevelEditorController::UpdateLoadLevelText() {
   // log with "missing" lines.
   std::error_code ec;
   level = std::filesystem::exists(place.FilePath(), ec)
-              ? Marlune::Utils::GetLevel(std::string(ToString(levelmode)), worldIndex, levelIndex)
+              ? puzzle::GetLevel(std::string(ToString(levelmode)), worldIndex, levelIndex)
               : nullptr;
   if (tp::Text* t = loadLevelText.get()) t->SetText(level ? "load" : "add");
 }
@@ -137,3 +142,5 @@ void LevelEditorController::OnLoadClick() {
   tp::PlayerPrefs::SetInt(kLevelIndexKey, levelIndex);
   tp::PlayerPrefs::SetInt(kBoardSizeKey, boardSize);
 }
+
+}  // namespace editor

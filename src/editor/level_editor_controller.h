@@ -13,6 +13,8 @@
 #include "platform/ui/text.h"
 #include "puzzle/rules/level.h"
 
+namespace editor {
+
 class LevelEditorController : public tp::Component {
  public:
   static inline tp::InstanceRef<LevelEditorController> instance;
@@ -31,8 +33,8 @@ class LevelEditorController : public tp::Component {
   int worldIndex = 0;
   int levelIndex = 0;
   int targetMove = 0;
-  LevelMode levelmode = LevelMode::Classic;
-  LevelPtr level;
+  rules::LevelMode levelmode = rules::LevelMode::Classic;
+  rules::LevelPtr level;
 
   // Bound to the change notices of the four fields and of the drop-down.
   void OnInputValueChanged();
@@ -53,8 +55,8 @@ class LevelEditorController : public tp::Component {
     const char* name;
     int min, max;
   };
-  static constexpr FieldRange kWorldRange{"World", 0, Const::NUMWORLD - 1};
-  static constexpr FieldRange kLevelRange{"Level", 0, Const::NUMLEVEL - 1};
+  static constexpr FieldRange kWorldRange{"World", 0, rules::Const::NUMWORLD - 1};
+  static constexpr FieldRange kLevelRange{"Level", 0, rules::Const::NUMLEVEL - 1};
   static constexpr FieldRange kSizeRange{"Size", 2, 10};
   static constexpr FieldRange kTargetRange{"Target", 0, 999};
   // The text a field takes in at most (longer pastes are cut, and then refused whole).
@@ -80,3 +82,5 @@ class LevelEditorController : public tp::Component {
   int dropConfirmRevision_ = -1;
   FieldState world_, level_, size_, target_;
 };
+
+}  // namespace editor

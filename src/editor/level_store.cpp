@@ -4,8 +4,13 @@
 #include "puzzle/level_lookup.h"
 #include "puzzle/rules/level_file.h"
 
+using rules::Level;
+using rules::ToString;
+
+namespace editor {
+
 std::string LevelPlace::FilePath() const {
-  return Marlune::Utils::LevelAssetPath(std::string(ToString(mode)), world, level);
+  return puzzle::LevelAssetPath(std::string(ToString(mode)), world, level);
 }
 
 namespace level_store {
@@ -18,8 +23,10 @@ std::string Save(const Level& level, const LevelPlace& place) {
   if (!(*check.level == level)) return place.ResourcePath() + ": the level would not read back as it was written";
   if (std::string error = rules::SaveLevelFile(level, path); !error.empty()) return error;
   // The lookup keeps what it read; forget it so the game and the controls see the saved file at once.
-  Marlune::Utils::ClearLevelCache();
+  puzzle::ClearLevelCache();
   return {};
 }
 
 }  // namespace level_store
+
+}  // namespace editor

@@ -5,13 +5,15 @@
 
 #include "puzzle/rules/level.h"
 
+namespace editor {
+
 // The place of a level among the game's resources: mode, world and level index (from 0).
 struct LevelPlace {
-  LevelMode mode = LevelMode::Classic;
+  rules::LevelMode mode = rules::LevelMode::Classic;
   int world = 0;
   int level = 0;
   // "Classic/World_2/Level_15".
-  std::string ResourcePath() const { return LevelResourcePath(mode, world, level); }
+  std::string ResourcePath() const { return rules::LevelResourcePath(mode, world, level); }
   // The file the game reads it from, below the current assets folder.
   std::string FilePath() const;
   friend bool operator==(const LevelPlace&, const LevelPlace&) = default;
@@ -22,6 +24,8 @@ namespace level_store {
 // Writes `level` to its file: first checks that the game would read the text back as the same level (so the
 // editor never leaves a file the game refuses), then writes through a temporary file and a rename, then makes
 // the level lookup read the new file. Returns the reason when nothing was written, empty on success.
-std::string Save(const Level& level, const LevelPlace& place);
+std::string Save(const rules::Level& level, const LevelPlace& place);
 
 }  // namespace level_store
+
+}  // namespace editor

@@ -3,7 +3,10 @@
 
 #include <algorithm>
 
-namespace palette {
+using rules::TileP;
+using rules::TileType;
+
+namespace editor::palette {
 
 std::vector<int> Order(const std::vector<TileP>& tilePs) {
   std::vector<int> order{kDelete};
@@ -20,4 +23,4 @@ std::vector<int> Order(const std::vector<TileP>& tilePs) {
   return order;
 }
 
-}  // namespace palette
+}  // namespace editor::palette

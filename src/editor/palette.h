@@ -6,6 +6,8 @@
 #include "platform/engine/component.h"
 #include "puzzle/rules/level.h"
 
+namespace editor {
+
 namespace palette {
 
 // The delete entry stands for "no tile".
@@ -17,7 +19,7 @@ inline constexpr int kBlockEntry = 18;
 
 // The catalog index of every palette entry, in entry order: the delete entry first, then every catalog tile in
 // catalog order, except that the blank Fixed block is moved to kBlockEntry.
-std::vector<int> Order(const std::vector<TileP>& tilePs);
+std::vector<int> Order(const std::vector<rules::TileP>& tilePs);
 
 }  // namespace palette
 
@@ -27,3 +29,5 @@ class PaletteEntry : public tp::Component {
   int catalogIndex = palette::kDelete;
   bool isDelete() const { return catalogIndex == palette::kDelete; }
 };
+
+}  // namespace editor

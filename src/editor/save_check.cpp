@@ -1,6 +1,9 @@
 // The save check: route refusals first, then what would keep the level from being won, then the solver.
 #include "editor/save_check.h"
 
+using rules::LevelMode;
+using rules::ToString;
+
 namespace editor {
 
 std::string JoinNotes(const std::vector<std::string>& notes) {

@@ -3,6 +3,11 @@
 
 #include "puzzle/rules/solver.h"
 
+using rules::Level;
+using rules::LevelMode;
+
+namespace editor {
+
 SolveReport CheckSolvable(const Level& level, std::size_t maxStates) {
   rules::SolveOptions options;
   options.allStars = level.mode == LevelMode::Star;
@@ -45,3 +50,5 @@ SolveReport CheckSolvable(const Level& level, std::size_t maxStates) {
   }
   return report;
 }
+
+}  // namespace editor

@@ -6,6 +6,8 @@
 
 #include "puzzle/rules/level.h"
 
+namespace editor {
+
 struct SolveReport {
   bool solved = false;
   int optimal = -1;  // fewest moves, when solved
@@ -22,4 +24,6 @@ inline constexpr std::size_t kEditorSolveStates = 2'000'000;
 
 // Classic levels are solved to any complete path and compared with their target; Star levels to a path that
 // carries every star (their three-star finish).
-SolveReport CheckSolvable(const Level& level, std::size_t maxStates = kEditorSolveStates);
+SolveReport CheckSolvable(const rules::Level& level, std::size_t maxStates = kEditorSolveStates);
+
+}  // namespace editor

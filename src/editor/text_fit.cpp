@@ -3,7 +3,7 @@
 
 #include "platform/engine/game_object.h"
 
-namespace text_fit {
+namespace editor::text_fit {
 
 namespace {
 
@@ -29,4 +29,4 @@ void InRect(tp::Text& text, float largest, float smallest) {
   Shrink(text, largest, smallest, [&] { return text.preferredHeight() <= height; });
 }
 
-}  // namespace text_fit
+}  // namespace editor::text_fit

@@ -3,7 +3,7 @@
 
 #include "platform/ui/text.h"
 
-namespace text_fit {
+namespace editor::text_fit {
 
 // The largest font size from `largest` down to `smallest` (whole steps) at which `text` stays on one line
 // within its rect's width; `smallest` when none does.
@@ -11,4 +11,4 @@ void OneLine(tp::Text& text, float largest, float smallest);
 // The same for the wrapped text's height within the rect.
 void InRect(tp::Text& text, float largest, float smallest);
 
-}  // namespace text_fit
+}  // namespace editor::text_fit

@@ -3,6 +3,8 @@
 #include "flow/level_controller.h"
 #include "platform/ui/image.h"
 
+namespace flow {
+
 int BackgroundChanger::PictureIndex(const std::vector<int>& levelIndexes, int level) {
   int index = 0;
   for (size_t i = 0; i < levelIndexes.size(); ++i)
@@ -14,3 +16,5 @@ void BackgroundChanger::Start() {
   int index = PictureIndex(levelIndexes, LevelController::GetCurrentLevel());
   if (image && index < static_cast<int>(sprites.size())) image->SetSprite(sprites[static_cast<size_t>(index)]);
 }
+
+}  // namespace flow

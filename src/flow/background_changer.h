@@ -10,6 +10,8 @@ namespace tp {
 class Image;
 }
 
+namespace flow {
+
 class BackgroundChanger : public tp::Component {
  public:
   tp::Image* image = nullptr;
@@ -21,3 +23,5 @@ class BackgroundChanger : public tp::Component {
 
   void Start() override;
 };
+
+}  // namespace flow

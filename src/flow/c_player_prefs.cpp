@@ -13,6 +13,8 @@
 #include "platform/store/player_prefs.h"
 #include "platform/web/float_text.h"
 
+namespace flow {
+
 namespace {
 
 template <class T>
@@ -174,3 +176,5 @@ void CPlayerPrefs::LoadSaltSettingText(std::string_view text, const std::string&
     else tp::Log::Warning(sourceName + ": prefsSalt must be a 32-bit whole number; keeping the built-in salt");
   }
 }
+
+}  // namespace flow

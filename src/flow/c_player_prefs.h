@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace flow {
+
 class CPlayerPrefs {
  public:
   // The program's salt; a "prefsSalt" entry of assets/config/settings.json overrides it (see LoadSaltSetting).
@@ -62,3 +64,5 @@ class CPlayerPrefs {
   static void WriteClear(const std::string& key, const std::string& clear);
   static inline std::map<std::string, std::string> keyHashs;
 };
+
+}  // namespace flow

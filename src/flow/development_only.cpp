@@ -7,6 +7,10 @@
 #include "platform/engine/log.h"
 #include "puzzle/rules/level.h"
 
+using rules::Const;
+
+namespace flow {
+
 void DevelopmentOnly::Start() {
   if (setBalance) CurrencyController::SetBalance(ruby);
   if (unlockAllLevels) {
@@ -23,3 +27,5 @@ void DevelopmentOnly::Start() {
   }
   if (setBalance || unlockAllLevels || clearAllPrefs) tp::Log::Warning("developer switches applied");
 }
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "platform/engine/component.h"
 
+namespace flow {
+
 class DevelopmentOnly : public tp::Component {
  public:
   bool setBalance = false;
@@ -12,3 +14,5 @@ class DevelopmentOnly : public tp::Component {
 
   void Start() override;
 };
+
+}  // namespace flow

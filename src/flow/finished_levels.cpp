@@ -7,6 +7,12 @@
 #include "flow/prefs.h"
 #include "puzzle/rules/level.h"
 
+using rules::Const;
+using rules::LevelMode;
+using rules::ToString;
+
+namespace flow {
+
 int FinishedLevels() {
   int finished = 0;
   for (LevelMode mode : {LevelMode::Classic, LevelMode::Star}) {
@@ -17,3 +23,5 @@ int FinishedLevels() {
   }
   return finished;
 }
+
+}  // namespace flow

@@ -3,4 +3,8 @@
 // finished a few.
 #pragma once
 
+namespace flow {
+
 int FinishedLevels();
+
+}  // namespace flow

@@ -7,6 +7,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace flow {
+
 struct GameConfig {
   int interstitialAdPeriod = 0;
   int rewardedVideoAmount = 0;
@@ -28,3 +30,5 @@ class ConfigController : public tp::Component {
   void OnEnable() override { instance.Publish(this); }
   void OnDestroy() override { instance.Withdraw(this); }
 };
+
+}  // namespace flow

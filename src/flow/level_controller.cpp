@@ -5,6 +5,8 @@
 #include "flow/c_player_prefs.h"
 #include "flow/prefs.h"
 
+namespace flow {
+
 int LevelController::GetCurrentLevel() { return CPlayerPrefs::GetInt(PrefKeys::CURRENT_LEVEL, 1); }
 void LevelController::SetCurrentLevel(int level) { CPlayerPrefs::SetInt(PrefKeys::CURRENT_LEVEL, level); }
 int LevelController::GetUnlockLevel() { return CPlayerPrefs::GetInt("unlocked_level", 1); }
@@ -20,3 +22,5 @@ void LevelController::SetNumStar(int level, int value) {
   int stored = GetNumStar(level, 0);
   CPlayerPrefs::SetInt("num_star_level_" + std::to_string(level), std::max(stored, value));
 }
+
+}  // namespace flow

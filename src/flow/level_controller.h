@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace flow {
+
 class LevelController {
  public:
   static int GetCurrentLevel();
@@ -15,3 +17,5 @@ class LevelController {
   // Keeps the larger of the stored and the new value.
   static void SetNumStar(int level, int value);
 };
+
+}  // namespace flow

@@ -5,5 +5,9 @@
 #include "flow/prefs.h"
 #include "puzzle/rules/level.h"
 
-inline int LevelNumber(int world, int level) { return world * Const::NUMLEVEL + level + 1; }
+namespace flow {
+
+inline int LevelNumber(int world, int level) { return world * rules::Const::NUMLEVEL + level + 1; }
 inline int CurrentLevelNumber() { return LevelNumber(Prefs::currentWorld(), Prefs::currentLevel()); }
+
+}  // namespace flow

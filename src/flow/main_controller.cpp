@@ -16,6 +16,16 @@
 #include "puzzle/rules/play_session.h"
 #include "support/timer.h"
 
+using rules::Const;
+using rules::LevelPtr;
+using rules::LevelResourcePath;
+using puzzle::Board;
+using puzzle::BoardCue;
+using support::Timer;
+using ads::AdManager;
+
+namespace flow {
+
 MainController::LevelRef MainController::Playable(LevelRef ref) {
   if (ref.world >= Const::NUMWORLD) {
     ref.world = Const::NUMWORLD - 1;
@@ -41,7 +51,7 @@ void MainController::Start() {
   // progress moves.
   if (!daily::ChosenLevel::Pending() && !StartWorldLevel()) return;
 
-  Marlune::Utils::SetMusic();
+  SetMusic();
 
   Timer::Schedule(this, 0, tp::WhileAlive(this, &MainController::AlignSkipWithHint));
   tp::Log::Error("---- InGame");
@@ -54,7 +64,7 @@ bool MainController::StartWorldLevel() {
     Prefs::SetCurrentWorld(at.world);
     Prefs::SetCurrentLevel(at.level);
   }
-  LevelPtr level = Marlune::Utils::GetLevel(at.mode, at.world, at.level);
+  LevelPtr level = puzzle::GetLevel(at.mode, at.world, at.level);
   if (!level) {
     // Nothing to play: the screen stays as it is and no progress is touched.
     tp::Log::Error("---- InGame: no level " + LevelResourcePath(at.mode, at.world, at.level) + "; nothing to play");
@@ -177,3 +187,5 @@ void MainController::CompleteBySkip() {
   OnComplete();
   OnBallToGoal();
 }
+
+}  // namespace flow

@@ -11,7 +11,11 @@
 #include "platform/engine/handle.h"
 #include "puzzle/board_cue.h"
 
+namespace puzzle {
 class Board;
+}  // namespace puzzle
+
+namespace flow {
 
 class MainController : public BaseController {
  public:
@@ -59,13 +63,13 @@ class MainController : public BaseController {
 
   // The board's sounds, and its request for a hint video when the stock is empty (a rewarded video refills
   // it); also for a level this screen plays from elsewhere (daily::ChosenLevel).
-  static void PlayCue(BoardCue cue);
+  static void PlayCue(puzzle::BoardCue cue);
   static void AskHintVideo();
 
  private:
   // Looks up the current world level and loads it; false when there is none, and nothing is touched.
   bool StartWorldLevel();
-  void ListenTo(Board& board);
+  void ListenTo(puzzle::Board& board);
   // The board's notices: the path is complete after `moves` moves with `stars` (an improved best and the
   // stars are stored at once, so no way of leaving loses them); the ball reached the goal.
   void OnPathComplete(int moves, int stars);
@@ -75,3 +79,5 @@ class MainController : public BaseController {
 
   bool hasLevel_ = false;
 };
+
+}  // namespace flow

@@ -1,11 +1,11 @@
-// Marlune::Utils::SetMusic: the alternating choice of the background track.
+// flow::SetMusic: the alternating choice of the background track.
 #include "flow/marlune_utils.h"
 
 #include "flow/music.h"
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 
-namespace Marlune::Utils {
+namespace flow {
 
 void SetMusic() {
   const double now = tp::Time::time();
@@ -20,4 +20,4 @@ void SetMusic() {
   lastMusicTime = now;
 }
 
-}  // namespace Marlune::Utils
+}  // namespace flow

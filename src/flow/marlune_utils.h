@@ -1,8 +1,8 @@
-// Marlune::Utils::SetMusic: the background track of the home and game screens, alternating between the two
+// flow::SetMusic: the background track of the home and game screens, alternating between the two
 // tracks when more than 30 seconds have passed since the last choice.
 #pragma once
 
-namespace Marlune::Utils {
+namespace flow {
 
 // Game time (seconds since launch) of the last choice, and the track chosen then (0 before the first choice,
 // then 1 or 2). They live for the process.
@@ -14,4 +14,4 @@ inline constexpr double kMusicKeepSeconds = 30;
 // passed since the last choice, else nothing at all (the time is not renewed either).
 void SetMusic();
 
-}  // namespace Marlune::Utils
+}  // namespace flow

@@ -7,6 +7,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/resources.h"
 
+namespace flow {
+
 namespace {
 
 constexpr Music::Type kTracks[] = {Music::Type::Background1, Music::Type::Background2};
@@ -97,3 +99,5 @@ void Music::Awake() {
 void Music::OnEnable() { instance.Publish(this); }
 
 void Music::OnDestroy() { instance.Withdraw(this); }
+
+}  // namespace flow

@@ -11,6 +11,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace flow {
+
 class Music : public tp::Component {
  public:
   enum class Type : int { None = 0, Background1 = 1, Background2 = 2 };
@@ -62,3 +64,5 @@ class Music : public tp::Component {
   bool switching_ = false;
   Type switchingTo_ = Type::None;
 };
+
+}  // namespace flow

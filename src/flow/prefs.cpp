@@ -8,6 +8,11 @@
 #include "puzzle/rules/level.h"
 
 using tp::PlayerPrefs;
+using rules::Const;
+using rules::LevelMode;
+using rules::ToString;
+
+namespace flow {
 
 namespace {
 // Longer than any mode name ("Classic", "Star") by far; a longer stored text is damage, and reading it into
@@ -96,3 +101,5 @@ int Prefs::noti6Ruby() { return PlayerPrefs::GetIntInRange("noti_6_ruby", 0, kMa
 void Prefs::SetNoti6Ruby(int v) { PlayerPrefs::SetInt("noti_6_ruby", v); }
 int Prefs::noti7Ruby() { return PlayerPrefs::GetIntInRange("noti_7_ruby", 0, kMaxComebackBonus, 0); }
 void Prefs::SetNoti7Ruby(int v) { PlayerPrefs::SetInt("noti_7_ruby", v); }
+
+}  // namespace flow

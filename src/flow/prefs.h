@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace flow {
+
 class Prefs {
  public:
   // The largest values the entries can hold: a best move count beyond any a board needs, three stars, and the
@@ -70,3 +72,5 @@ struct PrefKeys {
   static constexpr const char* SAVE_VERSION_CODE = "save_version_code";
   static constexpr const char* CURRENT_LEVEL = "current_level";
 };
+
+}  // namespace flow

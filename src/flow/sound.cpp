@@ -6,6 +6,8 @@
 #include "platform/engine/log.h"
 #include "platform/ui/resources.h"
 
+namespace flow {
+
 namespace {
 
 constexpr Sound::Button kButtons[] = {Sound::Button::Default};
@@ -111,3 +113,5 @@ void Sound::OnEnable() { instance.Publish(this); }
 void Sound::Start() { UpdateSetting(); }
 
 void Sound::OnDestroy() { instance.Withdraw(this); }
+
+}  // namespace flow

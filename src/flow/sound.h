@@ -10,6 +10,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace flow {
+
 class Sound : public tp::Component {
  public:
   enum class Button { Default = 0 };
@@ -61,3 +63,5 @@ class Sound : public tp::Component {
   std::string soundsDir_;  // where empty slots load from; empty when the clips were given
   std::vector<bool> buttonTried_, otherTried_;
 };
+
+}  // namespace flow

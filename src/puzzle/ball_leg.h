@@ -7,6 +7,8 @@
 #include "platform/engine/vec.h"
 #include "puzzle/rules/board_state.h"
 
+namespace puzzle {
+
 // Where a bend passes its inner corner, as a fraction of the cell width.
 inline constexpr float kBallBendInner = 0.14f;
 
@@ -14,3 +16,5 @@ inline constexpr float kBallBendInner = 0.14f;
 // exit edge, a straight piece from edge to edge, the Goal from its entry edge to its centre (one point each);
 // a corner bends through four points, the last on its exit edge. A step with neither side gives its centre.
 std::vector<tp::Vec3> BallLeg(const rules::RouteStep& step, tp::Vec3 centre, float w);
+
+}  // namespace puzzle

@@ -14,6 +14,13 @@
 #include "puzzle/mono_utils.h"
 #include "puzzle/playback_image_sequence.h"
 
+using rules::LevelPtr;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
+namespace puzzle {
+
 // ---- hint stock -------------------------------------------------------------------------------------------------
 
 int Board::HintCount() { return tp::PlayerPrefs::GetIntInRange(kHintsKey, 0, kMaxHints, kDefaultHints); }
@@ -373,3 +380,5 @@ void Board::HideHint() {
     for (int i = 0; i < region->childCount(); ++i) region->GetChild(i)->SetActive(false);
   hintShowing = false;
 }
+
+}  // namespace puzzle

@@ -22,6 +22,8 @@
 #include "puzzle/tile.h"
 #include "puzzle/tile_board.h"
 
+namespace puzzle {
+
 class Board : public TileBoard {
  public:
   static inline tp::InstanceRef<Board> instance;
@@ -53,7 +55,7 @@ class Board : public TileBoard {
   int moveBallIndex = 0;
   int starCollected = 0;
   // The level as it was looked up (shared, read-only); play works on the session's copy.
-  LevelPtr level;
+  rules::LevelPtr level;
   std::deque<tp::Handle<tp::GameObject>> flyingStars;
   bool hintBeginShowing = false;
   tp::Handle<tp::Text> Text_Hint;
@@ -95,8 +97,8 @@ class Board : public TileBoard {
   // ---- loading and layout ------------------------------------------------------------------------------------
   // Builds the board for `level` (once per board). Refuses, with an error line, a missing level, a level of
   // size below 1, a second load, and a scene without a catalog.
-  void LoadLevel(LevelPtr level, LevelInfo info);
-  void LoadLevel(LevelPtr level);  // with no names given and no stored best
+  void LoadLevel(rules::LevelPtr level, LevelInfo info);
+  void LoadLevel(rules::LevelPtr level);  // with no names given and no stored best
   bool loaded() const { return session_.has_value(); }
   // The play state and history; nullptr until a level is loaded.
   const rules::PlaySession* session() const { return session_ ? &*session_ : nullptr; }
@@ -137,7 +139,7 @@ class Board : public TileBoard {
   void OnDestroy() override;
 
  private:
-  bool CanSlide(rules::Cell from, TilePath direction) const override;
+  bool CanSlide(rules::Cell from, rules::TilePath direction) const override;
   void RunStartStep();
   void BuildCells();
   void BuildHints();
@@ -151,3 +153,5 @@ class Board : public TileBoard {
   int currentMove_ = 0, targetMove_ = 0, bestMove_ = 0;
   bool startRequested_ = false, startStepDone_ = false;
 };
+
+}  // namespace puzzle

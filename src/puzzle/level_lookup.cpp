@@ -7,7 +7,11 @@
 #include "platform/ui/resources.h"
 #include "puzzle/rules/level_file.h"
 
-namespace Marlune::Utils {
+using rules::LevelModeFromString;
+using rules::LevelPtr;
+using rules::LevelResourcePath;
+
+namespace puzzle {
 
 namespace {
 
@@ -43,4 +47,4 @@ LevelPtr GetLevel(const std::string& levelMode, int worldIndex, int levelIndex) 
 
 void ClearLevelCache() { Cache().clear(); }
 
-}  // namespace Marlune::Utils
+}  // namespace puzzle

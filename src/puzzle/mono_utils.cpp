@@ -6,6 +6,13 @@
 
 #include "platform/ui/resources.h"
 
+using rules::GetPathVector;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
+namespace puzzle {
+
 namespace {
 
 constexpr TilePath kOrder[] = {TilePath::Up, TilePath::Down, TilePath::Left, TilePath::Right};
@@ -130,3 +137,5 @@ int MonoUtils::FindHint(const std::vector<tp::Vec3>& paths) const {
 void MonoUtils::OnEnable() { instance.Publish(this); }
 
 void MonoUtils::OnDestroy() { instance.Withdraw(this); }
+
+}  // namespace puzzle

@@ -12,6 +12,8 @@
 #include "platform/ui/sprite.h"
 #include "puzzle/rules/level.h"
 
+namespace puzzle {
+
 struct Vector3Array {
   std::vector<tp::Vec3> array;
 };
@@ -25,7 +27,7 @@ class MonoUtils : public tp::Component {
   tp::Template tileHintPrefab2;
   // Pictures and the tiles they show, parallel arrays. The editor's palette lists them in this order.
   std::vector<tp::SpritePtr> tileSprites;
-  std::vector<TileP> tilePs;
+  std::vector<rules::TileP> tilePs;
   // Hint-cell pictures and the direction sets they connect, parallel arrays.
   std::vector<tp::SpritePtr> hintSprites;
   std::vector<Vector3Array> hintPaths;
@@ -53,11 +55,11 @@ class MonoUtils : public tp::Component {
   tp::SpritePtr BoardSprite(const std::string& name) const;
 
   // Catalog lookups; -1 when no entry matches (the piece then shows no picture).
-  int FindTile(const TileP& p) const;
+  int FindTile(const rules::TileP& p) const;
   int FindHint(const std::vector<tp::Vec3>& paths) const;
 
   // The picture name of a tile or hint direction set by the naming convention ("normal_up_right").
-  static std::string TileSpriteName(TileType type, const std::vector<TilePath>& paths);
+  static std::string TileSpriteName(rules::TileType type, const std::vector<rules::TilePath>& paths);
   static std::string HintSpriteName(const std::vector<tp::Vec3>& paths);
 
   void OnEnable() override;
@@ -66,3 +68,5 @@ class MonoUtils : public tp::Component {
  private:
   int boardSize_ = 0;
 };
+
+}  // namespace puzzle

@@ -7,7 +7,7 @@
 #include "puzzle/tile.h"
 #include "puzzle/tile_hint.h"
 
-namespace pieces {
+namespace puzzle::pieces {
 
 namespace {
 
@@ -70,4 +70,4 @@ void InstallStandardPieces(MonoUtils& catalog) {
   catalog.BuildStandardCatalog();
 }
 
-}  // namespace pieces
+}  // namespace puzzle::pieces

@@ -3,6 +3,8 @@
 
 #include "platform/engine/game_object.h"
 
+namespace puzzle {
+
 class MonoUtils;
 
 namespace pieces {
@@ -19,3 +21,5 @@ std::unique_ptr<tp::GameObject> MakeStar();
 void InstallStandardPieces(MonoUtils& catalog);
 
 }  // namespace pieces
+
+}  // namespace puzzle

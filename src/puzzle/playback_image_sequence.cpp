@@ -7,6 +7,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/resources.h"
 
+namespace puzzle {
+
 std::vector<std::string> PlaybackImageSequence::FrameNames(const std::string& folderAndPrefix) {
   std::vector<std::string> names;
   const auto slash = folderAndPrefix.rfind('/');
@@ -70,3 +72,5 @@ tp::Sequence PlaybackImageSequence::Run(float delay) {
   } while (loop && !sprites.empty() && id == runId_);
   if (id == runId_) playing_ = false;
 }
+
+}  // namespace puzzle

@@ -10,6 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 
+namespace puzzle {
+
 class PlaybackImageSequence : public tp::Component {
  public:
   // A sprite folder and name prefix below <assets>/sprites ("ui/star_anim_"): every picture whose name
@@ -40,3 +42,5 @@ class PlaybackImageSequence : public tp::Component {
   bool playing_ = false;
   int runId_ = 0;
 };
+
+}  // namespace puzzle

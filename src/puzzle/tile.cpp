@@ -10,6 +10,13 @@
 #include "puzzle/board.h"
 #include "puzzle/mono_utils.h"
 
+using rules::GetPathVector;
+using rules::TilePath;
+using rules::TileType;
+using rules::ToString;
+
+namespace puzzle {
+
 tp::Vec3 Tile::GetLocalPosition(tp::Vec3 cell) const {
   return {(cell.x + 0.5f) * width, (cell.y + 0.5f) * width, 0};
 }
@@ -128,3 +135,5 @@ void Tile::SpringBack() {
   tp::Tween::Stop(o, tp::TweenKind::Move);
   tp::Tween::MoveTo(o, {.position = localPosition(), .time = kSpringBackTime, .isLocal = true});
 }
+
+}  // namespace puzzle

@@ -11,6 +11,8 @@
 #include "puzzle/rules/level.h"
 #include "puzzle/tile_host.h"
 
+namespace puzzle {
+
 class Tile : public tp::Component,
              public tp::IBeginDragHandler,
              public tp::IDragHandler,
@@ -27,7 +29,7 @@ class Tile : public tp::Component,
   static constexpr float kGap = 2.5f;
 
   // The tile's description, its own copy.
-  TileP p;
+  rules::TileP p;
   float width = 0;
   tp::Vec3 position{};
   tp::Handle<tp::Image> image;
@@ -69,3 +71,5 @@ class Tile : public tp::Component,
   tp::Vec3 slideTarget_{};
   bool warnedMissingPicture_ = false;
 };
+
+}  // namespace puzzle

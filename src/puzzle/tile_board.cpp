@@ -5,6 +5,14 @@
 
 #include "puzzle/mono_utils.h"
 
+using rules::GetPathVector;
+using rules::Level;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
+namespace puzzle {
+
 namespace {
 
 rules::Cell ToCell(tp::Vec3 v) { return rules::Cell::FromVec3(v); }
@@ -170,3 +178,5 @@ void TileBoard::OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) {
 void TileBoard::EndSlide(const Tile* tile) {
   std::erase_if(reserved_, [&](const auto& r) { return !r.first || r.first.get() == tile; });
 }
+
+}  // namespace puzzle

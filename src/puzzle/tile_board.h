@@ -20,6 +20,8 @@
 #include "puzzle/tile_hint.h"
 #include "puzzle/tile_host.h"
 
+namespace puzzle {
+
 class TileBoard : public TileHost {
  public:
   static constexpr int kMaxStars = rules::PlaySession::kMaxStars;
@@ -72,9 +74,10 @@ class TileBoard : public TileHost {
   // A tile made from its template, set on `cell`: named, sized, hosted here, placed and put in the dictionary.
   void PlaceTile(Tile& tile, tp::Vec3 cell);
   // Calls `visit` with each cell of `level`'s maps (size cells a side, bottom row first) that holds a tile.
-  void ForEachTileEntry(const Level& level, const std::function<void(tp::Vec3 cell, const TileP& entry)>& visit) const;
+  void ForEachTileEntry(const rules::Level& level,
+                        const std::function<void(tp::Vec3 cell, const rules::TileP& entry)>& visit) const;
   // Stars past the third are dropped from the tile's description (the level record stays as it is).
-  void LimitStars(TileP& entry) const;
+  void LimitStars(rules::TileP& entry) const;
   // The star of a tile whose description has one, counted in numStarLoaded.
   void LoadStar(Tile* tile);
   // A star on `tile`, from the catalog's template; nullptr without one.
@@ -83,7 +86,7 @@ class TileBoard : public TileHost {
   std::vector<TileHint*> MakeRouteHints(const std::vector<tp::Vec3>& route);
   // Whether the tile in `from` may slide one cell in `direction`, by the rules of the board's state (a cell
   // that a slide is entering is refused before this is asked).
-  virtual bool CanSlide(rules::Cell from, TilePath direction) const;
+  virtual bool CanSlide(rules::Cell from, rules::TilePath direction) const;
   // The pure state the tiles stand in now.
   rules::BoardState StateFromTiles() const;
   // Fills pathTiles with the connected route from the start; true when it reaches the goal.
@@ -97,3 +100,5 @@ class TileBoard : public TileHost {
  private:
   std::vector<std::pair<tp::Handle<Tile>, rules::Cell>> reserved_;
 };
+
+}  // namespace puzzle

@@ -4,6 +4,8 @@
 #include "platform/engine/game_object.h"
 #include "puzzle/mono_utils.h"
 
+namespace puzzle {
+
 tp::Vec3 TileHint::GetLocalPosition(tp::Vec3 cell) const {
   return {(cell.x + 0.5f) * width, (cell.y + 0.5f) * width, 0};
 }
@@ -27,3 +29,5 @@ void TileHint::Start() {
   if (tp::GameObject* o = gameObject()) o->SetSize({width + kOverlap, width + kOverlap});
   UpdateUI();
 }
+
+}  // namespace puzzle

@@ -8,6 +8,8 @@
 #include "platform/engine/vec.h"
 #include "platform/ui/image.h"
 
+namespace puzzle {
+
 class TileHint : public tp::Component {
  public:
   // Hint cells are drawn one unit larger than the cell so neighbours overlap without a seam.
@@ -25,3 +27,5 @@ class TileHint : public tp::Component {
 
   void Start() override;
 };
+
+}  // namespace puzzle

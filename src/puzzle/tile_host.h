@@ -4,6 +4,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/vec.h"
 
+namespace puzzle {
+
 class Tile;
 
 class TileHost : public tp::Component {
@@ -18,3 +20,5 @@ class TileHost : public tp::Component {
   // Drags are refused (the board is locked: the level is complete).
   virtual bool RefusesDrags() const { return false; }
 };
+
+}  // namespace puzzle

@@ -10,6 +10,11 @@
 #include "platform/ui/button.h"
 #include "support/timer.h"
 
+using support::Timer;
+using ads::AdManager;
+
+namespace retention {
+
 namespace {
 
 void SetInteractable(const tp::Handle<tp::GameObject>& object, bool on) {
@@ -81,3 +86,5 @@ void ClaimPage::Close() {
   ++opening_;
   gameObject()->SetActive(false);
 }
+
+}  // namespace retention

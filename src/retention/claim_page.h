@@ -12,6 +12,8 @@
 #include "retention/framework_link.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class ClaimPage : public retention::PopUpPage {
  public:
   static constexpr float kCloseDelay = 1.5f;
@@ -61,3 +63,5 @@ class ClaimPage : public retention::PopUpPage {
   int paidAmount_ = 0;
   int opening_ = 0;  // bumps at every opening, so a late video answer for an earlier one pays nothing
 };
+
+}  // namespace retention

@@ -7,6 +7,8 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/graphic.h"
 
+namespace retention {
+
 void CoinBurst::OnEnable() {
   const int n = gameObject()->childCount();
   for (int i = 0; i < n; ++i) {
@@ -34,3 +36,5 @@ void CoinBurst::OnEnable() {
                               }});
   }
 }
+
+}  // namespace retention

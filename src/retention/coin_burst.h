@@ -3,6 +3,8 @@
 
 #include "platform/engine/component.h"
 
+namespace retention {
+
 class CoinBurst : public tp::Component {
  public:
   static constexpr float kTime = 0.9f;
@@ -11,3 +13,5 @@ class CoinBurst : public tp::Component {
 
   void OnEnable() override;
 };
+
+}  // namespace retention

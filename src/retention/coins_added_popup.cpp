@@ -5,6 +5,8 @@
 
 #include "retention/popup_motion.h"
 
+namespace retention {
+
 const char* CoinsAddedPopUp::ThankYouLine(retention::RewardDescType kind) {
   using K = retention::RewardDescType;
   switch (kind) {
@@ -41,3 +43,5 @@ void CoinsAddedPopUp::ClaimBtnClick() { PayOnce(gotCoins, retention::RewardType:
 void CoinsAddedPopUp::Claim2XBtnClick() {
   PayDoubleOrNothing(gotCoins, kDoubleCloseDelay, kind_);
 }
+
+}  // namespace retention

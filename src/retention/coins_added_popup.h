@@ -6,6 +6,8 @@
 #include "platform/ui/text.h"
 #include "retention/claim_page.h"
 
+namespace retention {
+
 class CoinsAddedPopUp : public ClaimPage {
  public:
   static inline tp::InstanceRef<CoinsAddedPopUp> instance;
@@ -32,3 +34,5 @@ class CoinsAddedPopUp : public ClaimPage {
  private:
   retention::RewardDescType kind_ = retention::RewardDescType::Other;
 };
+
+}  // namespace retention

@@ -4,6 +4,8 @@
 #include "retention/date_controller.h"
 #include "retention/popup_motion.h"
 
+namespace retention {
+
 void DailyGiftPage::Open() {
   BeginOffer();
   retention::FlyIn(PopUp.get(), {0, 0, 0}, {-1000, 0});
@@ -19,3 +21,5 @@ void DailyGiftPage::MarkPaid() { DateController::StoreNow(DateController::kDaily
 void DailyGiftPage::ClaimBtnClick() { PayOnce(CoinsCount, retention::RewardType::Coins); }
 
 void DailyGiftPage::ClaimVideoBtnClick() { PayWithVideo(CoinsCount, retention::RewardType::Coins); }
+
+}  // namespace retention

@@ -5,6 +5,8 @@
 #include "platform/ui/text.h"
 #include "retention/claim_page.h"
 
+namespace retention {
+
 class DailyGiftPage : public ClaimPage {
  public:
   static inline tp::InstanceRef<DailyGiftPage> Instance;
@@ -24,3 +26,5 @@ class DailyGiftPage : public ClaimPage {
   void MarkPaid() override;
   void Register() override { Instance.Publish(this); }
 };
+
+}  // namespace retention

@@ -12,6 +12,8 @@
 
 using retention::RewardClock;
 
+namespace retention {
+
 namespace {
 
 RewardClock::OffsetSource OffsetAt() { return [](std::int64_t utc) { return RewardClock::LocalOffsetTicks(utc); }; }
@@ -70,3 +72,5 @@ void DateController::SaveTimingsOnFirstStart() {
     tp::Log::Info("---------------- Timings already saved");
   }
 }
+
+}  // namespace retention

@@ -9,6 +9,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace retention {
+
 class DateController : public tp::Component {
  public:
   static constexpr const char* kDailyGiftKey = "DailyGiftLastTime";
@@ -46,3 +48,5 @@ class DateController : public tp::Component {
   static TimeSpan Since(const std::string& key);
   bool checked_ = false;
 };
+
+}  // namespace retention

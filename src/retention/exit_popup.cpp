@@ -11,6 +11,10 @@
 #include "retention/popup_motion.h"
 #include "retention/retention_pages.h"
 
+using flow::DialogController;
+
+namespace retention {
+
 void ExitPopUp::OnEnable() {
   instance.Publish(this);
   HideAll();
@@ -69,3 +73,5 @@ void ExitPopUp::ExitAdClick() {
   tp::Log::Info("ExitadLink=" + link);
   tp::services::Os::OpenURL(link);
 }
+
+}  // namespace retention

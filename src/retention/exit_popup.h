@@ -8,6 +8,8 @@
 #include "platform/ui/image.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class ExitPopUp : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<ExitPopUp> instance;
@@ -32,3 +34,5 @@ class ExitPopUp : public retention::PopUpPage {
  private:
   void HideAll();
 };
+
+}  // namespace retention

@@ -10,6 +10,11 @@
 #include "support/scene_index.h"
 #include "support/toast.h"
 
+using support::CUtils;
+using support::Toast;
+using ads::AdManager;
+namespace screens = support::screens;
+
 namespace retention {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "retention/framework_link.h"
 #include "retention/popup_motion.h"
 
+namespace retention {
+
 int GiftBoxPopUp::Draw(const std::vector<int>& coins) {
   if (coins.empty()) return 0;
   return coins[static_cast<size_t>(tp::Random::Range(0, static_cast<int>(coins.size())))];
@@ -45,3 +47,5 @@ void GiftBoxPopUp::Close() {
   ++opening_;
   gameObject()->SetActive(false);
 }
+
+}  // namespace retention

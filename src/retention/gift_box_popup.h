@@ -8,6 +8,8 @@
 #include "platform/engine/handle.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class GiftBoxPopUp : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<GiftBoxPopUp> instance;
@@ -32,3 +34,5 @@ class GiftBoxPopUp : public retention::PopUpPage {
  private:
   int opening_ = 0;
 };
+
+}  // namespace retention

@@ -11,6 +11,8 @@
 #include "retention/framework_link.h"
 #include "retention/retention_pages.h"
 
+namespace retention {
+
 void MenuAdPage::Awake() {
   instance.Publish(this);
   if (tp::GameObject* c = Content.get()) c->SetActive(false);
@@ -79,3 +81,5 @@ void MenuAdPage::Close() {
   Content->SetActive(false);
   retention::FrameworkLink::RunMenuPageActions();
 }
+
+}  // namespace retention

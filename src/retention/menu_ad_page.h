@@ -10,6 +10,8 @@
 #include "platform/ui/image.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class MenuAdPage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<MenuAdPage> instance;
@@ -40,3 +42,5 @@ class MenuAdPage : public retention::PopUpPage {
   bool askedOnAScreen_ = false;
   int opening_ = 0;  // a newer opening replaces a waiting one
 };
+
+}  // namespace retention

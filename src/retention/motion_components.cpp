@@ -10,6 +10,10 @@
 #include "platform/ui/redraw_area.h"
 #include "support/timer.h"
 
+using support::Timer;
+
+namespace retention {
+
 namespace {
 
 bool IsZero(tp::Vec3 v) { return v.x == 0 && v.y == 0 && v.z == 0; }
@@ -92,3 +96,5 @@ void FadeEffectHandler::RequestToFadeFrom(float _fd_time, float _fd_delay, float
 void FadeEffectHandler::OnUpdateProcess(float _value) {
   if (auto* graphic = gameObject()->GetComponent<tp::Graphic>()) graphic->SetOpacity(_value);
 }
+
+}  // namespace retention

@@ -6,6 +6,8 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_args.h"
 
+namespace retention {
+
 // Slides the element in from one side, `defaultValue` units away, back to its resting local position.
 class MoveTweenAnim : public tp::Component {
  public:
@@ -80,3 +82,5 @@ class FadeEffectHandler : public tp::Component {
   void RequestToFadeFrom(float _fd_time, float _fd_delay, float _fd_Amount);
   void OnUpdateProcess(float _value);
 };
+
+}  // namespace retention

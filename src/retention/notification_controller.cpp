@@ -16,6 +16,13 @@
 #include "retention/reward_clock.h"
 #include "retention/time_away.h"
 
+using ads::AdManager;
+using flow::CPlayerPrefs;
+using flow::CurrencyController;
+using flow::Prefs;
+
+namespace retention {
+
 namespace {
 
 // A leave time the game can have stored: from 2020 (before the game existed) to the end of year 9999.
@@ -114,3 +121,5 @@ void NotificationController::InGame() {
   if (lastCredited > 0)
     tp::Log::Info("---- comeback bonus " + std::to_string(lastCredited) + " after " + std::to_string(hours) + " h");
 }
+
+}  // namespace retention

@@ -6,6 +6,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace retention {
+
 class NotificationController : public tp::Component {
  public:
   static inline tp::InstanceRef<NotificationController> instance;
@@ -37,3 +39,5 @@ class NotificationController : public tp::Component {
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 };
+
+}  // namespace retention

@@ -7,6 +7,8 @@
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 
+namespace retention {
+
 void NotificationHandler::OnEnable() {
   Instance.Publish(this);
   if (tp::PlayerPrefs::GetInt(kStopKey, 0) == 1) tp::PlayerPrefs::SetInt(kStartIndexKey, 0);
@@ -37,3 +39,5 @@ void NotificationHandler::SetNotifications(const std::string& /*NotificationType
   if (auto result = tp::services::Notifications::Schedule(request); !result.ok)
     tp::Log::Error("NotificationHandler: " + result.error);
 }
+
+}  // namespace retention

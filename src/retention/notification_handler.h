@@ -8,6 +8,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace retention {
+
 class NotificationHandler : public tp::Component {
  public:
   static inline tp::InstanceRef<NotificationHandler> Instance;
@@ -30,3 +32,5 @@ class NotificationHandler : public tp::Component {
   void SetNotifications(const std::string& NotificationType);
   void OpenRewardPage() {}
 };
+
+}  // namespace retention

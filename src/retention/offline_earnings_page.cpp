@@ -9,6 +9,8 @@
 #include "retention/time_away.h"
 #include "retention/popup_motion.h"
 
+namespace retention {
+
 int OfflineEarningsPage::Earnings(double hours, int perHour) {
   // A clock set back gives a negative time away, which earns nothing rather than taking coins away.
   if (!(hours > 0) || perHour <= 0) return 0;
@@ -33,3 +35,5 @@ void OfflineEarningsPage::ClaimBtnClick() { PayOnce(offlineEarningcount, retenti
 void OfflineEarningsPage::Claim_DoubleClick() {
   PayWithVideo(offlineEarningcount, retention::RewardType::Coins);
 }
+
+}  // namespace retention

@@ -6,6 +6,8 @@
 #include "platform/ui/text.h"
 #include "retention/claim_page.h"
 
+namespace retention {
+
 class OfflineEarningsPage : public ClaimPage {
  public:
   static inline tp::InstanceRef<OfflineEarningsPage> Instance;
@@ -27,3 +29,5 @@ class OfflineEarningsPage : public ClaimPage {
   void MarkPaid() override;
   void Register() override { Instance.Publish(this); }
 };
+
+}  // namespace retention

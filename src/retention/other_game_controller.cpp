@@ -10,6 +10,8 @@
 #include "platform/tween/tween.h"
 #include "retention/framework_link.h"
 
+namespace retention {
+
 void OtherGameController::OnEnable() {
   const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
   if (!promo.MgImgLinkList.empty() && !promo.MgImgList.empty()) {
@@ -41,3 +43,5 @@ void OtherGameController::MGBtnClick() {
   tp::services::Os::OpenURL(link);
   gameObject()->SetActive(false);
 }
+
+}  // namespace retention

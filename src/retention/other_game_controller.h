@@ -7,6 +7,8 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/image.h"
 
+namespace retention {
+
 class OtherGameController : public tp::Component {
  public:
   static constexpr const char* kLastShownKey = "LastShownMGIndex";
@@ -18,3 +20,5 @@ class OtherGameController : public tp::Component {
   void MGBtnClick();
   void Close() { gameObject()->SetActive(false); }
 };
+
+}  // namespace retention

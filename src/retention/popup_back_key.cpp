@@ -11,7 +11,10 @@
 #include "retention/popup_page.h"
 #include "support/back_key.h"
 
+namespace back_key = support::back_key;
+
 namespace retention {
+
 namespace {
 
 struct OpenPopUp {
@@ -60,8 +63,6 @@ bool PopUpsAnswerBackKey() {
   return true;
 }
 
-}  // namespace retention
-
 void PopUpBackKey::OnEnable() {
   instance.Publish(this);
   back_key::SetOverlayAnswer(&retention::PopUpsAnswerBackKey);
@@ -73,3 +74,5 @@ void PopUpBackKey::OnDestroy() {
 }
 
 void PopUpBackKey::Update() { retention::PopUpsAnswerBackKey(); }
+
+}  // namespace retention

@@ -13,8 +13,6 @@ namespace retention {
 // Asked again in the same frame it gives the same result and closes nothing more, so every listener may ask.
 bool PopUpsAnswerBackKey();
 
-}  // namespace retention
-
 // Asks every frame, so the key reaches the pop-ups on screens where nothing else watches it (the loading
 // screen); publishes the answer to the screens below.
 class PopUpBackKey : public tp::Component {
@@ -25,3 +23,5 @@ class PopUpBackKey : public tp::Component {
   void OnDestroy() override;
   void Update() override;
 };
+
+}  // namespace retention

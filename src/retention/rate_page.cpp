@@ -8,6 +8,8 @@
 #include "retention/framework_link.h"
 #include "retention/popup_motion.h"
 
+namespace retention {
+
 namespace {
 
 void SetActive(const tp::Handle<tp::GameObject>& o, bool on) {
@@ -90,3 +92,5 @@ void RateBtnHandler::FailCallBack() { SetInteractable(true); }
 void RateBtnHandler::SetInteractable(bool on) {
   if (auto* button = gameObject()->GetComponent<tp::Button>()) button->SetInteractable(on);
 }
+
+}  // namespace retention

@@ -12,6 +12,8 @@
 #include "platform/ui/text.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class RatePage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<RatePage> instance;
@@ -60,3 +62,5 @@ class RateBtnHandler : public tp::Component {
   void SetInteractable(bool on);
   int listener_ = 0;
 };
+
+}  // namespace retention

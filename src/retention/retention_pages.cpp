@@ -9,6 +9,10 @@
 #include "retention/popup_page.h"
 #include "support/screen_fader.h"
 
+using support::ScreenFader;
+using flow::DialogController;
+using flow::HomeController;
+
 namespace retention {
 
 bool AnyPageOpen() { return PopUpPage::AnyOpen(); }

@@ -11,6 +11,10 @@
 #include "retention/time_away.h"
 #include "support/timer.h"
 
+using support::Timer;
+
+namespace retention {
+
 namespace {
 
 // A mark on the run's persistent objects: it lives exactly as long as this start of the game.
@@ -58,3 +62,5 @@ void RewardOffer::MarkOffered() {
 bool RewardOffer::SomethingElseShowing() const {
   return retention::ScreenBusy() || retention::SettingsPanelOpen(gameObject());
 }
+
+}  // namespace retention

@@ -6,6 +6,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace retention {
+
 class RewardOffer : public tp::Component {
  public:
   static constexpr double kDailyGiftHours = 24;
@@ -26,3 +28,5 @@ class RewardOffer : public tp::Component {
   static void MarkOffered();
   bool SomethingElseShowing() const;
 };
+
+}  // namespace retention

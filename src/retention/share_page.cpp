@@ -5,6 +5,8 @@
 #include "retention/framework_link.h"
 #include "retention/popup_motion.h"
 
+namespace retention {
+
 void SharePage::Awake() {
   instance.Publish(this);
   gameObject()->SetActive(false);
@@ -21,3 +23,5 @@ void SharePage::ShareClick() {
   retention::FrameworkLink::FacebookShare(0);
   Close();
 }
+
+}  // namespace retention

@@ -7,6 +7,8 @@
 #include "platform/ui/text.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class SharePage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<SharePage> instance;
@@ -25,3 +27,5 @@ class SharePage : public retention::PopUpPage {
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }
 };
+
+}  // namespace retention

@@ -5,6 +5,8 @@
 
 using retention::SocialNetwork;
 
+namespace retention {
+
 const char* SocialBtnsController::UsedKey(SocialNetwork network) { return ads::InfoOf(network).usedKey; }
 
 bool SocialBtnsController::Used(SocialNetwork network) {
@@ -72,3 +74,5 @@ void SocialBtnsController::Click(SocialNetwork network, int coins) {
   retention::FrameworkLink::SocialFollow(network, coins);
   GetBtnDisplay();
 }
+
+}  // namespace retention

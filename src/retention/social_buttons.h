@@ -11,6 +11,8 @@
 #include "platform/ui/text.h"
 #include "retention/framework_link.h"
 
+namespace retention {
+
 class SocialBtnsController : public tp::Component {
  public:
   static inline tp::InstanceRef<SocialBtnsController> instance;
@@ -47,3 +49,5 @@ class SocialBtnsController : public tp::Component {
   std::array<tp::GameObject*, kNetworks> Buttons() const;
   void Click(retention::SocialNetwork network, int coins);
 };
+
+}  // namespace retention

@@ -4,6 +4,8 @@
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_args.h"
 
+namespace retention {
+
 struct TweenArgs {
   float speed = 0.7f;
   tp::LoopType loopType = tp::LoopType::None;
@@ -16,3 +18,5 @@ struct ScaleItem {
   float scaleTo = 1.2f;
   float time = 0.3f;
 };
+
+}  // namespace retention

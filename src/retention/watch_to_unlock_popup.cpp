@@ -11,6 +11,10 @@
 #include "retention/popup_motion.h"
 #include "support/timer.h"
 
+using support::Timer;
+
+namespace retention {
+
 namespace {
 
 void SetActive(const tp::Handle<tp::GameObject>& o, bool on) {
@@ -117,3 +121,5 @@ void WatchToUnlockPopUp::Close() {
   SetActive(Upgrades_N_Camera, false);
   gameObject()->SetActive(false);
 }
+
+}  // namespace retention

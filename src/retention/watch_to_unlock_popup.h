@@ -10,6 +10,8 @@
 #include "platform/engine/handle.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class WatchToUnlockPopUp : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<WatchToUnlockPopUp> instance;
@@ -59,3 +61,5 @@ class WatchToUnlockPopUp : public retention::PopUpPage {
   void SetCaptionOpacity(float alpha);
   int opening_ = 0;
 };
+
+}  // namespace retention

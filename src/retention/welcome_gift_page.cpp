@@ -10,6 +10,11 @@
 #include "retention/framework_link.h"
 #include "retention/popup_motion.h"
 
+using ads::AdManager;
+using flow::CurrencyController;
+
+namespace retention {
+
 bool WelcomeGiftPage::IsDue() { return tp::PlayerPrefs::GetInt(kOfferedKey, 0) == 0; }
 
 void WelcomeGiftPage::Awake() {
@@ -57,3 +62,5 @@ void WelcomeGiftPage::Close() {
   gameObject()->SetActive(false);
   retention::FrameworkLink::LoadFirstScene();
 }
+
+}  // namespace retention

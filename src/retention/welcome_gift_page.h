@@ -7,6 +7,8 @@
 #include "platform/ui/text.h"
 #include "retention/popup_page.h"
 
+namespace retention {
+
 class WelcomeGiftPage : public retention::PopUpPage {
  public:
   static inline tp::InstanceRef<WelcomeGiftPage> instance;
@@ -35,3 +37,5 @@ class WelcomeGiftPage : public retention::PopUpPage {
  private:
   bool paid_ = false;
 };
+
+}  // namespace retention

@@ -10,7 +10,11 @@
 #include "support/screen_fader.h"
 #include "support/toast.h"
 
-namespace prefabs {
+using support::ScreenFader;
+using support::Toast;
+using flow::CurrencyBallance;
+
+namespace scenes::prefabs {
 namespace {
 
 tp::AnimationClip Fade(float duration, float from, float to) {
@@ -112,4 +116,4 @@ std::unique_ptr<tp::GameObject> MakeRubyCounter() {
   return root;
 }
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -6,7 +6,7 @@
 
 #include "platform/engine/game_object.h"
 
-namespace prefabs {
+namespace scenes::prefabs {
 
 // A full-canvas cover with a ScreenFader, its animator and its touch-blocking image.
 std::unique_ptr<tp::GameObject> MakeScreenFader();
@@ -18,4 +18,4 @@ std::unique_ptr<tp::GameObject> MakeToast();
 // every change of the balance.
 std::unique_ptr<tp::GameObject> MakeRubyCounter();
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -8,7 +8,9 @@
 #include "platform/ui/button.h"
 #include "scenes/layout_kit.h"
 
-namespace prefabs {
+namespace daily = flow::daily;
+
+namespace scenes::prefabs {
 
 namespace {
 
@@ -77,4 +79,4 @@ void AddChosenLevelPlay(tp::GameObject* game, tp::GameObject* canvas, tp::GameOb
   play->finishCard = finish;
 }
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -5,7 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/vec.h"
 
-namespace prefabs {
+namespace scenes::prefabs {
 
 // "DailyButton" under `home`: a pill with the calendar icon, "Daily puzzle" and a line about today's.
 void AddDailyEntry(tp::GameObject* home, tp::Vec2 at);
@@ -14,4 +14,4 @@ void AddDailyEntry(tp::GameObject* home, tp::Vec2 at);
 // (the GotoScene on `backKey`) leads to the daily page while a chosen level plays.
 void AddChosenLevelPlay(tp::GameObject* game, tp::GameObject* canvas, tp::GameObject* skipButton, tp::GameObject* backKey);
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -15,6 +15,10 @@
 #include "scenes/menu_parts.h"
 #include "support/scene_index.h"
 
+using flow::Music;
+namespace daily = flow::daily;
+namespace screens = support::screens;
+
 namespace scenes {
 namespace {
 

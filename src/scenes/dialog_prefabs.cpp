@@ -26,7 +26,25 @@
 #include "scenes/layout_kit.h"
 #include "support/scene_index.h"
 
-namespace prefabs {
+using flow::ButtonGotoScene;
+using flow::ButtonQuitGame;
+using flow::ButtonReplay;
+using flow::CurrencyBallance;
+using flow::Dialog;
+using flow::DialogController;
+using flow::DialogOverlay;
+using flow::DialogType;
+using flow::MyButton;
+using flow::OkDialog;
+using flow::PauseDialog;
+using flow::QuitGameDialog;
+using flow::RateDialog;
+using flow::SkipLevelDialog;
+using flow::WinDialog;
+using flow::YesNoDialog;
+namespace screens = support::screens;
+
+namespace scenes::prefabs {
 namespace {
 
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
@@ -324,4 +342,4 @@ void AddDialogs(tp::GameObject* canvas) {
   canvas->AddChild(MakeDialogController());
 }
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

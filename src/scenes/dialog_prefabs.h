@@ -7,7 +7,7 @@
 
 #include "platform/engine/game_object.h"
 
-namespace prefabs {
+namespace scenes::prefabs {
 
 // The full-screen dimming picture behind the dialogs; off until a dialog opens.
 std::unique_ptr<tp::GameObject> MakeDialogOverlay();
@@ -28,4 +28,4 @@ std::unique_ptr<tp::GameObject> MakeRateDialog();
 std::unique_ptr<tp::GameObject> MakeWinDialog();
 std::unique_ptr<tp::GameObject> MakeSkipLevelDialog();
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -30,6 +30,24 @@
 #include "scenes/scene_sound.h"
 #include "support/scene_index.h"
 
+using rules::LevelMode;
+using rules::TileP;
+using rules::TileType;
+using rules::ToString;
+using puzzle::MonoUtils;
+using flow::Sound;
+using editor::BoardEditor;
+using editor::EditorExit;
+using editor::EditorMessageLine;
+using editor::GridTile;
+using editor::LevelCodeCard;
+using editor::LevelEditorController;
+using editor::PaletteEntry;
+namespace palette = editor::palette;
+namespace pieces = puzzle::pieces;
+namespace screens = support::screens;
+namespace text_fit = editor::text_fit;
+
 namespace scenes {
 namespace {
 
@@ -307,7 +325,7 @@ void BuildEditor(tp::GameObject& root) {
   tp::GameObject* controllers = layout::Node(editor, "Controllers", {});
   auto* catalog = controllers->AddComponent<MonoUtils>();
   pieces::InstallStandardPieces(*catalog);
-  catalog->tileHintPrefab2 = editor_pieces::MakeHandPlacedHint;
+  catalog->tileHintPrefab2 = editor::pieces::MakeHandPlacedHint;
   AddSceneSound(controllers);
 
   layout::Label(editor, "Title", "Level Editor", 40, {600, 56}, {0, kTitleY}, true);
@@ -383,8 +401,8 @@ void BuildEditor(tp::GameObject& root) {
   board->backsRegion = backs;
   board->tilesRegion = tiles;
   board->hintRegion = hints;
-  board->backTilePrefab = editor_pieces::MakeBackTile;
-  board->selectedTilePrefab = editor_pieces::MakeSelectionMark;
+  board->backTilePrefab = editor::pieces::MakeBackTile;
+  board->selectedTilePrefab = editor::pieces::MakeSelectionMark;
   board->tilePrefab = pieces::MakeTile;
   board->rt = boardObject;
   board->addTileText = tileButton.caption;

@@ -15,6 +15,17 @@
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
 
+using ads::AdManager;
+using ads::AdPages;
+using ads::CallbacksController;
+using retention::GiftBoxPopUp;
+using retention::MenuAdPage;
+using retention::RatePage;
+using retention::SharePage;
+using retention::SocialBtnsController;
+using retention::WatchToUnlockPopUp;
+using retention::WelcomeGiftPage;
+
 namespace scenes {
 namespace {
 

@@ -7,7 +7,11 @@
 #include "platform/audio/audio_source.h"
 #include "scenes/common_prefabs.h"
 
-namespace prefabs {
+using flow::GameMaster;
+using flow::Music;
+using flow::Sound;
+
+namespace scenes::prefabs {
 
 std::unique_ptr<tp::GameObject> MakeGameMaster() {
   auto root = std::make_unique<tp::GameObject>("GameMaster");
@@ -26,4 +30,4 @@ std::unique_ptr<tp::GameObject> MakeGameMaster() {
   return root;
 }
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -5,9 +5,9 @@
 
 #include "platform/engine/game_object.h"
 
-namespace prefabs {
+namespace scenes::prefabs {
 
 // "GameMaster" with its GameMaster component and the children ScreenFader, Music and Sound.
 std::unique_ptr<tp::GameObject> MakeGameMaster();
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -22,6 +22,19 @@
 #include "scenes/scene_sound.h"
 #include "support/scene_index.h"
 
+using puzzle::Board;
+using puzzle::MonoUtils;
+using flow::ButtonOpenDialog;
+using flow::ButtonPause;
+using flow::ConfigController;
+using flow::DialogShow;
+using flow::DialogType;
+using flow::DragHand;
+using flow::GotoScene;
+using flow::MainController;
+namespace pieces = puzzle::pieces;
+namespace screens = support::screens;
+
 namespace scenes {
 namespace {
 

@@ -16,6 +16,13 @@
 #include "scenes/retention_prefabs.h"
 #include "support/scene_index.h"
 
+using flow::HomeController;
+using flow::MotifDrift;
+using flow::Music;
+using flow::ToggleMusic;
+using flow::ToggleSound;
+namespace screens = support::screens;
+
 namespace scenes {
 namespace {
 

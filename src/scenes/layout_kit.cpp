@@ -5,7 +5,7 @@
 
 #include "platform/ui/resources.h"
 
-namespace layout {
+namespace scenes::layout {
 
 tp::GameObject* Node(tp::GameObject* parent, const std::string& name, tp::Vec2 size, tp::Vec2 position) {
   tp::GameObject* o = parent->CreateChild(name);
@@ -61,4 +61,4 @@ ButtonParts MakeButton(tp::GameObject* parent, const std::string& name, const st
   return parts;
 }
 
-}  // namespace layout
+}  // namespace scenes::layout

@@ -13,7 +13,7 @@ namespace tp {
 class Button;
 }
 
-namespace layout {
+namespace scenes::layout {
 
 // An empty object of the given size at `position` (pivot at its centre unless told otherwise).
 tp::GameObject* Node(tp::GameObject* parent, const std::string& name, tp::Vec2 size, tp::Vec2 position = {});
@@ -42,4 +42,4 @@ ButtonParts MakeButton(tp::GameObject* parent, const std::string& name, const st
                        tp::Vec2 position, const std::string& caption = "", const std::string& icon = "",
                        float captionSize = 34);
 
-}  // namespace layout
+}  // namespace scenes::layout

@@ -15,6 +15,13 @@
 #include "scenes/menu_parts.h"
 #include "support/scene_index.h"
 
+using rules::Const;
+using flow::LevelButton;
+using flow::Music;
+using flow::Prefs;
+using flow::SelectLevelControler;
+namespace screens = support::screens;
+
 namespace scenes {
 namespace {
 

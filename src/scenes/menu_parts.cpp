@@ -4,7 +4,11 @@
 #include "flow/buttons/button_goto_scene.h"
 #include "scenes/game_master_prefab.h"
 
-namespace menu {
+using flow::BaseController;
+using flow::ButtonGotoScene;
+using flow::Music;
+
+namespace scenes::menu {
 
 tp::GameObject* MakeCanvas(tp::GameObject& root) {
   tp::GameObject* canvas = layout::Node(&root, "Canvas", kCanvas);
@@ -48,4 +52,4 @@ void SetUpController(BaseController& controller, tp::GameObject* canvas, Music::
 
 std::string ModeTitle(const std::string& mode) { return mode + " mode"; }
 
-}  // namespace menu
+}  // namespace scenes::menu

@@ -7,7 +7,7 @@
 #include "flow/screens/base_controller.h"
 #include "scenes/layout_kit.h"
 
-namespace menu {
+namespace scenes::menu {
 
 inline constexpr tp::Vec2 kCanvas{720, 1280};
 inline constexpr float kRoundSide = 112;
@@ -34,9 +34,9 @@ Header MakeHeader(tp::GameObject* parent, const std::string& title, const std::s
 void AddBackJump(tp::GameObject* button, int sceneIndex);
 
 // Sets what every screen controller gets from the scene: the GameMaster template, its music and canvas.
-void SetUpController(BaseController& controller, tp::GameObject* canvas, Music::Type music);
+void SetUpController(flow::BaseController& controller, tp::GameObject* canvas, flow::Music::Type music);
 
 // The name of a mode for titles: "Star" -> "Star mode".
 std::string ModeTitle(const std::string& mode);
 
-}  // namespace menu
+}  // namespace scenes::menu

@@ -30,7 +30,30 @@
 #include "retention/welcome_gift_page.h"
 #include "scenes/layout_kit.h"
 
-namespace prefabs {
+using retention::ClaimPage;
+using retention::CoinBurst;
+using retention::CoinsAddedPopUp;
+using retention::DailyGiftPage;
+using retention::DateController;
+using retention::ExitPopUp;
+using retention::FadeEffectHandler;
+using retention::GiftBoxPopUp;
+using retention::LoopScaleTweenAnim;
+using retention::MenuAdPage;
+using retention::NotificationController;
+using retention::NotificationHandler;
+using retention::OfflineEarningsPage;
+using retention::OtherGameController;
+using retention::PopUpBackKey;
+using retention::RatePage;
+using retention::RewardOffer;
+using retention::ScaleTweenAnim;
+using retention::SharePage;
+using retention::SocialBtnsController;
+using retention::WatchToUnlockPopUp;
+using retention::WelcomeGiftPage;
+
+namespace scenes::prefabs {
 namespace {
 
 constexpr tp::Vec2 kCanvas{tp::Camera::kCanvasWidth, tp::Camera::kCanvasHeight};
@@ -500,4 +523,4 @@ void AddHomeRewardPages(tp::GameObject* canvas) {
   canvas->AddChild(MakeExitPopUp());
 }
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -6,7 +6,7 @@
 
 #include "platform/engine/game_object.h"
 
-namespace prefabs {
+namespace scenes::prefabs {
 
 // The reward clock (one per scene that offers time-based rewards).
 std::unique_ptr<tp::GameObject> MakeDateController();
@@ -46,4 +46,4 @@ void AddHomeCornerButtons(tp::GameObject* home);
 // reminders and the comeback bonus; add before the toast so the claim's message draws over the page.
 void AddHomeRewardPages(tp::GameObject* canvas);
 
-}  // namespace prefabs
+}  // namespace scenes::prefabs

@@ -6,6 +6,8 @@
 #include "platform/engine/engine.h"
 #include "scenes/layout_kit.h"
 
+using flow::Sound;
+
 namespace scenes {
 namespace {
 

@@ -23,6 +23,19 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
+using support::CUtils;
+using ads::AdController;
+using ads::AdManager;
+using ads::CallbacksController;
+using ads::FirebaseController;
+using ads::FullScreenController;
+using ads::ToastHandler;
+using flow::CurrencyController;
+using flow::DevelopmentOnly;
+using flow::FinishedLevels;
+using flow::GameMaster;
+namespace screens = support::screens;
+
 namespace scenes {
 namespace {
 

@@ -14,6 +14,13 @@
 #include "scenes/menu_parts.h"
 #include "support/scene_index.h"
 
+using rules::Const;
+using flow::Music;
+using flow::Prefs;
+using flow::WorldController;
+using flow::WorldItem;
+namespace screens = support::screens;
+
 namespace scenes {
 namespace {
 

@@ -1,7 +1,7 @@
 // The pop-ups' first claim on the back key, as filled in by the layer that owns them.
 #include "support/back_key.h"
 
-namespace back_key {
+namespace support::back_key {
 namespace {
 
 OverlayAnswer& Answer() {
@@ -15,4 +15,4 @@ void SetOverlayAnswer(OverlayAnswer answer) { Answer() = std::move(answer); }
 
 bool OverlayTookIt() { return Answer() && Answer()(); }
 
-}  // namespace back_key
+}  // namespace support::back_key

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace back_key {
+namespace support::back_key {
 
 // Answers this frame's back key for the pop-ups (closing the topmost one when it can be closed) and says
 // whether one was up; the same frame asked again gives the same result and closes nothing more.
@@ -15,4 +15,4 @@ void SetOverlayAnswer(OverlayAnswer answer);
 // True when this frame's back key belongs to a pop-up over the screen, which then leaves it alone.
 bool OverlayTookIt();
 
-}  // namespace back_key
+}  // namespace support::back_key

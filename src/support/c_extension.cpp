@@ -3,6 +3,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 
+namespace support {
+
 void CExtension::SetText(tp::Text* objText, const std::string& value) {
   if (objText) objText->SetText(value);
 }
@@ -10,3 +12,5 @@ void CExtension::SetText(tp::Text* objText, const std::string& value) {
 void CExtension::SetText(tp::GameObject* obj, const std::string& value) {
   if (obj) SetText(obj->GetComponent<tp::Text>(), value);
 }
+
+}  // namespace support

@@ -6,6 +6,8 @@
 #include "platform/engine/log.h"
 #include "support/screen_fader.h"
 
+namespace support {
+
 bool CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
   tp::Engine* engine = tp::Engine::current();
   if (!engine) {
@@ -30,3 +32,5 @@ bool CUtils::ReloadScene(bool useScreenFader) {
   if (!engine) return false;
   return LoadScene(engine->scenes().activeSceneIndex(), useScreenFader);
 }
+
+}  // namespace support

@@ -1,6 +1,8 @@
 // CUtils: loading scenes by build index, with or without the screen fade.
 #pragma once
 
+namespace support {
+
 class CUtils {
  public:
   // Without the fade the scene is replaced at the end of this frame; with it, the fader covers the screen first.
@@ -8,3 +10,5 @@ class CUtils {
   static bool LoadScene(int sceneIndex, bool useScreenFader);
   static bool ReloadScene(bool useScreenFader);
 };
+
+}  // namespace support

@@ -7,6 +7,8 @@
 #include "platform/engine/event.h"
 #include "platform/engine/handle.h"
 
+namespace support {
+
 class JobWorker : public tp::Component {
  public:
   static inline tp::InstanceRef<JobWorker> instance;
@@ -21,3 +23,5 @@ class JobWorker : public tp::Component {
 
   void OnEnable() override { instance.Publish(this); }
 };
+
+}  // namespace support

@@ -1,7 +1,7 @@
 // Build indexes of the game's scenes: the one list the screens, the scene builders and the app load them by.
 #pragma once
 
-namespace screens {
+namespace support::screens {
 
 inline constexpr int kStartup = 0;
 inline constexpr int kHome = 1;
@@ -11,4 +11,4 @@ inline constexpr int kGame = 4;   // reloaded for every level
 inline constexpr int kEditor = 5;  // the level editor: opened by --editor, never by a screen
 inline constexpr int kDaily = 6;   // the daily puzzle: today's, the calendar, and levels opened from codes
 
-}  // namespace screens
+}  // namespace support::screens

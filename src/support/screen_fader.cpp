@@ -6,6 +6,8 @@
 #include "support/c_utils.h"
 #include "support/timer.h"
 
+namespace support {
+
 void ScreenFader::Awake() {
   if (!animator) animator = GetComponent<tp::Animator>();
   if (!blocker) blocker = GetComponent<tp::Image>();
@@ -46,3 +48,5 @@ void ScreenFader::OnSceneLoaded(int /*buildIndex*/) {
   // Only a faded load leaves the screen covered; a plain load stays uncovered.
   if (animator && animator->currentStateName() == kOutState) FadeIn();
 }
+
+}  // namespace support

@@ -12,6 +12,8 @@ class Animator;
 class Image;
 }  // namespace tp
 
+namespace support {
+
 class ScreenFader : public tp::Component {
  public:
   static inline tp::InstanceRef<ScreenFader> instance;
@@ -36,3 +38,5 @@ class ScreenFader : public tp::Component {
   void OnSceneLoaded(int buildIndex);
   int listenerId_ = 0;
 };
+
+}  // namespace support

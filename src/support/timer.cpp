@@ -3,6 +3,8 @@
 #include "platform/engine/log.h"
 #include "platform/engine/sequence.h"
 
+namespace support {
+
 namespace {
 
 tp::Sequence RunAfter(float delay, Timer::Task task) {
@@ -20,3 +22,5 @@ void Timer::Schedule(tp::Component* _behaviour, float delay, Task task) {
   behaviour = _behaviour;
   _behaviour->StartSequence(RunAfter(delay, std::move(task)));
 }
+
+}  // namespace support

@@ -6,6 +6,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
 
+namespace support {
+
 class Timer {
  public:
   using Task = std::function<void()>;
@@ -17,3 +19,5 @@ class Timer {
   // when `_behaviour`'s object is deactivated or destroyed first.
   static void Schedule(tp::Component* _behaviour, float delay, Task task);
 };
+
+}  // namespace support

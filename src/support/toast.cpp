@@ -15,6 +15,8 @@
 #include "support/c_extension.h"
 #include "support/timer.h"
 
+namespace support {
+
 bool Toast::Show(const std::string& msg, float duration) {
   if (!instance) {
     tp::Log::Error("Toast.ShowMessage \"" + msg + "\": this scene has no toast");
@@ -149,3 +151,5 @@ void Toast::PlaceClearOfButtons() {
   const tp::Vec2 local = toCanvas.Inverse().Apply({home.x, y});
   self->SetLocalPosition({local.x, local.y, home_.z});
 }
+
+}  // namespace support

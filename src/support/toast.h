@@ -9,6 +9,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
+namespace support {
+
 class Toast : public tp::Component {
  public:
   struct AToast {
@@ -51,3 +53,5 @@ class Toast : public tp::Component {
   bool homeKnown_ = false;
   tp::Vec3 home_{};  // the layout's place, in the parent's frame
 };
+
+}  // namespace support

@@ -9,6 +9,11 @@
 
 #include "ads/ad_configs.h"
 
+using ads::AdConfigLoad;
+using ads::Ad_Configs;
+using ads::LoadAdConfigFile;
+using ads::ParseAdConfig;
+
 namespace {
 
 using nlohmann::json;

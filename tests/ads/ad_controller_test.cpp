@@ -22,6 +22,11 @@
 
 #include <fstream>
 
+using ads::AdController;
+using ads::AdManager;
+using ads::FirebaseController;
+using ads::ToastHandler;
+
 namespace {
 
 using tp::services::AdFormat;

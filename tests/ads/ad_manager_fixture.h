@@ -26,7 +26,7 @@
 #include "platform/ui/text.h"
 
 // Records what the manager asks for; loaded states are set by the test.
-class FakeAdController : public tp::Component, public AdControllerLink {
+class FakeAdController : public tp::Component, public ads::AdControllerLink {
  public:
   int interstitialRequests = 0, interstitialShows = 0, rewardedRequests = 0, rewardedShows = 0;
   int bannerRequests = 0, bannerShows = 0, bannerHides = 0;
@@ -87,20 +87,20 @@ class AdManagerTest : public ::testing::Test {
   }
 
   // The manager's object, made persistent like the start-up scene's, with the controller and the toast.
-  AdManager* Start(int firstScene = 99) {
+  ads::AdManager* Start(int firstScene = 99) {
     const std::string path = (dir_ / "ad_configs.json").string();
     std::ofstream(path) << config_.dump();
     object_ = engine_->persistentRoot().CreateChild("Framework");
     object_->SetActive(false);
     controller_ = object_->AddComponent<FakeAdController>();
-    callbacks_ = object_->AddComponent<CallbacksController>();
+    callbacks_ = object_->AddComponent<ads::CallbacksController>();
     callbacks_->creditCoins = [this](int coins) { credited_ += coins; };
     tp::GameObject* toastObject = object_->CreateChild("Toast");
-    toast_ = object_->AddComponent<ToastHandler>();
+    toast_ = object_->AddComponent<ads::ToastHandler>();
     toast_->toast = toastObject;
     toast_->text = toastObject->AddComponent<tp::Text>();
     tp::GameObject* loading = object_->CreateChild("Loading");
-    manager_ = object_->AddComponent<AdManager>();
+    manager_ = object_->AddComponent<ads::AdManager>();
     manager_->configPath = path;
     manager_->firstSceneIndex = firstScene;
     manager_->Loading = loading;
@@ -116,8 +116,8 @@ class AdManagerTest : public ::testing::Test {
   json config_;
   tp::GameObject* object_ = nullptr;
   FakeAdController* controller_ = nullptr;
-  CallbacksController* callbacks_ = nullptr;
-  ToastHandler* toast_ = nullptr;
-  AdManager* manager_ = nullptr;
+  ads::CallbacksController* callbacks_ = nullptr;
+  ads::ToastHandler* toast_ = nullptr;
+  ads::AdManager* manager_ = nullptr;
   int credited_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "ad_manager_fixture.h"
 #include "platform/ui/resources.h"
 
+using ads::AdManager;
+
 namespace {
 
 using Page = AdManager::PageType;

@@ -3,6 +3,8 @@
 // rewarded video ended within AdDelay. Rows run on the shipped configuration (AdDelay 90, three levels).
 #include "ad_manager_fixture.h"
 
+using ads::AdManager;
+
 namespace {
 
 using Action = AdManager::Actiontype;

@@ -9,6 +9,11 @@
 #include "ads/ad_configs.h"
 #include "ads/feed.h"
 
+using ads::AdConfigLoad;
+using ads::AdManagerSettings;
+using ads::LoadAdConfigFile;
+namespace feed = ads::feed;
+
 namespace {
 
 feed::FeedHosts Hosts() {

@@ -2,6 +2,9 @@
 // player's word when no video is loaded.
 #include "ad_manager_fixture.h"
 
+using ads::AdManager;
+using ads::ToastHandler;
+
 namespace {
 
 struct HandshakeCase {

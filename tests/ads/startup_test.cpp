@@ -1,6 +1,8 @@
 // The start-up: the loading bar that never moves backwards, the session count, and a second LoadFirstScene.
 #include "ad_manager_fixture.h"
 
+using ads::AdManager;
+
 namespace {
 
 class StartupTest : public AdManagerTest {

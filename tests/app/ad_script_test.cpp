@@ -14,6 +14,10 @@
 #include "platform/services/analytics.h"
 #include "platform/services/event_file.h"
 
+using ads::AdController;
+using ads::AdManager;
+using ads::FirebaseController;
+
 namespace {
 
 TEST(AdScriptTest, ParsesTheAdLinesAndRefusesBadOnes) {

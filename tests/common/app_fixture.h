@@ -62,18 +62,18 @@ class AppTest : public ::testing::Test {
 
   // Drags the solver's moves for the board on screen, as a player's finger would, each slide to its end.
   void DragSolution() {
-    Board* board = Board::instance.get();
+    puzzle::Board* board = puzzle::Board::instance.get();
     ASSERT_NE(board, nullptr);
     const rules::SolveResult plan = rules::Solve(board->CurrentState());
     ASSERT_TRUE(plan.solved()) << rules::ToString(plan.status);
     for (const rules::Move& move : plan.moveList) {
-      Tile* tile = board->GetTile(move.from.ToVec3());
+      puzzle::Tile* tile = board->GetTile(move.from.ToVec3());
       ASSERT_NE(tile, nullptr);
       const tp::Affine frame = tile->gameObject()->parent()->WorldMatrix();
       harness_->Drag(frame.Apply(board->CellCentre(move.from.ToVec3()).xy()),
                      frame.Apply(board->CellCentre(move.to.ToVec3()).xy()), 0.12f);
-      ASSERT_TRUE(WaitFor([] { return !Board::instance->slideInProgress(); }, 1));
-      ASSERT_NE(Board::instance->GetTile(move.to.ToVec3()), nullptr) << "the drag moved its tile";
+      ASSERT_TRUE(WaitFor([] { return !puzzle::Board::instance->slideInProgress(); }, 1));
+      ASSERT_NE(puzzle::Board::instance->GetTile(move.to.ToVec3()), nullptr) << "the drag moved its tile";
     }
   }
 

@@ -15,7 +15,8 @@ namespace test_common {
 // Calls `visit` with each shipped level's name (relative to assets/levels), the level and the solver's plan;
 // a level that does not load or solve is a failure and is skipped. Returns how many levels were visited.
 inline int ForEachSolvedShippedLevel(
-    const std::function<void(const std::string& name, const Level& level, const rules::SolveResult& plan)>& visit) {
+    const std::function<void(const std::string& name, const rules::Level& level, const rules::SolveResult& plan)>&
+        visit) {
   const std::filesystem::path root = TILEPATH_SOURCE_DIR "/assets/levels";
   int levels = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {

@@ -17,6 +17,19 @@
 #include "platform/ui/button.h"
 #include "support/job_worker.h"
 
+using support::JobWorker;
+using flow::ButtonGotoScene;
+using flow::ButtonPause;
+using flow::ButtonPlay;
+using flow::ButtonRate;
+using flow::CPlayerPrefs;
+using flow::Dialog;
+using flow::DialogType;
+using flow::GotoScene;
+using flow::TButton;
+using flow::YesNoDialog;
+namespace prefabs = scenes::prefabs;
+
 namespace dialogs_test {
 namespace {
 

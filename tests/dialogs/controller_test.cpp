@@ -6,6 +6,13 @@
 #include "flow/dialogs/tab_dialog.h"
 #include "flow/dialogs/yes_no_dialog.h"
 
+using flow::Dialog;
+using flow::DialogShow;
+using flow::DialogType;
+using flow::OkDialog;
+using flow::TabDialog;
+using flow::YesNoDialog;
+
 namespace dialogs_test {
 namespace {
 

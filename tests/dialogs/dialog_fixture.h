@@ -56,7 +56,7 @@ class RecordingBackend : public tp::AudioBackend {
 };
 
 // Records the reports; a rewarded video answers with `videoAnswer` at once.
-class FakeAdManager : public AdManager {
+class FakeAdManager : public ads::AdManager {
  public:
   std::vector<std::string> reports;
   bool videoAnswer = true;
@@ -87,14 +87,14 @@ class FakeAdManager : public AdManager {
 // A dialog with an animator but no hide animation: its close finishes at once.
 inline std::unique_ptr<tp::GameObject> InstantDialog() {
   auto root = std::make_unique<tp::GameObject>("InstantDialog");
-  root->AddComponent<Dialog>();
+  root->AddComponent<flow::Dialog>();
   auto* animator = root->AddComponent<tp::Animator>();
-  animator->AddState(Dialog::kIdleState, {0, false, nullptr});
+  animator->AddState(flow::Dialog::kIdleState, {0, false, nullptr});
   return root;
 }
 
 // The type slot the instant dialog uses (one the game leaves empty).
-inline constexpr DialogType kInstant = DialogType::InviteFriends;
+inline constexpr flow::DialogType kInstant = flow::DialogType::InviteFriends;
 
 class DialogTest : public ::testing::Test {
  protected:
@@ -111,7 +111,7 @@ class DialogTest : public ::testing::Test {
 
     tp::GameObject* soundObject = canvas_->CreateChild("Sound");
     soundObject->SetActive(false);
-    auto* sound = soundObject->AddComponent<Sound>();
+    auto* sound = soundObject->AddComponent<flow::Sound>();
     sound->audioSource = soundObject->AddComponent<tp::AudioSource>();
     sound->loopAudioSource = soundObject->AddComponent<tp::AudioSource>();
     sound->buttonClips = {tp::AudioClip::Silent("button_default", 0.1)};
@@ -119,12 +119,12 @@ class DialogTest : public ::testing::Test {
       sound->otherClips.push_back(tp::AudioClip::Silent(name, 0.1));
     soundObject->SetActive(true);
 
-    overlay_ = canvas_->AddChild(prefabs::MakeDialogOverlay())->GetComponent<tp::Image>();
-    controller_ = canvas_->AddChild(prefabs::MakeDialogController())->GetComponent<DialogController>();
+    overlay_ = canvas_->AddChild(scenes::prefabs::MakeDialogOverlay())->GetComponent<tp::Image>();
+    controller_ = canvas_->AddChild(scenes::prefabs::MakeDialogController())->GetComponent<flow::DialogController>();
     controller_->baseDialogs[static_cast<size_t>(kInstant)] = InstantDialog;
     controller_->onDialogsOpened.AddListener([this] { ++opened_; });
     controller_->onDialogsClosed.AddListener([this] { ++closed_; });
-    canvas_->AddChild(prefabs::MakeToast());
+    canvas_->AddChild(scenes::prefabs::MakeToast());
     engine_->StepFrames(1);
   }
 
@@ -134,30 +134,30 @@ class DialogTest : public ::testing::Test {
   }
 
   // A fresh copy of `type`, shown with `policy`; the handle reads empty once the copy is destroyed.
-  tp::Handle<Dialog> Show(DialogType type, DialogShow policy = DialogShow::STACK) {
-    Dialog* d = controller_->GetDialog(type);
+  tp::Handle<flow::Dialog> Show(flow::DialogType type, flow::DialogShow policy = flow::DialogShow::STACK) {
+    flow::Dialog* d = controller_->GetDialog(type);
     controller_->ShowDialog(d, policy);
-    return tp::Handle<Dialog>(d);
+    return tp::Handle<flow::Dialog>(d);
   }
   // Long enough for any show or hide animation to finish.
   void Settle() { engine_->StepSeconds(0.5); }
 
-  std::vector<tp::Handle<Dialog>> Stack() const { return controller_->dialogs; }
+  std::vector<tp::Handle<flow::Dialog>> Stack() const { return controller_->dialogs; }
   std::vector<std::string> Clips() const {
     std::vector<std::string> out;
     for (const auto& p : plays_) out.push_back(p.clip);
     return out;
   }
   std::string ToastText() const {
-    if (!Toast::instance || !Toast::instance->messageTransform) return "";
-    auto* t = Toast::instance->messageTransform->GetComponent<tp::Text>();
-    return t && Toast::instance->isShowing ? t->text() : "";
+    if (!support::Toast::instance || !support::Toast::instance->messageTransform) return "";
+    auto* t = support::Toast::instance->messageTransform->GetComponent<tp::Text>();
+    return t && support::Toast::instance->isShowing ? t->text() : "";
   }
 
   std::unique_ptr<tp::Engine> engine_;
   tp::GameObject* canvas_ = nullptr;
   tp::Image* overlay_ = nullptr;
-  DialogController* controller_ = nullptr;
+  flow::DialogController* controller_ = nullptr;
   std::vector<PlayRecord> plays_;
   int opened_ = 0, closed_ = 0;
 };

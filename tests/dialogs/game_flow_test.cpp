@@ -13,6 +13,20 @@
 #include "common/param_names.h"
 #include "support/scene_index.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+using flow::ConfigController;
+using flow::CurrencyController;
+using flow::Dialog;
+using flow::DialogShow;
+using flow::DialogType;
+using flow::MainController;
+using flow::Prefs;
+using flow::SkipLevelDialog;
+using flow::WinDialog;
+namespace prefabs = scenes::prefabs;
+namespace screens = support::screens;
+
 namespace dialogs_test {
 namespace {
 

@@ -17,6 +17,15 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
+using puzzle::Board;
+using support::CUtils;
+using flow::CurrencyController;
+using flow::DialogController;
+using flow::DialogType;
+using flow::MainController;
+using flow::Prefs;
+namespace screens = support::screens;
+
 namespace dialogs_test {
 namespace {
 

@@ -15,6 +15,14 @@
 #include "platform/ui/button.h"
 #include "support/scene_index.h"
 
+using puzzle::Board;
+using ads::AdManager;
+using ads::ToastHandler;
+using flow::CurrencyController;
+using flow::MainController;
+using flow::Prefs;
+namespace screens = support::screens;
+
 namespace {
 
 class AdsFlowTest : public test_common::AppTest {

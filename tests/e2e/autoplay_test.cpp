@@ -11,6 +11,8 @@
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 
+using flow::Prefs;
+
 namespace app {
 namespace {
 

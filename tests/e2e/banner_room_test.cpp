@@ -10,6 +10,9 @@
 #include "platform/services/ads_sdk.h"
 #include "support/scene_index.h"
 
+using flow::HomeController;
+namespace screens = support::screens;
+
 namespace {
 
 class BannerRoomTest : public test_common::AppTest {

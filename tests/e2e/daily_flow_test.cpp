@@ -26,6 +26,12 @@
 #include "retention/reward_clock.h"
 #include "support/scene_index.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+using flow::Prefs;
+namespace daily = flow::daily;
+namespace screens = support::screens;
+
 namespace e2e_test {
 namespace {
 

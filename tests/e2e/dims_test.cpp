@@ -9,6 +9,8 @@
 #include "platform/services/ads_sdk.h"
 #include "platform/services/os.h"
 
+using flow::CurrencyController;
+
 namespace {
 
 class DimsTest : public test_common::AppTest {

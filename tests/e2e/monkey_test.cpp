@@ -24,6 +24,12 @@
 #include "platform/ui/button.h"
 #include "puzzle/rules/level.h"
 
+using rules::Const;
+using flow::CPlayerPrefs;
+using flow::CurrencyController;
+using flow::PrefKeys;
+using flow::Prefs;
+
 namespace app {
 namespace {
 

@@ -4,6 +4,9 @@
 #include "common/app_fixture.h"
 #include "flow/currency/currency_controller.h"
 
+using ads::ToastHandler;
+using flow::CurrencyController;
+
 namespace {
 
 class RubyCounterTest : public test_common::AppTest {

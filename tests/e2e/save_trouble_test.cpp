@@ -12,6 +12,9 @@
 #include "platform/ui/text.h"
 #include "support/toast.h"
 
+using support::Toast;
+using flow::SaveTroubleNotice;
+
 namespace app {
 namespace {
 

@@ -18,6 +18,11 @@
 #include "puzzle/rules/solver.h"
 #include "puzzle/tile.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+using flow::CurrencyController;
+using flow::Prefs;
+
 namespace {
 
 class WinCardTest : public test_common::AppTest {

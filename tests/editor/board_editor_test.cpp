@@ -5,6 +5,16 @@
 #include <functional>
 #include "common/param_names.h"
 
+using rules::GetPathVector;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+using puzzle::MonoUtils;
+using puzzle::Tile;
+using editor::BoardEditor;
+using editor::EditorMessageLine;
+
 namespace editor_test {
 namespace {
 

@@ -8,6 +8,14 @@
 #include "puzzle/rules/level_file.h"
 #include "common/param_names.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TilePath;
+using rules::TileType;
+using editor::EditorMessageLine;
+using editor::LevelEditorController;
+using editor::LevelPlace;
+
 namespace editor_test {
 namespace {
 

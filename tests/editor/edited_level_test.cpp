@@ -5,6 +5,12 @@
 #include "editor/edited_level.h"
 #include "editor/save_check.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
 namespace {
 
 using editor::EditedLevel;

@@ -11,6 +11,9 @@
 #include "puzzle/rules/level_file.h"
 #include "puzzle/temp_assets.h"
 
+using rules::TileType;
+using editor::EditorMessageLine;
+
 namespace {
 
 TEST(EditorAppTest, EditorFlagOpensTheEditorWhereAScriptBuildsAndSavesALevel) {
@@ -65,7 +68,7 @@ expect-setting level_editor_board_size 3
   EXPECT_EQ(harness.Find("Canvas/Editor/Controls/LoadButton/Label")->GetComponent<tp::Text>()->text(), "load");
   EXPECT_EQ(harness.Find("Canvas/Editor/Solve")->GetComponent<tp::Text>()->text(), "optimal 1 / target 1");
   game.reset();
-  Marlune::Utils::ClearLevelCache();
+  puzzle::ClearLevelCache();
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ class EditorTest : public ::testing::Test {
     tp::Input::Reset();
     tp::Camera::main().SetWindowSize(720, 1280);
     tp::Resources::SetAssetsDir(assets_.path());
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     engine_ = std::make_unique<tp::Engine>();
     tp::EventSystem::Install(*engine_);
     scenes::RegisterEditorScene(engine_->scenes());
@@ -55,20 +55,20 @@ class EditorTest : public ::testing::Test {
   void TearDown() override {
     engine_.reset();
     tp::Input::Reset();
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
   }
 
   // Loads the editor scene (settings and level files prepared before count as the state at opening).
   void Open() {
-    ASSERT_TRUE(engine_->scenes().LoadScene(screens::kEditor));
+    ASSERT_TRUE(engine_->scenes().LoadScene(support::screens::kEditor));
     engine_->StepFrames(2);
-    ASSERT_TRUE(BoardEditor::instance);
-    ASSERT_TRUE(LevelEditorController::instance);
+    ASSERT_TRUE(editor::BoardEditor::instance);
+    ASSERT_TRUE(editor::LevelEditorController::instance);
   }
 
-  BoardEditor& board() const { return *BoardEditor::instance.get(); }
-  LevelEditorController& controls() const { return *LevelEditorController::instance.get(); }
+  editor::BoardEditor& board() const { return *editor::BoardEditor::instance.get(); }
+  editor::LevelEditorController& controls() const { return *editor::LevelEditorController::instance.get(); }
   tp::GameObject* Find(const std::string& path) const { return engine_->scenes().activeRoot()->Find(path); }
   tp::InputField* Field(const std::string& name) const {
     tp::GameObject* o = Find("Canvas/Editor/Controls/" + name);
@@ -124,8 +124,8 @@ class EditorTest : public ::testing::Test {
   }
   void PressCell(int x, int y) { TapAt(CellPoint(x, y)); }
   // A finger drag of one cell from (x, y) in `dir`, then the frames the slide takes.
-  void DragTile(int x, int y, TilePath dir) {
-    const tp::Vec3 v = GetPathVector(dir);
+  void DragTile(int x, int y, rules::TilePath dir) {
+    const tp::Vec3 v = rules::GetPathVector(dir);
     const tp::Vec2 from = CellPoint(x, y);
     const float w = board().tileWidth;
     Pointer(tp::InputEvent::Type::PointerDown, from);
@@ -138,8 +138,8 @@ class EditorTest : public ::testing::Test {
   }
 
   // Types the place and size and presses the load button ("add" for a new place).
-  void AddOrLoad(LevelMode mode, int world, int level, int size = 4) {
-    controls().modeDropdown->SetValue(mode == LevelMode::Star ? 1 : 0);
+  void AddOrLoad(rules::LevelMode mode, int world, int level, int size = 4) {
+    controls().modeDropdown->SetValue(mode == rules::LevelMode::Star ? 1 : 0);
     Field("WorldInput")->SetText(std::to_string(world));
     Field("LevelInput")->SetText(std::to_string(level));
     Field("BoardSizeInput")->SetText(std::to_string(size));
@@ -151,7 +151,7 @@ class EditorTest : public ::testing::Test {
   int EntryOf(int k) const {
     tp::GameObject* grid = board().gridTiles.get();
     for (int i = 0; i < grid->childCount(); ++i)
-      if (grid->GetChild(i)->GetComponent<PaletteEntry>()->catalogIndex == k) return i;
+      if (grid->GetChild(i)->GetComponent<editor::PaletteEntry>()->catalogIndex == k) return i;
     ADD_FAILURE() << "no palette entry for catalog tile " << k;
     return -1;
   }
@@ -160,7 +160,7 @@ class EditorTest : public ::testing::Test {
     board().SelectCell({static_cast<float>(x), static_cast<float>(y), 0});
     board().OnTileSelected(EntryOf(k));
   }
-  Tile* At(int x, int y) const { return board().GetTile({static_cast<float>(x), static_cast<float>(y), 0}); }
+  puzzle::Tile* At(int x, int y) const { return board().GetTile({static_cast<float>(x), static_cast<float>(y), 0}); }
   void StarAt(int x, int y) {
     board().SelectCell({static_cast<float>(x), static_cast<float>(y), 0});
     board().AddStar();
@@ -173,8 +173,8 @@ class EditorTest : public ::testing::Test {
     Put(2, 0, cat::kGoalLeft);
   }
 
-  std::string FileOf(LevelMode mode, int world, int level) const {
-    return LevelPlace{mode, world, level}.FilePath();
+  std::string FileOf(rules::LevelMode mode, int world, int level) const {
+    return editor::LevelPlace{mode, world, level}.FilePath();
   }
 
   TempAssets assets_;

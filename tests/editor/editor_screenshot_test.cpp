@@ -4,6 +4,10 @@
 
 #include "platform/ui/renderer.h"
 
+using rules::LevelMode;
+using rules::TilePath;
+using editor::EditorMessageLine;
+
 namespace editor_test {
 namespace {
 

@@ -8,6 +8,12 @@
 #include "editor/editor_exit.h"
 #include "platform/services/os.h"
 
+using rules::LevelMode;
+using rules::TilePath;
+using rules::TileType;
+using editor::EditorMessageLine;
+using editor::LevelPlace;
+
 namespace editor_test {
 namespace {
 

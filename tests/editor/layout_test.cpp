@@ -2,6 +2,9 @@
 // and a long message wraps inside its panel, clear of the key help under it.
 #include "editor_fixture.h"
 
+using rules::LevelMode;
+using editor::EditorMessageLine;
+
 namespace editor_test {
 namespace {
 

@@ -7,6 +7,10 @@
 #include "platform/ui/renderer.h"
 #include "puzzle/rules/level_code.h"
 
+using rules::LevelMode;
+using rules::TilePath;
+using rules::TileType;
+
 namespace editor_test {
 namespace {
 

@@ -15,6 +15,17 @@
 #include "puzzle/mono_utils.h"
 #include "common/param_names.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+using puzzle::MonoUtils;
+using editor::CheckSolvable;
+using editor::GridTile;
+using editor::SolveReport;
+namespace palette = editor::palette;
+
 namespace {
 
 TEST(GridTileTest, FillsFourQuartersEdgeToEdge) {

@@ -9,6 +9,16 @@
 #include "puzzle/rules/level_file.h"
 #include "common/param_names.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::LevelPtr;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+using rules::ToString;
+using editor::EditorMessageLine;
+namespace palette = editor::palette;
+
 namespace editor_test {
 namespace {
 
@@ -98,7 +108,7 @@ TEST_P(SaveStarsTest, SavesThenJudgesTheStars) {
   EXPECT_EQ(EditorMessageLine::instance->shown(), c.message);
   EXPECT_FALSE(board().solveText->text().empty()) << "the solver's verdict is shown";
   EXPECT_EQ(LoadLabel(), "load");
-  EXPECT_EQ(Marlune::Utils::GetLevel(std::string(ToString(c.mode)), 1, 7)->maps.size(), 25u);
+  EXPECT_EQ(puzzle::GetLevel(std::string(ToString(c.mode)), 1, 7)->maps.size(), 25u);
   EXPECT_FALSE(board().HasUnsavedEdits());
 }
 
@@ -247,7 +257,7 @@ TEST_F(EditorTest, SaveThenLoadRoundTrip) {
   EXPECT_EQ(file.level->hintPath, (std::vector<tp::Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
   EXPECT_EQ(file.level->maps[4], (TileP{TileType::Normal, {TilePath::Left, TilePath::Right}, false}));
   EXPECT_EQ(file.level->maps[1].type, TileType::None);
-  const LevelPtr looked = Marlune::Utils::GetLevel("Classic", 1, 3);
+  const LevelPtr looked = puzzle::GetLevel("Classic", 1, 3);
   ASSERT_TRUE(looked);
   EXPECT_EQ(*looked, *file.level);
 

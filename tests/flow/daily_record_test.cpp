@@ -10,6 +10,9 @@
 #include "flow/prefs.h"
 #include "platform/store/player_prefs.h"
 
+using flow::Prefs;
+namespace daily = flow::daily;
+
 namespace {
 
 using daily::Record;

@@ -10,6 +10,10 @@
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 
+using flow::CPlayerPrefs;
+using flow::LevelController;
+using flow::Prefs;
+
 namespace {
 
 class ProgressStoreTest : public ::testing::Test {
@@ -113,6 +117,8 @@ TEST_F(ProgressStoreTest, LevelControllerKeepsTheBetterStarCount) {
 }  // namespace
 
 #include "flow/background_changer.h"
+
+using flow::BackgroundChanger;
 
 namespace {
 

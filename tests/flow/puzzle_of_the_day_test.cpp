@@ -10,6 +10,11 @@
 #include "puzzle/rules/daily/daily_puzzle.h"
 #include "puzzle/rules/level_code.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::LevelPtr;
+namespace daily = flow::daily;
+
 namespace {
 
 using daily::PuzzleOfTheDay;

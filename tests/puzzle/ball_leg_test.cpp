@@ -6,6 +6,11 @@
 #include "puzzle/ball_leg.h"
 #include "puzzle/rules/play_session.h"
 
+using rules::Const;
+using rules::Level;
+using rules::TilePath;
+using puzzle::BallLeg;
+
 namespace {
 
 constexpr float kW = 100;

@@ -6,6 +6,13 @@
 #include "platform/tween/path_curve.h"
 #include "temp_assets.h"
 
+using rules::LevelMode;
+using rules::LevelPtr;
+using puzzle::Board;
+using puzzle::Tile;
+using flow::MainController;
+using flow::Prefs;
+
 namespace puzzle_test {
 namespace {
 

@@ -27,33 +27,34 @@
 
 namespace puzzle_test {
 
-inline TileP T(TileType type, std::initializer_list<TilePath> paths, bool star = false) {
-  return TileP{type, std::vector<TilePath>(paths), star};
+inline rules::TileP T(rules::TileType type, std::initializer_list<rules::TilePath> paths, bool star = false) {
+  return rules::TileP{type, std::vector<rules::TilePath>(paths), star};
 }
-inline TileP Empty() { return TileP{}; }
+inline rules::TileP Empty() { return rules::TileP{}; }
 
-constexpr TilePath U = TilePath::Up, D = TilePath::Down, L = TilePath::Left, R = TilePath::Right;
-constexpr TileType Start = TileType::Start, Goal = TileType::Goal, Normal = TileType::Normal,
-                   Fixed = TileType::Fixed;
+constexpr rules::TilePath U = rules::TilePath::Up, D = rules::TilePath::Down, L = rules::TilePath::Left,
+                          R = rules::TilePath::Right;
+constexpr rules::TileType Start = rules::TileType::Start, Goal = rules::TileType::Goal,
+                          Normal = rules::TileType::Normal, Fixed = rules::TileType::Fixed;
 
 // A level being set up by a test (LevelPtr, the looked-up kind, is read-only).
-using LevelDraft = std::shared_ptr<Level>;
+using LevelDraft = std::shared_ptr<rules::Level>;
 
 // Rows are given top row first, as the board is seen; `maps` runs from the bottom row.
-inline LevelDraft MakeLevel(int size, std::vector<std::vector<TileP>> rowsTopFirst, int targetMove = 0,
-                          LevelMode mode = LevelMode::Classic) {
-  auto level = std::make_shared<Level>();
+inline LevelDraft MakeLevel(int size, std::vector<std::vector<rules::TileP>> rowsTopFirst, int targetMove = 0,
+                          rules::LevelMode mode = rules::LevelMode::Classic) {
+  auto level = std::make_shared<rules::Level>();
   level->size = size;
   level->mode = mode;
   level->targetMove = targetMove;
   for (auto it = rowsTopFirst.rbegin(); it != rowsTopFirst.rend(); ++it)
-    for (const TileP& t : *it) level->maps.push_back(t);
+    for (const rules::TileP& t : *it) level->maps.push_back(t);
   return level;
 }
 
 // Start (0,0) right, Goal (2,0) left; a straight left-right piece at (1,1) completes the path by sliding down.
 // A second piece (up-down, at (2,2)) lets move counts of either parity be played.
-inline LevelDraft LineLevel(int targetMove = 0, LevelMode mode = LevelMode::Classic, bool stars = false) {
+inline LevelDraft LineLevel(int targetMove = 0, rules::LevelMode mode = rules::LevelMode::Classic, bool stars = false) {
   return MakeLevel(3,
                    {{Empty(), Empty(), T(Normal, {U, D}, stars)},
                     {Empty(), T(Normal, {L, R}, stars), Empty()},
@@ -69,14 +70,14 @@ class BoardTest : public ::testing::Test {
     tp::PlayerPrefs::Install(nullptr);
     tp::Camera::main().SetWindowSize(720, 1280);
     tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     engine_ = std::make_unique<tp::Engine>();
     root_ = engine_->persistentRoot().CreateChild("Canvas");
     root_->SetSize({720, 1280});
 
     auto* catalogObject = root_->CreateChild("Catalog");
-    catalog_ = catalogObject->AddComponent<MonoUtils>();
-    pieces::InstallStandardPieces(*catalog_);
+    catalog_ = catalogObject->AddComponent<puzzle::MonoUtils>();
+    puzzle::pieces::InstallStandardPieces(*catalog_);
 
     header_ = root_->CreateChild("Header");
     header_->SetLocalPosition({0, 500, 0});
@@ -98,7 +99,7 @@ class BoardTest : public ::testing::Test {
     auto* balls = boardObject_->CreateChild("BallRegion");
     auto* flying = root_->CreateChild("StarFlyingRegion");
 
-    board_ = boardObject_->AddComponent<Board>();
+    board_ = boardObject_->AddComponent<puzzle::Board>();
     board_->cellRegion = cells;
     board_->hintRegion = hints;
     board_->ballRegion = balls;
@@ -117,20 +118,21 @@ class BoardTest : public ::testing::Test {
 
   void TearDown() override {
     engine_.reset();
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
   }
 
   tp::Text* Label(const std::string& name) { return root_->CreateChild(name)->AddComponent<tp::Text>(); }
 
   // Loads the level, with the names and the stored best a game screen hands over, and runs the frames in
   // which the board and its pieces start.
-  void Load(LevelPtr level) {
+  void Load(rules::LevelPtr level) {
     level_ = level;
-    board_->LoadLevel(std::move(level), {Prefs::currentWorld(), Prefs::currentLevel(), Prefs::bestMove()});
+    board_->LoadLevel(std::move(level),
+                      {flow::Prefs::currentWorld(), flow::Prefs::currentLevel(), flow::Prefs::bestMove()});
     engine_->StepFrames(1);
   }
 
-  Tile* At(int x, int y) const { return board_->GetTile({static_cast<float>(x), static_cast<float>(y), 0}); }
+  puzzle::Tile* At(int x, int y) const { return board_->GetTile({static_cast<float>(x), static_cast<float>(y), 0}); }
   float W() const { return board_->cellWidth(); }
 
   // Pointer events at a world-unit offset from where the finger went down.
@@ -141,23 +143,23 @@ class BoardTest : public ::testing::Test {
     e.canvasPosition = canvas;
     return e;
   }
-  void BeginDrag(Tile* t) {
+  void BeginDrag(puzzle::Tile* t) {
     auto e = Pointer({0, 0});
     t->OnBeginDrag(e);
   }
-  void DragTo(Tile* t, tp::Vec2 worldOffset) {
+  void DragTo(puzzle::Tile* t, tp::Vec2 worldOffset) {
     auto e = Pointer(worldOffset);
     t->OnDrag(e);
   }
-  void EndDrag(Tile* t, tp::Vec2 worldOffset) {
+  void EndDrag(puzzle::Tile* t, tp::Vec2 worldOffset) {
     auto e = Pointer(worldOffset);
     t->OnEndDrag(e);
   }
   // A firm drag of one cell's width in a direction, then the frames the slide takes.
-  void Swipe(int x, int y, TilePath dir) {
-    Tile* t = At(x, y);
+  void Swipe(int x, int y, rules::TilePath dir) {
+    puzzle::Tile* t = At(x, y);
     ASSERT_NE(t, nullptr) << "no tile at " << x << "," << y;
-    const tp::Vec3 v = GetPathVector(dir);
+    const tp::Vec3 v = rules::GetPathVector(dir);
     BeginDrag(t);
     engine_->StepFrames(1);
     DragTo(t, {v.x * 0.5f, v.y * 0.5f});
@@ -170,9 +172,9 @@ class BoardTest : public ::testing::Test {
   tp::GameObject* header_ = nullptr;
   tp::GameObject* boardObject_ = nullptr;
   std::vector<tp::GameObject*> slots_;
-  MonoUtils* catalog_ = nullptr;
-  Board* board_ = nullptr;
-  LevelPtr level_;
+  puzzle::MonoUtils* catalog_ = nullptr;
+  puzzle::Board* board_ = nullptr;
+  rules::LevelPtr level_;
 };
 
 }  // namespace puzzle_test

@@ -5,6 +5,14 @@
 #include "temp_assets.h"
 #include "common/param_names.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::LevelPtr;
+using rules::TileP;
+using rules::TileType;
+using puzzle::TileHint;
+using flow::Prefs;
+
 namespace puzzle_test {
 namespace {
 
@@ -105,7 +113,7 @@ TEST_F(BoardTest, FourthStarIsDroppedFromThePlayNotFromTheLevel) {
                                0, LevelMode::Star),
                     LevelMode::Star, 0, 3);
   tp::Resources::SetAssetsDir(assets.path());
-  const LevelPtr looked = Marlune::Utils::GetLevel("Star", 0, 3);
+  const LevelPtr looked = puzzle::GetLevel("Star", 0, 3);
   ASSERT_TRUE(looked);
   const Level before = *looked;
   Load(looked);
@@ -120,7 +128,7 @@ TEST_F(BoardTest, FourthStarIsDroppedFromThePlayNotFromTheLevel) {
   Swipe(1, 0, R);
   engine_->StepSeconds(1);
 
-  const LevelPtr again = Marlune::Utils::GetLevel("Star", 0, 3);
+  const LevelPtr again = puzzle::GetLevel("Star", 0, 3);
   EXPECT_EQ(again, looked) << "still the one cached record";
   EXPECT_EQ(*again, before) << "a game leaves the record as it was read";
   EXPECT_TRUE(again->maps[7].hasStar);

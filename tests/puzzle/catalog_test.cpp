@@ -4,6 +4,11 @@
 
 #include "temp_assets.h"
 
+using rules::LevelMode;
+using rules::LevelPtr;
+using rules::TileP;
+using puzzle::MonoUtils;
+
 namespace puzzle_test {
 namespace {
 
@@ -62,14 +67,14 @@ TEST(Catalog, EveryPictureExistsForEveryBoardSize) {
 TEST(LevelLookup, GoodBrokenAndMissingFiles) {
   TempAssets assets;
   tp::Resources::SetAssetsDir(assets.path());
-  Marlune::Utils::ClearLevelCache();
+  puzzle::ClearLevelCache();
   assets.WriteLevel(*LineLevel(6), LevelMode::Classic, 2, 15);
   assets.WriteText("levels/Star/World_0/Level_1.json", "{\"mode\": \"Star\", \"size\": ");
 
-  LevelPtr good = Marlune::Utils::GetLevel("Classic", 2, 15);
+  LevelPtr good = puzzle::GetLevel("Classic", 2, 15);
   ASSERT_TRUE(good);
   EXPECT_EQ(good->targetMove, 6);
-  EXPECT_EQ(Marlune::Utils::GetLevel("Classic", 2, 15), good) << "one shared record";
+  EXPECT_EQ(puzzle::GetLevel("Classic", 2, 15), good) << "one shared record";
 
   struct Bad {
     const char* mode;
@@ -80,11 +85,11 @@ TEST(LevelLookup, GoodBrokenAndMissingFiles) {
              {"Arcade", 0, 0, "Arcade"}};
   for (const Bad& b : bad) {
     tp::LogCapture log;
-    EXPECT_EQ(Marlune::Utils::GetLevel(b.mode, b.world, b.level), nullptr) << b.named;
+    EXPECT_EQ(puzzle::GetLevel(b.mode, b.world, b.level), nullptr) << b.named;
     EXPECT_EQ(log.Count(tp::LogLevel::Error), 1u) << b.named;
     EXPECT_TRUE(log.Contains(b.named)) << b.named;
   }
-  Marlune::Utils::ClearLevelCache();
+  puzzle::ClearLevelCache();
 }
 
 }  // namespace

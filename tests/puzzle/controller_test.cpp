@@ -6,6 +6,11 @@
 #include "temp_assets.h"
 #include "common/param_names.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+using flow::MainController;
+using flow::Prefs;
+
 namespace puzzle_test {
 namespace {
 

@@ -11,6 +11,12 @@
 #include "support/scene_index.h"
 #include "temp_assets.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+using flow::DragHand;
+using flow::Prefs;
+namespace screens = support::screens;
+
 namespace puzzle_test {
 namespace {
 
@@ -19,7 +25,7 @@ class DragHandTest : public ::testing::Test {
   void SetUp() override {
     tp::PlayerPrefs::Install(nullptr);
     tp::Camera::main().SetWindowSize(720, 1280);
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     Prefs::SetCurrentMode("Classic");
     Prefs::SetCurrentWorld(0);
     assets_.WriteLevel(*LineLevel(1), LevelMode::Classic, 0, 0);
@@ -29,7 +35,7 @@ class DragHandTest : public ::testing::Test {
   void TearDown() override {
     renderer_.reset();
     engine_.reset();
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
   }
 

@@ -6,6 +6,9 @@
 #include "platform/ui/event_system.h"
 #include "common/param_names.h"
 
+using rules::LevelPtr;
+using puzzle::Tile;
+
 namespace puzzle_test {
 namespace {
 

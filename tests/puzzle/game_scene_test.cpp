@@ -12,6 +12,14 @@
 #include "support/scene_index.h"
 #include "temp_assets.h"
 
+using rules::LevelMode;
+using rules::LevelPtr;
+using puzzle::Board;
+using puzzle::Tile;
+using flow::Prefs;
+using flow::Sound;
+namespace screens = support::screens;
+
 namespace puzzle_test {
 namespace {
 
@@ -39,7 +47,7 @@ class GameSceneTest : public ::testing::Test {
       GTEST_SKIP() << "the generated sprites are not built";
     tp::PlayerPrefs::Install(nullptr);
     tp::Camera::main().SetWindowSize(720, 1280);
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     Prefs::SetCurrentMode("Star");
     Prefs::SetCurrentWorld(0);
     Prefs::SetCurrentLevel(11);
@@ -57,7 +65,7 @@ class GameSceneTest : public ::testing::Test {
   void TearDown() override {
     renderer_.reset();
     engine_.reset();
-    Marlune::Utils::ClearLevelCache();
+    puzzle::ClearLevelCache();
     tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
   }
 

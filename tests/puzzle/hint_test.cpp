@@ -5,6 +5,9 @@
 #include "flow/main_controller.h"
 #include "temp_assets.h"
 
+using puzzle::Board;
+using flow::MainController;
+
 namespace puzzle_test {
 namespace {
 

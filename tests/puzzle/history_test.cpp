@@ -3,6 +3,9 @@
 #include "board_fixture.h"
 #include "common/param_names.h"
 
+using puzzle::Tile;
+using flow::Prefs;
+
 namespace puzzle_test {
 namespace {
 

@@ -33,7 +33,7 @@ class TempAssets {
 
   std::string path() const { return dir_.string(); }
 
-  void WriteLevel(const Level& level, LevelMode mode, int world, int index) {
+  void WriteLevel(const rules::Level& level, rules::LevelMode mode, int world, int index) {
     const std::string file = rules::LevelFilePath((dir_ / "levels").string(), mode, world, index);
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
     ASSERT_EQ(rules::SaveLevelFile(level, file), "");

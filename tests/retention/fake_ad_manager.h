@@ -9,7 +9,7 @@
 
 namespace retention_test {
 
-class FakeAdManager : public AdManager {
+class FakeAdManager : public ads::AdManager {
  public:
   std::vector<std::string> toasts;
   std::vector<RewardVideoCallback> videos;

@@ -16,6 +16,13 @@
 #include "retention/welcome_gift_page.h"
 #include "scenes/retention_prefabs.h"
 
+using flow::CurrencyController;
+using retention::CoinsAddedPopUp;
+using retention::GiftBoxPopUp;
+using retention::WatchToUnlockPopUp;
+using retention::WelcomeGiftPage;
+namespace prefabs = scenes::prefabs;
+
 namespace retention_test {
 namespace {
 

@@ -8,6 +8,12 @@
 #include "platform/ui/redraw_area.h"
 #include "retention/motion_components.h"
 
+using retention::FadeEffectHandler;
+using retention::LoopScaleTweenAnim;
+using retention::MoveTweenAnim;
+using retention::Rotateobject;
+using retention::ScaleTweenAnim;
+
 namespace {
 
 class MotionTest : public ::testing::Test {

@@ -24,6 +24,19 @@
 #include "retention/welcome_gift_page.h"
 #include "support/scene_index.h"
 
+using ads::AdManager;
+using retention::CoinsAddedPopUp;
+using retention::DailyGiftPage;
+using retention::DateController;
+using retention::ExitPopUp;
+using retention::GiftBoxPopUp;
+using retention::MenuAdPage;
+using retention::OfflineEarningsPage;
+using retention::SharePage;
+using retention::WatchToUnlockPopUp;
+using retention::WelcomeGiftPage;
+namespace screens = support::screens;
+
 namespace retention_test {
 namespace {
 

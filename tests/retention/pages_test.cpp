@@ -17,6 +17,12 @@
 #include "retention/time_away.h"
 #include "scenes/retention_prefabs.h"
 
+using retention::DailyGiftPage;
+using retention::DateController;
+using retention::OfflineEarningsPage;
+using retention::RewardOffer;
+namespace prefabs = scenes::prefabs;
+
 namespace retention_test {
 namespace {
 

@@ -14,6 +14,11 @@
 #include "retention/other_game_controller.h"
 #include "scenes/retention_prefabs.h"
 
+using retention::ExitPopUp;
+using retention::MenuAdPage;
+using retention::OtherGameController;
+namespace prefabs = scenes::prefabs;
+
 namespace retention_test {
 namespace {
 

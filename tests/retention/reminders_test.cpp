@@ -15,6 +15,12 @@
 #include "retention/reward_clock.h"
 #include "retention/fake_ad_manager.h"
 
+using ads::AdManager;
+using flow::CurrencyController;
+using flow::Prefs;
+using retention::NotificationController;
+using retention::NotificationHandler;
+
 namespace retention_test {
 namespace {
 

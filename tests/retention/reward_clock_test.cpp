@@ -11,6 +11,8 @@
 #include "retention/date_controller.h"
 #include "retention/reward_clock.h"
 
+using retention::DateController;
+
 namespace {
 
 using namespace retention;

@@ -41,6 +41,22 @@
 #include "retention/welcome_gift_page.h"
 #include "scenes/retention_prefabs.h"
 
+using ads::CallbacksController;
+using flow::CPlayerPrefs;
+using flow::CurrencyController;
+using flow::Prefs;
+using retention::CoinsAddedPopUp;
+using retention::DailyGiftPage;
+using retention::DateController;
+using retention::GiftBoxPopUp;
+using retention::NotificationController;
+using retention::OfflineEarningsPage;
+using retention::RewardOffer;
+using retention::SocialBtnsController;
+using retention::WatchToUnlockPopUp;
+using retention::WelcomeGiftPage;
+namespace prefabs = scenes::prefabs;
+
 namespace retention_test {
 namespace {
 

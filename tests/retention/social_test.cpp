@@ -14,6 +14,12 @@
 #include "retention/social_buttons.h"
 #include "scenes/retention_prefabs.h"
 
+using retention::RateBtnHandler;
+using retention::RatePage;
+using retention::SharePage;
+using retention::SocialBtnsController;
+namespace prefabs = scenes::prefabs;
+
 namespace retention_test {
 namespace {
 

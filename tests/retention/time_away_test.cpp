@@ -19,6 +19,14 @@
 #include "retention/reward_clock.h"
 #include "retention/time_away.h"
 
+using rules::Const;
+using flow::CPlayerPrefs;
+using flow::CurrencyController;
+using flow::CurrentLevelNumber;
+using flow::Prefs;
+using retention::DateController;
+using retention::NotificationController;
+
 namespace retention_test {
 namespace {
 

@@ -4,6 +4,11 @@
 #include "puzzle/rules/board_state.h"
 #include "rules/board_text.h"
 
+using rules::Level;
+using rules::TilePath;
+using rules::TileType;
+using rules::ToString;
+
 namespace {
 
 using rules::BoardState;

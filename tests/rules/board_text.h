@@ -12,17 +12,17 @@
 
 namespace rules_test {
 
-inline TilePath PathOf(char c) {
+inline rules::TilePath PathOf(char c) {
   switch (c) {
-    case 'U': return TilePath::Up;
-    case 'D': return TilePath::Down;
-    case 'L': return TilePath::Left;
-    default: return TilePath::Right;
+    case 'U': return rules::TilePath::Up;
+    case 'D': return rules::TilePath::Down;
+    case 'L': return rules::TilePath::Left;
+    default: return rules::TilePath::Right;
   }
 }
 
-inline TileP TileOf(std::string token) {
-  TileP t;
+inline rules::TileP TileOf(std::string token) {
+  rules::TileP t;
   if (!token.empty() && token.back() == '*') {
     t.hasStar = true;
     token.pop_back();
@@ -30,10 +30,10 @@ inline TileP TileOf(std::string token) {
   if (token == ".") return t;
   std::size_t first = 1;
   switch (token[0]) {
-    case 'S': t.type = TileType::Start; break;
-    case 'G': t.type = TileType::Goal; break;
-    case 'F': t.type = TileType::Fixed; break;
-    default: t.type = TileType::Normal; first = 0; break;
+    case 'S': t.type = rules::TileType::Start; break;
+    case 'G': t.type = rules::TileType::Goal; break;
+    case 'F': t.type = rules::TileType::Fixed; break;
+    default: t.type = rules::TileType::Normal; first = 0; break;
   }
   for (std::size_t i = first; i < token.size(); ++i) t.paths.push_back(PathOf(token[i]));
   return t;

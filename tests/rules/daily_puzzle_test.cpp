@@ -11,6 +11,11 @@
 #include "puzzle/rules/daily/daily_puzzle.h"
 #include "puzzle/rules/solver.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::ToString;
+
 namespace {
 
 using rules::CalendarDate;

@@ -10,6 +10,13 @@
 #include "puzzle/rules/level_code.h"
 #include "puzzle/rules/level_file.h"
 
+using rules::Const;
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
 namespace {
 
 const std::string kLevels = TILEPATH_ASSETS_DIR "/levels";

@@ -7,6 +7,11 @@
 
 #include "puzzle/rules/level_file.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TilePath;
+using rules::TileType;
+
 namespace {
 
 Level Sample() {

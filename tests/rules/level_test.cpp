@@ -3,6 +3,18 @@
 
 #include "puzzle/rules/level.h"
 
+using rules::GetPathVector;
+using rules::IsOpposite;
+using rules::LevelMode;
+using rules::LevelModeFromString;
+using rules::LevelResourcePath;
+using rules::Opposite;
+using rules::TilePath;
+using rules::TilePathFromString;
+using rules::TileType;
+using rules::TileTypeFromString;
+using rules::ToString;
+
 namespace {
 
 TEST(LevelModel, DirectionVectorsAndOpposites) {

@@ -10,6 +10,13 @@
 #include "common/shipped_levels.h"
 #include "rules/board_text.h"
 
+using rules::Const;
+using rules::Level;
+using rules::LevelMode;
+using rules::Opposite;
+using rules::TileP;
+using rules::TilePath;
+
 namespace {
 
 using rules::Cell;

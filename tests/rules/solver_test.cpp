@@ -9,6 +9,10 @@
 #include "puzzle/rules/solver.h"
 #include "rules/board_text.h"
 
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
 namespace {
 
 using rules::BoardState;

@@ -11,6 +11,10 @@
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 
+using flow::CPlayerPrefs;
+using flow::CurrencyController;
+using flow::PrefKeys;
+
 namespace screens_test {
 namespace {
 

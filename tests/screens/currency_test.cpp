@@ -14,6 +14,11 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/text.h"
 
+using flow::CPlayerPrefs;
+using flow::CurrencyBallance;
+using flow::CurrencyController;
+using flow::PrefKeys;
+
 namespace screens_test {
 namespace {
 

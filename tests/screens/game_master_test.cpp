@@ -15,6 +15,14 @@
 #include "support/screen_fader.h"
 #include "screens_fixture.h"
 
+using support::ScreenFader;
+using flow::BaseController;
+using flow::GameMaster;
+using flow::Music;
+using flow::Sound;
+namespace prefabs = scenes::prefabs;
+namespace screens = support::screens;
+
 namespace screens_test {
 namespace {
 

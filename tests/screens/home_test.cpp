@@ -13,6 +13,13 @@
 #include "support/scene_index.h"
 #include "screens_fixture.h"
 
+using flow::CPlayerPrefs;
+using flow::HomeController;
+using flow::Music;
+using flow::Prefs;
+using flow::Sound;
+namespace screens = support::screens;
+
 namespace screens_test {
 namespace {
 

@@ -14,6 +14,11 @@
 #include "support/scene_index.h"
 #include "screens_fixture.h"
 
+using rules::Const;
+using flow::LevelButton;
+using flow::Prefs;
+namespace screens = support::screens;
+
 namespace screens_test {
 namespace {
 
@@ -168,7 +173,7 @@ TEST_F(LevelGridTest, ALevelThatCannotBeFoundOpensTheWorldListWithOneLine) {
     if (entry.path().filename() != "Level_3.json")
       std::filesystem::create_symlink(entry.path(), assets / "levels/Star/World_1" / entry.path().filename());
   tp::Resources::SetAssetsDir(assets.string());
-  Marlune::Utils::ClearLevelCache();
+  puzzle::ClearLevelCache();
 
   {
     tp::LogCapture log;
@@ -189,7 +194,7 @@ TEST_F(LevelGridTest, ALevelThatCannotBeFoundOpensTheWorldListWithOneLine) {
   AfterFade();
   EXPECT_EQ(activeScene(), screens::kGame) << "its neighbours still play";
   tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
-  Marlune::Utils::ClearLevelCache();
+  puzzle::ClearLevelCache();
 }
 
 }  // namespace

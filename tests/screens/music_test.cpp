@@ -11,6 +11,9 @@
 #include "platform/engine/random.h"
 #include "platform/store/player_prefs.h"
 
+using flow::CPlayerPrefs;
+using flow::Music;
+
 namespace screens_test {
 namespace {
 
@@ -34,8 +37,8 @@ class MusicTest : public ::testing::Test {
   void SetUp() override {
     tp::PlayerPrefs::Install(nullptr);
     tp::Audio::InstallBackend(std::make_unique<CountingBackend>(&channels, &starts));
-    Marlune::Utils::lastMusicIndex = 0;
-    Marlune::Utils::lastMusicTime = 0;
+    flow::lastMusicIndex = 0;
+    flow::lastMusicTime = 0;
     tp::GameObject* o = engine.persistentRoot().CreateChild("Music");
     music = o->AddComponent<Music>();
     music->musicClips = {nullptr, tp::AudioClip::Silent("background1", 40), tp::AudioClip::Silent("background2", 50)};
@@ -133,8 +136,8 @@ TEST_F(MusicTest, DisabledMusicStillSwitchesButStartsNothing) {
 TEST_F(MusicTest, SetMusicAlternatesOnlyAfterThirtySeconds) {
   const unsigned seed = 11;
   tp::Random::Seed(seed);
-  Marlune::Utils::SetMusic();
-  const int first = Marlune::Utils::lastMusicIndex;
+  flow::SetMusic();
+  const int first = flow::lastMusicIndex;
   ASSERT_TRUE(first == 1 || first == 2) << "seed " << seed;
   engine.StepSeconds(1);
   EXPECT_EQ(static_cast<int>(music->currentType), first);
@@ -147,19 +150,19 @@ TEST_F(MusicTest, SetMusicAlternatesOnlyAfterThirtySeconds) {
   };
   for (Step s : {Step{10, first}, Step{21, 3 - first}, Step{20, 3 - first}, Step{11, first}, Step{31, 3 - first}}) {
     engine.StepSeconds(s.after - 1);
-    Marlune::Utils::SetMusic();
+    flow::SetMusic();
     engine.StepSeconds(1);
-    EXPECT_EQ(Marlune::Utils::lastMusicIndex, s.expected) << "after " << s.after << " s";
+    EXPECT_EQ(flow::lastMusicIndex, s.expected) << "after " << s.after << " s";
     EXPECT_EQ(static_cast<int>(music->currentType), s.expected) << "after " << s.after << " s";
   }
 }
 
 TEST_F(MusicTest, SetMusicKeepsATrackThatTheScreenPlayedWithinThirtySeconds) {
-  Marlune::Utils::SetMusic();
-  const int chosen = Marlune::Utils::lastMusicIndex;
+  flow::SetMusic();
+  const int chosen = flow::lastMusicIndex;
   engine.StepSeconds(5);
   PlayAndSettle(static_cast<Type>(3 - chosen));  // a screen with its own music type
-  Marlune::Utils::SetMusic();
+  flow::SetMusic();
   engine.StepSeconds(1);
   EXPECT_EQ(static_cast<int>(music->currentType), 3 - chosen);
 }

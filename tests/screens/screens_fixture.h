@@ -17,8 +17,8 @@ class ScreensTest : public test_common::AppTest {
  protected:
   ScreensTest() : AppTest("screens") {}
   void BeforeStart(app::Options& o) override {
-    Marlune::Utils::lastMusicIndex = 0;
-    Marlune::Utils::lastMusicTime = 0;
+    flow::lastMusicIndex = 0;
+    flow::lastMusicTime = 0;
     o.windowWidth = 720;
     o.windowHeight = 1280;
   }

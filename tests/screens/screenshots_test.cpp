@@ -7,6 +7,10 @@
 #include "support/scene_index.h"
 #include "screens_fixture.h"
 
+using rules::Const;
+using flow::Prefs;
+namespace screens = support::screens;
+
 namespace screens_test {
 namespace {
 

@@ -17,6 +17,14 @@
 #include "platform/ui/resources.h"
 #include "platform/ui/toggle.h"
 
+using flow::ButtonMusicToggle;
+using flow::ButtonSoundToggle;
+using flow::CPlayerPrefs;
+using flow::Music;
+using flow::Sound;
+using flow::ToggleMusic;
+using flow::ToggleSound;
+
 namespace screens_test {
 namespace {
 

@@ -18,6 +18,12 @@
 #include "support/timer.h"
 #include "support/toast.h"
 
+using support::CUtils;
+using support::ScreenFader;
+using support::Timer;
+using support::Toast;
+namespace prefabs = scenes::prefabs;
+
 namespace {
 
 class Probe : public tp::Component {};

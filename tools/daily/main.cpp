@@ -18,6 +18,12 @@
 #include "puzzle/rules/daily/daily_puzzle.h"
 #include "tools/daily/week_picture.h"
 
+using rules::Level;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+using rules::ToString;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

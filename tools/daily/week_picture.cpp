@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
+using rules::LevelMode;
+using rules::ToString;
+
 namespace daily_tool {
 
 namespace {

@@ -6,6 +6,12 @@
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/solver.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TileP;
+using rules::TileType;
+using rules::ToString;
+
 namespace levelcheck {
 
 namespace {

@@ -14,6 +14,6 @@ struct Verdict {
 };
 
 // `expectedMode` is the mode of the folder the file lies in.
-Verdict CheckLevel(const Level& level, LevelMode expectedMode);
+Verdict CheckLevel(const rules::Level& level, rules::LevelMode expectedMode);
 
 }  // namespace levelcheck

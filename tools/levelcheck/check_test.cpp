@@ -5,6 +5,11 @@
 
 #include "tools/levelcheck/check.h"
 
+using rules::Level;
+using rules::LevelMode;
+using rules::TilePath;
+using rules::TileType;
+
 namespace {
 
 // Start (0,0) right, a straight (1,0), Goal (2,0) left, with `starAt` carrying the star.

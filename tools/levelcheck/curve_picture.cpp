@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
+using rules::Const;
+using rules::LevelMode;
+using rules::ToString;
+
 namespace levelcheck {
 
 namespace {

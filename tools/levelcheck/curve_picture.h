@@ -9,7 +9,7 @@
 namespace levelcheck {
 
 struct CurvePoint {
-  LevelMode mode;
+  rules::LevelMode mode;
   int world, level;
   int optimal;  // -1: the level did not check, left out
 };

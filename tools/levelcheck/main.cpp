@@ -18,6 +18,10 @@
 #include "tools/levelcheck/curve_picture.h"
 #include "tools/levelcheck/symmetry.h"
 
+using rules::BoardSignature;
+using rules::Const;
+using rules::LevelMode;
+
 namespace {
 
 struct Job {

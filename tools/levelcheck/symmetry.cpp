@@ -3,6 +3,12 @@
 
 #include <algorithm>
 
+using rules::BoardSignature;
+using rules::Level;
+using rules::TileP;
+using rules::TilePath;
+using rules::TileType;
+
 namespace levelcheck {
 
 namespace {

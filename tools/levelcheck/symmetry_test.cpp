@@ -4,6 +4,10 @@
 #include "puzzle/rules/solver.h"
 #include "tools/levelcheck/symmetry.h"
 
+using rules::Level;
+using rules::TilePath;
+using rules::TileType;
+
 namespace {
 
 // Start (0,0) right and Goal (2,0) left with the gap between them; the straight on top needs two slides down.

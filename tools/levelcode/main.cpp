@@ -11,6 +11,10 @@
 #include "puzzle/rules/level_code.h"
 #include "puzzle/rules/level_file.h"
 
+using rules::Const;
+using rules::LevelMode;
+using rules::LevelResourcePath;
+
 namespace {
 
 int Lengths() {

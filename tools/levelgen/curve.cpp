@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+using rules::Const;
+using rules::LevelMode;
+
 namespace levelgen {
 
 namespace {

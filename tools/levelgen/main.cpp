@@ -18,6 +18,12 @@
 #include "tools/levelgen/curve.h"
 #include "tools/levelcheck/symmetry.h"
 
+using rules::BoardSignature;
+using rules::Const;
+using rules::Level;
+using rules::LevelMode;
+using rules::LevelResourcePath;
+
 namespace {
 
 struct Options {

@@ -5,6 +5,8 @@
 #include "puzzle/rules/level_file.h"
 #include "puzzle/rules/solver.h"
 
+using rules::LevelMode;
+
 int main(int argc, char** argv) {
   if (argc < 2) {
     std::fprintf(stderr, "usage: solver [--stars] FILE...\n"

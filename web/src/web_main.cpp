@@ -12,6 +12,8 @@
 #include "retention/exit_popup.h"
 #include "web_probe.h"
 
+using retention::ExitPopUp;
+
 namespace {
 
 constexpr const char* kAssetsDir = "/assets";

@@ -28,6 +28,12 @@
 #include "support/toast.h"
 #include "web_probe.h"
 
+using puzzle::Board;
+using puzzle::Tile;
+using support::ScreenFader;
+using support::Toast;
+using flow::Prefs;
+
 namespace {
 
 app::App* probed = nullptr;

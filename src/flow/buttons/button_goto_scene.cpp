@@ -4,6 +4,10 @@
 #include "flow/buttons/goto_scene.h"
 #include "support/c_utils.h"
 
+using support::CUtils;
+
+namespace flow {
+
 void ButtonGotoScene::OnButtonClick() {
   MyButton::OnButtonClick();
   CUtils::LoadScene(sceneIndex, useScreenFader);
@@ -12,3 +16,5 @@ void ButtonGotoScene::OnButtonClick() {
 void ButtonGotoScene::Update() {
   if (GotoScene::KeyJumpWanted(useKeyCode, keyCode)) OnButtonClick();
 }
+
+}  // namespace flow

@@ -4,6 +4,8 @@
 #include "flow/buttons/my_button.h"
 #include "platform/engine/input.h"
 
+namespace flow {
+
 class ButtonGotoScene : public MyButton {
  public:
   int sceneIndex = 0;
@@ -14,3 +16,5 @@ class ButtonGotoScene : public MyButton {
   void OnButtonClick() override;
   void Update() override;
 };
+
+}  // namespace flow

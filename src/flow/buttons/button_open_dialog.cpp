@@ -3,7 +3,11 @@
 
 #include "flow/dialogs/dialog_controller.h"
 
+namespace flow {
+
 void ButtonOpenDialog::OnButtonClick() {
   MyButton::OnButtonClick();
   if (DialogController::instance) DialogController::instance->ShowDialog(dialogType, dialogShow);
 }
+
+}  // namespace flow

@@ -4,6 +4,8 @@
 #include "flow/buttons/my_button.h"
 #include "flow/dialogs/dialog_type.h"
 
+namespace flow {
+
 class ButtonOpenDialog : public MyButton {
  public:
   DialogType dialogType = DialogType::Ok;
@@ -11,3 +13,5 @@ class ButtonOpenDialog : public MyButton {
 
   void OnButtonClick() override;
 };
+
+}  // namespace flow

@@ -3,7 +3,11 @@
 
 #include "flow/dialogs/dialog_controller.h"
 
+namespace flow {
+
 void ButtonPause::OnButtonClick() {
   MyButton::OnButtonClick();
   if (DialogController::instance) DialogController::instance->ShowDialog(DialogType::Pause, DialogShow::REPLACE_CURRENT);
 }
+
+}  // namespace flow

@@ -3,7 +3,11 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 class ButtonPause : public MyButton {
  public:
   void OnButtonClick() override;
 };
+
+}  // namespace flow

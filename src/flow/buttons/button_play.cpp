@@ -3,7 +3,13 @@
 
 #include "support/c_utils.h"
 
+using support::CUtils;
+
+namespace flow {
+
 void ButtonPlay::OnButtonClick() {
   MyButton::OnButtonClick();
   CUtils::LoadScene(gotoIndex, useScreenFader);
 }
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 class ButtonPlay : public MyButton {
  public:
   int gotoIndex = 1;
@@ -10,3 +12,5 @@ class ButtonPlay : public MyButton {
 
   void OnButtonClick() override;
 };
+
+}  // namespace flow

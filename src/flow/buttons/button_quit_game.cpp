@@ -3,7 +3,11 @@
 
 #include "platform/services/os.h"
 
+namespace flow {
+
 void ButtonQuitGame::OnButtonClick() {
   MyButton::OnButtonClick();
   tp::services::Os::Quit();
 }
+
+}  // namespace flow

@@ -6,6 +6,10 @@
 #include "platform/services/os.h"
 #include "support/job_worker.h"
 
+using support::JobWorker;
+
+namespace flow {
+
 std::string ButtonRate::StorePageUrl() {
   return "market://details?id=" + tp::services::Os::ApplicationId();
 }
@@ -21,3 +25,5 @@ void ButtonRate::OnButtonClick() {
   MyButton::OnButtonClick();
   RateGame();
 }
+
+}  // namespace flow

@@ -5,6 +5,8 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 class ButtonRate : public MyButton {
  public:
   // The encrypted bool stored once the player was sent to rate.
@@ -17,3 +19,5 @@ class ButtonRate : public MyButton {
 
   void OnButtonClick() override;
 };
+
+}  // namespace flow

@@ -4,6 +4,10 @@
 #include "flow/dialogs/dialog_controller.h"
 #include "support/c_utils.h"
 
+using support::CUtils;
+
+namespace flow {
+
 void ButtonReplay::OnButtonClick() {
   MyButton::OnButtonClick();
   if (!showConfirmDialog || !DialogController::instance) {
@@ -16,3 +20,5 @@ void ButtonReplay::OnButtonClick() {
 }
 
 void ButtonReplay::Replay() { CUtils::ReloadScene(useScreenFader); }
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 class ButtonReplay : public MyButton {
  public:
   static constexpr const char* kQuestion = "Do you want to replay the game ?";
@@ -13,3 +15,5 @@ class ButtonReplay : public MyButton {
   void OnButtonClick() override;
   void Replay();
 };
+
+}  // namespace flow

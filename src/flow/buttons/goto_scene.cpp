@@ -7,6 +7,12 @@
 #include "support/c_utils.h"
 #include "support/screen_fader.h"
 
+using support::CUtils;
+using support::ScreenFader;
+namespace back_key = support::back_key;
+
+namespace flow {
+
 bool GotoScene::KeyJumpWanted(bool useKeyCode, tp::Key keyCode) {
   if (!useKeyCode || !tp::Input::GetKeyDown(keyCode)) return false;
   if (keyCode == tp::Key::Back && back_key::OverlayTookIt()) return false;
@@ -24,3 +30,5 @@ void GotoScene::LoadScene() { CUtils::LoadScene(sceneIndex, useScreenFader); }
 void GotoScene::Update() {
   if (KeyJumpWanted(useKeyCode, keyCode)) LoadScene();
 }
+
+}  // namespace flow

@@ -5,6 +5,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/input.h"
 
+namespace flow {
+
 class GotoScene : public tp::Component {
  public:
   int sceneIndex = 0;
@@ -19,3 +21,5 @@ class GotoScene : public tp::Component {
   // already under way.
   static bool KeyJumpWanted(bool useKeyCode, tp::Key keyCode);
 };
+
+}  // namespace flow

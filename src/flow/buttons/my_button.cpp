@@ -4,6 +4,8 @@
 #include "flow/sound.h"
 #include "platform/engine/game_object.h"
 
+namespace flow {
+
 void MyButton::PlayClickSound() {
   if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
 }
@@ -16,3 +18,5 @@ void MyButton::Start() {
 }
 
 void MyButton::OnButtonClick() { PlayClickSound(); }
+
+}  // namespace flow

@@ -5,6 +5,8 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/button.h"
 
+namespace flow {
+
 class MyButton : public tp::Component {
  public:
   // Taken from the button's own object when it starts.
@@ -16,3 +18,5 @@ class MyButton : public tp::Component {
   void Start() override;
   virtual void OnButtonClick();
 };
+
+}  // namespace flow

@@ -4,6 +4,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
 
+namespace flow {
+
 void TButton::SetIsOn(bool value) {
   isOn = value;
   UpdatePicture();
@@ -17,3 +19,5 @@ void TButton::OnButtonClick() {
 void TButton::UpdatePicture() {
   if (auto* image = GetComponent<tp::Image>()) image->SetSprite(isOn ? on : off);
 }
+
+}  // namespace flow

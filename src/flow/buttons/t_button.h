@@ -4,6 +4,8 @@
 #include "flow/buttons/my_button.h"
 #include "platform/ui/sprite.h"
 
+namespace flow {
+
 class TButton : public MyButton {
  public:
   bool isOn = true;
@@ -18,3 +20,5 @@ class TButton : public MyButton {
  protected:
   void UpdatePicture();
 };
+
+}  // namespace flow

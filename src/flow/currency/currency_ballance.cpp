@@ -7,6 +7,10 @@
 #include "platform/engine/game_object.h"
 #include "support/c_extension.h"
 
+using support::CExtension;
+
+namespace flow {
+
 void CurrencyBallance::Start() {
   UpdateBalance();
   listenerId_ = CurrencyController::onBalanceChanged.AddListener([this] { UpdateBalance(); });
@@ -20,3 +24,5 @@ void CurrencyBallance::OnDestroy() {
 void CurrencyBallance::UpdateBalance() {
   CExtension::SetText(gameObject(), std::to_string(CurrencyController::GetBalance()));
 }
+
+}  // namespace flow

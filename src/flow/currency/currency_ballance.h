@@ -3,6 +3,8 @@
 
 #include "platform/engine/component.h"
 
+namespace flow {
+
 class CurrencyBallance : public tp::Component {
  public:
   void Start() override;
@@ -12,3 +14,5 @@ class CurrencyBallance : public tp::Component {
   void UpdateBalance();
   int listenerId_ = 0;
 };
+
+}  // namespace flow

@@ -11,6 +11,8 @@
 #include "flow/prefs.h"
 #include "platform/engine/log.h"
 
+namespace flow {
+
 int CurrencyController::GetBalance() {
   std::optional<int> balance = CPlayerPrefs::TryGetInt(PrefKeys::CURRENCY);
   if (!balance) {
@@ -58,3 +60,5 @@ bool CurrencyController::DebitBalance(int value) {
   onBalanceChanged.Invoke();
   return true;
 }
+
+}  // namespace flow

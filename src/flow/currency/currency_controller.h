@@ -4,6 +4,8 @@
 
 #include "platform/engine/event.h"
 
+namespace flow {
+
 class CurrencyController {
  public:
   static constexpr const char* CURRENCY = "ruby";  // the currency's name in messages
@@ -27,3 +29,5 @@ class CurrencyController {
   // `value` is negative.
   static bool DebitBalance(int value);
 };
+
+}  // namespace flow

@@ -4,7 +4,9 @@
 #include "platform/engine/engine.h"
 #include "support/scene_index.h"
 
-namespace daily {
+namespace screens = support::screens;
+
+namespace flow::daily {
 
 namespace {
 
@@ -59,4 +61,4 @@ std::optional<std::string> ChosenLevel::TakeLaunchCode() {
   return code;
 }
 
-}  // namespace daily
+}  // namespace flow::daily

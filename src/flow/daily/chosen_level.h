@@ -9,12 +9,12 @@
 #include "puzzle/rules/daily/calendar_date.h"
 #include "puzzle/rules/level.h"
 
-namespace daily {
+namespace flow::daily {
 
 struct Choice {
   enum class Kind { Daily, Code };
   Kind kind = Kind::Daily;
-  LevelPtr level;
+  rules::LevelPtr level;
   rules::CalendarDate date;  // Daily: whose puzzle
   std::string code;          // Code: as the game shows it
 };
@@ -32,4 +32,4 @@ class ChosenLevel {
   static std::optional<std::string> TakeLaunchCode();
 };
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -15,7 +15,11 @@
 #include "support/scene_index.h"
 #include "support/timer.h"
 
-namespace daily {
+using puzzle::Board;
+using support::Timer;
+namespace screens = support::screens;
+
+namespace flow::daily {
 namespace {
 
 // The bar closes up over the hidden skip button's place: the buttons left share the bar's width evenly.
@@ -116,4 +120,4 @@ void ChosenLevelPlay::ShowCard() {
   card->Show(content);
 }
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -7,7 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
-namespace daily {
+namespace flow::daily {
 
 class FinishCard;
 
@@ -34,4 +34,4 @@ class ChosenLevelPlay : public tp::Component {
   int moves_ = 0, stars_ = 0;
 };
 
-}  // namespace daily
+}  // namespace flow::daily

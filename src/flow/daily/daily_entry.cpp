@@ -14,7 +14,14 @@
 #include "support/timer.h"
 #include "support/toast.h"
 
-namespace daily {
+using rules::Level;
+using rules::ToString;
+using support::CUtils;
+using support::Timer;
+using support::Toast;
+namespace screens = support::screens;
+
+namespace flow::daily {
 
 std::string DailyEntry::DetailText() {
   const rules::CalendarDate today = Today::Date();
@@ -65,4 +72,4 @@ void DailyEntry::OnClick() {
   CUtils::LoadScene(screens::kDaily, true);
 }
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -7,7 +7,7 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 
-namespace daily {
+namespace flow::daily {
 
 class DailyEntry : public tp::Component {
  public:
@@ -28,4 +28,4 @@ class DailyEntry : public tp::Component {
   bool leaving_ = false;
 };
 
-}  // namespace daily
+}  // namespace flow::daily

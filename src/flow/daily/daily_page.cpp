@@ -17,7 +17,14 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
-namespace daily {
+using rules::Level;
+using rules::LevelMode;
+using rules::LevelPtr;
+using support::CUtils;
+namespace back_key = support::back_key;
+namespace screens = support::screens;
+
+namespace flow::daily {
 
 namespace {
 
@@ -181,4 +188,4 @@ void DailyPage::OnCodePlay() {
   CUtils::LoadScene(screens::kGame, true);
 }
 
-}  // namespace daily
+}  // namespace flow::daily

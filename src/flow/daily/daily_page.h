@@ -14,7 +14,7 @@
 #include "platform/ui/text.h"
 #include "puzzle/rules/daily/calendar_date.h"
 
-namespace daily {
+namespace flow::daily {
 
 class DailyPage : public BaseController {
  public:
@@ -66,4 +66,4 @@ class DailyPage : public BaseController {
   bool leaving_ = false;
 };
 
-}  // namespace daily
+}  // namespace flow::daily

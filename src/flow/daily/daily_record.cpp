@@ -7,7 +7,7 @@
 #include "platform/engine/log.h"
 #include "platform/store/player_prefs.h"
 
-namespace daily {
+namespace flow::daily {
 
 namespace {
 
@@ -82,4 +82,4 @@ void Record::RecordFinish(const rules::CalendarDate& date, const Result& result,
                              std::to_string(s.lastDay) + " " + std::to_string(s.streak) + " " + std::to_string(s.best));
 }
 
-}  // namespace daily
+}  // namespace flow::daily

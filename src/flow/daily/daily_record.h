@@ -12,7 +12,7 @@
 #include "flow/daily/daily_streak.h"
 #include "puzzle/rules/daily/calendar_date.h"
 
-namespace daily {
+namespace flow::daily {
 
 struct Result {
   int moves = 0;   // moves of the finish
@@ -36,4 +36,4 @@ class Record {
   static int ShownStreak(const rules::CalendarDate& today) { return daily::ShownStreak(Streak(), rules::DayNumber(today)); }
 };
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace daily {
+namespace flow::daily {
 
 StreakState AfterTodaysFinish(StreakState s, int today) {
   if (s.streak > 0 && today <= s.lastDay && today >= s.lastDay - kZoneSlackDays) return s;
@@ -22,4 +22,4 @@ int ShownStreak(const StreakState& s, int today) {
   return today >= s.lastDay - kZoneSlackDays && today <= s.lastDay + 1 ? s.streak : 0;
 }
 
-}  // namespace daily
+}  // namespace flow::daily

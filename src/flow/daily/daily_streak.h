@@ -2,7 +2,7 @@
 // clock set back never extends it. Pure rules over day numbers (rules::DayNumber), kept apart from the store.
 #pragma once
 
-namespace daily {
+namespace flow::daily {
 
 struct StreakState {
   int lastDay = 0;  // the last day whose puzzle counted, meaningful when streak > 0
@@ -24,4 +24,4 @@ StreakState AfterTodaysFinish(StreakState state, int today);
 // than kZoneSlackDays), otherwise the streak.
 int ShownStreak(const StreakState& state, int today);
 
-}  // namespace daily
+}  // namespace flow::daily

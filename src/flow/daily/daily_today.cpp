@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ctime>
 
-namespace daily {
+namespace flow::daily {
 
 namespace {
 
@@ -36,4 +36,4 @@ rules::CalendarDate Today::FromLocalSeconds(double localUnixSeconds) {
   return rules::DateOfDay(static_cast<int>(days));
 }
 
-}  // namespace daily
+}  // namespace flow::daily

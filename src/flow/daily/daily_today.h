@@ -6,7 +6,7 @@
 
 #include "puzzle/rules/daily/calendar_date.h"
 
-namespace daily {
+namespace flow::daily {
 
 class Today {
  public:
@@ -20,4 +20,4 @@ class Today {
   static rules::CalendarDate FromLocalSeconds(double localUnixSeconds);
 };
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -10,7 +10,10 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
-namespace daily {
+using support::CUtils;
+namespace screens = support::screens;
+
+namespace flow::daily {
 
 std::string FinishCard::ResultLine(int moves, int target) {
   const std::string m = std::to_string(moves) + (moves == 1 ? " move" : " moves");
@@ -80,4 +83,4 @@ void FinishCard::OnDoneClick() {
   CUtils::LoadScene(screens::kDaily, true);
 }
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -11,7 +11,7 @@
 #include "platform/engine/sequence.h"
 #include "platform/ui/text.h"
 
-namespace daily {
+namespace flow::daily {
 
 class FinishCard : public tp::Component {
  public:
@@ -43,4 +43,4 @@ class FinishCard : public tp::Component {
   bool leaving_ = false;
 };
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -11,7 +11,10 @@
 #include "puzzle/rules/daily/daily_puzzle.h"
 #include "puzzle/rules/level_code.h"
 
-namespace daily {
+using rules::Level;
+using rules::LevelPtr;
+
+namespace flow::daily {
 
 namespace {
 
@@ -79,4 +82,4 @@ bool PuzzleOfTheDay::Ready(const rules::CalendarDate& date) {
 
 void PuzzleOfTheDay::ForgetMade() { Made().clear(); }
 
-}  // namespace daily
+}  // namespace flow::daily

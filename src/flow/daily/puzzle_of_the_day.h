@@ -6,7 +6,7 @@
 #include "puzzle/rules/daily/calendar_date.h"
 #include "puzzle/rules/level.h"
 
-namespace daily {
+namespace flow::daily {
 
 class PuzzleOfTheDay {
  public:
@@ -15,11 +15,11 @@ class PuzzleOfTheDay {
 
   // The level of `date`'s puzzle; made now when neither memory nor the store has it (on one desktop core at
   // most about 150 ms). nullptr for an impossible date, or when no board could be made.
-  static LevelPtr LevelFor(const rules::CalendarDate& date);
+  static rules::LevelPtr LevelFor(const rules::CalendarDate& date);
   // Whether LevelFor would answer without making the board.
   static bool Ready(const rules::CalendarDate& date);
   // Forgets what memory holds (tests; the store is left as it is).
   static void ForgetMade();
 };
 
-}  // namespace daily
+}  // namespace flow::daily

@@ -4,6 +4,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 
+namespace flow {
+
 void Dialog::Awake() {
   if (!anim) anim = GetComponent<tp::Animator>();
 }
@@ -67,3 +69,5 @@ void Dialog::FinishClose() {
   tp::Destroy(gameObject());
   onDialogCompleteClosed.Invoke();
 }
+
+}  // namespace flow

@@ -12,6 +12,8 @@
 #include "platform/engine/sequence.h"
 #include "platform/ui/animator.h"
 
+namespace flow {
+
 class Dialog : public tp::Component {
  public:
   static constexpr const char* kIdleState = "Idle";
@@ -58,3 +60,5 @@ class Dialog : public tp::Component {
   bool closing_ = false;
   int completeClosedListener_ = 0;
 };
+
+}  // namespace flow

@@ -15,6 +15,12 @@
 #include "support/back_key.h"
 #include "support/timer.h"
 
+using support::Timer;
+using ads::AdManager;
+namespace back_key = support::back_key;
+
+namespace flow {
+
 namespace {
 
 bool Alive(const tp::Handle<Dialog>& d) { return d && !d->gameObject()->pendingDestroy(); }
@@ -230,3 +236,5 @@ void DialogController::Call_LCAD() {
   AdManager::instance->RunActions(AdManager::PageType::LCPage, played, 0);
   AdManager::instance->RunActions(AdManager::Actiontype::Lvl_Win, played, 0);
 }
+
+}  // namespace flow

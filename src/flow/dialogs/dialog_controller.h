@@ -14,6 +14,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
+namespace flow {
+
 class DialogController : public tp::Component {
  public:
   static inline tp::InstanceRef<DialogController> instance;
@@ -74,3 +76,5 @@ class DialogController : public tp::Component {
   int sceneListener_ = 0;
   long long backKeyFrame_ = -1;
 };
+
+}  // namespace flow

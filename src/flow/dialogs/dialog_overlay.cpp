@@ -3,6 +3,8 @@
 
 #include "platform/engine/engine.h"
 
+namespace flow {
+
 void DialogOverlay::Awake() {
   if (!overlay) overlay = GetComponent<tp::Image>();
 }
@@ -38,3 +40,5 @@ void DialogOverlay::OnDestroy() {
 void DialogOverlay::SetOn(bool on) {
   if (tp::Image* image = overlay.get()) image->SetEnabled(on);
 }
+
+}  // namespace flow

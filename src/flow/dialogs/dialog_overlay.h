@@ -6,6 +6,8 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/image.h"
 
+namespace flow {
+
 class DialogOverlay : public tp::Component {
  public:
   // The image on the overlay's own object; taken from it when not set.
@@ -23,3 +25,5 @@ class DialogOverlay : public tp::Component {
   tp::Handle<DialogController> controller_;
   int openedListener_ = 0, closedListener_ = 0, sceneListener_ = 0;
 };
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace flow {
+
 enum class DialogType : std::int32_t {
   PromoteQuit = 0,
   PromotePopup = 1,
@@ -27,3 +29,5 @@ enum class DialogShow : std::int32_t {
   SHOW_PREVIOUS = 3,
   OVER_CURRENT = 4,
 };
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 void OkDialog::Start() {
   Dialog::Start();
   tp::Text* t = title.get();
@@ -15,3 +17,5 @@ void OkDialog::OnOkClick() {
   MyButton::PlayClickSound();
   Close();
 }
+
+}  // namespace flow

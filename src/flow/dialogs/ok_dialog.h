@@ -7,6 +7,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class OkDialog : public Dialog {
  public:
   std::function<void()> onOkClick;
@@ -19,3 +21,5 @@ class OkDialog : public Dialog {
 
   virtual void OnOkClick();
 };
+
+}  // namespace flow

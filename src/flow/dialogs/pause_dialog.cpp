@@ -3,6 +3,8 @@
 
 #include "flow/main_controller.h"
 
+namespace flow {
+
 void PauseDialog::Show() {
   Dialog::Show();
   if (isShowing) Hold(true);
@@ -22,3 +24,5 @@ void PauseDialog::Hold(bool hold) {
   holding_ = hold;
   game->SetPaused(hold);
 }
+
+}  // namespace flow

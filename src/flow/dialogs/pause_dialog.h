@@ -4,6 +4,8 @@
 
 #include "flow/dialogs/dialog.h"
 
+namespace flow {
+
 class PauseDialog : public Dialog {
  public:
   void Show() override;
@@ -15,3 +17,5 @@ class PauseDialog : public Dialog {
 
   bool holding_ = false;
 };
+
+}  // namespace flow

@@ -3,9 +3,13 @@
 
 #include "flow/dialogs/dialog.h"
 
+namespace flow {
+
 class QuitGameDialog : public Dialog {
  public:
   void Start() override { Dialog::Start(); }
   // Nothing: the card's ButtonQuitGame quits.
   void Quit() {}
 };
+
+}  // namespace flow

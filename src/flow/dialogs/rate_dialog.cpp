@@ -3,6 +3,10 @@
 
 #include "flow/buttons/button_rate.h"
 
+namespace flow {
+
 void RateDialog::OnYesClick() { ButtonRate::RateGame(); }
 
 void RateDialog::OnNoClick() { Close(); }
+
+}  // namespace flow

@@ -11,6 +11,11 @@
 #include "platform/engine/log.h"
 #include "support/toast.h"
 
+using support::Toast;
+using ads::AdManager;
+
+namespace flow {
+
 std::string SkipLevelDialog::FormatPrice(const std::string& format, int price) {
   static constexpr std::string_view kPlaceholder = "{0}";
   const std::string value = std::to_string(price);
@@ -56,3 +61,5 @@ void SkipLevelDialog::OnYes() {
   game->CompleteBySkip();
   Close();
 }
+
+}  // namespace flow

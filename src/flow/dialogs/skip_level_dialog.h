@@ -7,6 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class SkipLevelDialog : public Dialog {
  public:
   static constexpr const char* kNotEnoughRubies = "You don't have enough rubies";
@@ -26,3 +28,5 @@ class SkipLevelDialog : public Dialog {
   // The rewarded-video path of the game screen (the win dialog then takes this one's place).
   void OnWatchVideo();
 };
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 void TabDialog::TabChanged(int index) {
   MyButton::PlayClickSound();
   currentTab = index;
@@ -28,3 +30,5 @@ void TabDialog::TabUnselected(int index) {
   if (index < static_cast<int>(tabContents.size()))
     if (tp::GameObject* content = tabContents[static_cast<size_t>(index)].get()) content->SetActive(false);
 }
+
+}  // namespace flow

@@ -7,6 +7,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class TabDialog : public Dialog {
  public:
   std::vector<tp::Handle<tp::GameObject>> tabButtons;
@@ -23,3 +25,5 @@ class TabDialog : public Dialog {
   virtual void TabSelected(int index);
   virtual void TabUnselected(int index);
 };
+
+}  // namespace flow

@@ -15,6 +15,13 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
+using rules::Const;
+using puzzle::Board;
+using support::CUtils;
+namespace screens = support::screens;
+
+namespace flow {
+
 void WinDialog::Start() {
   Dialog::Start();
   if (tp::Text* t = levelName.get()) t->SetText("level " + std::to_string(Prefs::currentLevel() + 1));
@@ -78,3 +85,5 @@ void WinDialog::OnNextClick() {
   }
   Close();
 }
+
+}  // namespace flow

@@ -9,6 +9,8 @@
 #include "platform/engine/sequence.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class WinDialog : public Dialog {
  public:
   // The star sequence: the first star after kFirstStarDelay, then one every kStarStep seconds; each drops in
@@ -41,3 +43,5 @@ class WinDialog : public Dialog {
 
   bool nextClicked_ = false;
 };
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "flow/buttons/my_button.h"
 
+namespace flow {
+
 void YesNoDialog::Start() {
   Dialog::Start();
   tp::Text* t = title.get();
@@ -20,3 +22,5 @@ void YesNoDialog::OnNoClick() {
   MyButton::PlayClickSound();
   Close();
 }
+
+}  // namespace flow

@@ -7,6 +7,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class YesNoDialog : public Dialog {
  public:
   std::function<void()> onYesClick;
@@ -21,3 +23,5 @@ class YesNoDialog : public Dialog {
   virtual void OnYesClick();
   virtual void OnNoClick();
 };
+
+}  // namespace flow

@@ -7,6 +7,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/ui/toggle.h"
 
+namespace flow {
+
 void AudioToggle::Start() {
   tp::Toggle* toggle = GetComponent<tp::Toggle>();
   toggle_ = toggle;
@@ -53,3 +55,5 @@ bool ButtonMusicToggle::Stored() const { return Music::IsEnabled(); }
 void ButtonMusicToggle::Apply(bool on) { ApplyMusic(on); }
 bool ButtonSoundToggle::Stored() const { return Sound::IsEnabled(); }
 void ButtonSoundToggle::Apply(bool on) { ApplySound(on); }
+
+}  // namespace flow

@@ -10,6 +10,8 @@ namespace tp {
 class Toggle;
 }
 
+namespace flow {
+
 // Shared by both: shows the stored state when it starts, then hands every change to Apply.
 class AudioToggle : public tp::Component {
  public:
@@ -60,3 +62,5 @@ class ButtonSoundToggle : public AudioButtonToggle {
   bool Stored() const override;
   void Apply(bool on) override;
 };
+
+}  // namespace flow

@@ -11,6 +11,10 @@
 #include "platform/services/ads_sdk.h"
 #include "platform/ui/event_system.h"
 
+using ads::AdManager;
+
+namespace flow {
+
 void BaseController::Awake() {
   if (!GameMaster::instance && gameMaster) GameMaster::Ensure(gameMaster);
   // The tween library works in the canvas plane only; there is no dimension mode to choose.
@@ -110,3 +114,5 @@ void BaseController::OnBannerChanged(bool visible) {
   area->SetLocalPosition({centreX - (0.5f - pivot.x) * size.x * s, top - (1 - pivot.y) * size.y * s, restPosition_.z});
   lifted_ = true;
 }
+
+}  // namespace flow

@@ -11,6 +11,8 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 
+namespace flow {
+
 class BaseController : public tp::Component {
  public:
   // The persistent object, copied when none exists yet.
@@ -58,3 +60,5 @@ class BaseController : public tp::Component {
   tp::Vec3 restPosition_{}, restScale_{1, 1, 1};
   int bannerListener_ = 0;
 };
+
+}  // namespace flow

@@ -15,6 +15,11 @@
 #include "puzzle/board.h"
 #include "puzzle/rules/solver.h"
 
+using rules::LevelMode;
+using puzzle::Board;
+
+namespace flow {
+
 bool DragHand::Wanted(const std::string& mode, int world, int level, int bestMove) {
   return world == 0 && level == 0 && bestMove == -1 && tp::PlayerPrefs::GetInt(SeenKey(mode), 0) != 1;
 }
@@ -107,3 +112,5 @@ void DragHand::Place(double phase) {
   c.a = static_cast<float>(alpha);
   hand->SetColor(c);
 }
+
+}  // namespace flow

@@ -9,6 +9,8 @@
 #include "platform/engine/vec.h"
 #include "platform/ui/image.h"
 
+namespace flow {
+
 class DragHand : public tp::Component {
  public:
   // Set to 1 per mode once a tile of that mode's first level has moved, or the level has been won.
@@ -47,3 +49,5 @@ class DragHand : public tp::Component {
   double began_ = 0;
   bool touched_ = false;  // resting: a touch went down and has not come up yet
 };
+
+}  // namespace flow

@@ -4,6 +4,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
+namespace flow {
+
 GameMaster* GameMaster::Ensure(const tp::Template& gameMaster) {
   if (instance) return instance.get();
   tp::Engine* engine = tp::Engine::current();
@@ -23,3 +25,5 @@ void GameMaster::Awake() {
 }
 
 void GameMaster::OnDestroy() { instance.Withdraw(this); }
+
+}  // namespace flow

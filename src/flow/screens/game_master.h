@@ -5,6 +5,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
+namespace flow {
+
 class GameMaster : public tp::Component {
  public:
   static inline tp::InstanceRef<GameMaster> instance;
@@ -18,3 +20,5 @@ class GameMaster : public tp::Component {
   void Awake() override;
   void OnDestroy() override;
 };
+
+}  // namespace flow

@@ -15,6 +15,16 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
+using rules::Const;
+using rules::LevelMode;
+using rules::ToString;
+using support::CUtils;
+using ads::AdManager;
+namespace back_key = support::back_key;
+namespace screens = support::screens;
+
+namespace flow {
+
 namespace {
 
 void PlayClick() {
@@ -40,7 +50,7 @@ void HomeController::Start() {
                              .ease = tp::Ease::EaseOutBack,
                              .isLocal = true});
   }
-  Marlune::Utils::SetMusic();
+  SetMusic();
   if (AdManager::instance) AdManager::instance->RunActions(kPage, CurrentLevelNumber(), 0);
 }
 
@@ -70,7 +80,7 @@ void HomeController::OnPlayClick() {
   // the mode opens then.
   const MainController::LevelRef resume = MainController::PlayableContinuePoint();
   Prefs::SetCurrentMode(resume.mode);
-  const bool playable = Marlune::Utils::GetLevel(resume.mode, resume.world, resume.level) != nullptr;
+  const bool playable = puzzle::GetLevel(resume.mode, resume.world, resume.level) != nullptr;
   if (playable) {
     Prefs::SetCurrentWorld(resume.world);
     Prefs::SetCurrentLevel(resume.level);
@@ -114,3 +124,5 @@ void HomeController::OnSettingsCLick(bool _status) {
 void HomeController::OnPrivacyClick() {
   if (AdManager::instance) AdManager::instance->PrivayPolicyClick();
 }
+
+}  // namespace flow

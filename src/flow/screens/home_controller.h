@@ -10,6 +10,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class HomeController : public BaseController {
  public:
   // The index each mode button passes to OnClick.
@@ -59,3 +61,5 @@ class HomeController : public BaseController {
   tp::Vec3 settingsCardHome_{};
   long long backKeyFrame_ = -1;
 };
+
+}  // namespace flow

@@ -13,6 +13,12 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
+using support::CUtils;
+using ads::AdManager;
+namespace screens = support::screens;
+
+namespace flow {
+
 namespace {
 
 void Show(const tp::Handle<tp::GameObject>& o, bool on) {
@@ -59,9 +65,11 @@ void LevelButton::Start() {
 void LevelButton::OnClick() {
   // A level the lookup cannot find is never started (the lookup's error line says why): the world list of the
   // mode opens instead, as the home screen's play button does.
-  const bool playable = Marlune::Utils::GetLevel(Prefs::currentMode(), Prefs::currentWorld(), level) != nullptr;
+  const bool playable = puzzle::GetLevel(Prefs::currentMode(), Prefs::currentWorld(), level) != nullptr;
   if (playable) Prefs::SetCurrentLevel(level);
   CUtils::LoadScene(playable ? screens::kGame : screens::kWorldList, true);
   if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
   if (AdManager::instance) AdManager::instance->RunActions(AdManager::Actiontype::LvlSelection_Play, CurrentLevelNumber(), 0);
 }
+
+}  // namespace flow

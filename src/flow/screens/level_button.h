@@ -8,6 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class LevelButton : public tp::Component {
  public:
   enum class State { Passed, Current, Locked };
@@ -37,3 +39,5 @@ class LevelButton : public tp::Component {
  private:
   State state_ = State::Locked;
 };
+
+}  // namespace flow

@@ -5,6 +5,8 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 
+namespace flow {
+
 void MotifDrift::Start() {
   origin_ = gameObject()->localPosition();
   startTime_ = tp::Time::time();
@@ -22,3 +24,5 @@ void MotifDrift::Update() {
              origin_.y + std::round(amplitude.y * static_cast<float>(std::sin(phase * 0.62))), origin_.z};
   gameObject()->SetLocalPosition(p);  // unchanged whole-unit positions do not mark the screen dirty
 }
+
+}  // namespace flow

@@ -5,6 +5,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/vec.h"
 
+namespace flow {
+
 class MotifDrift : public tp::Component {
  public:
   tp::Vec2 amplitude{13, 7};  // canvas units either side of the start
@@ -18,3 +20,5 @@ class MotifDrift : public tp::Component {
   tp::Vec3 origin_{};
   double startTime_ = 0;
 };
+
+}  // namespace flow

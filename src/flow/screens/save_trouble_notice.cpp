@@ -9,6 +9,10 @@
 #include "platform/store/settings_store.h"
 #include "support/toast.h"
 
+using support::Toast;
+
+namespace flow {
+
 void SaveTroubleNotice::Install(tp::Engine& engine) {
   auto holder = std::make_unique<tp::GameObject>("SaveTroubleNotice");
   holder->AddComponent<SaveTroubleNotice>();
@@ -31,3 +35,5 @@ void SaveTroubleNotice::Update() {
   shownOn_ = Toast::instance.get();
   shownAt_ = now;
 }
+
+}  // namespace flow

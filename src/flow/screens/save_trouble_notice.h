@@ -7,6 +7,8 @@ namespace tp {
 class Engine;
 }
 
+namespace flow {
+
 class SaveTroubleNotice : public tp::Component {
  public:
   static constexpr const char* kMessage = "Progress cannot be saved right now";
@@ -24,3 +26,5 @@ class SaveTroubleNotice : public tp::Component {
   const void* shownOn_ = nullptr;  // the toast it shows on now
   double shownAt_ = 0;
 };
+
+}  // namespace flow

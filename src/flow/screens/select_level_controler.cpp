@@ -7,6 +7,10 @@
 #include "flow/level_number.h"
 #include "flow/prefs.h"
 
+using ads::AdManager;
+
+namespace flow {
+
 float SelectLevelControler::ScrollFor(float buttonY, float viewHeight, float contentHeight) {
   // Past contentHeight - viewHeight the grid would end above the window's bottom edge.
   return std::clamp(-0.5f * viewHeight - buttonY, 0.0f, std::max(0.0f, contentHeight - viewHeight));
@@ -30,3 +34,5 @@ tp::Sequence SelectLevelControler::ScrollToFrontier() {
   }
   if (AdManager::instance) AdManager::instance->RunActions(kPage, CurrentLevelNumber(), 0);
 }
+
+}  // namespace flow

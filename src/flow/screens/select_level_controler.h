@@ -3,6 +3,8 @@
 
 #include "flow/screens/base_controller.h"
 
+namespace flow {
+
 class SelectLevelControler : public BaseController {
  public:
   // The parent of the level buttons, in level order (its pivot at its top edge), and the visible window of
@@ -21,3 +23,5 @@ class SelectLevelControler : public BaseController {
  private:
   tp::Sequence ScrollToFrontier();
 };
+
+}  // namespace flow

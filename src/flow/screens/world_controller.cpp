@@ -4,6 +4,8 @@
 #include "flow/screens/world_item.h"
 #include "platform/tween/tween.h"
 
+namespace flow {
+
 void WorldController::OnEnable() {
   BaseController::OnEnable();
   instance.Publish(this);
@@ -41,3 +43,5 @@ void WorldController::UpdateUI() {
   if (tp::GameObject* content = scrollContent.get())
     for (WorldItem* item : content->GetComponentsInChildren<WorldItem>(true)) item->UpdateUI();
 }
+
+}  // namespace flow

@@ -3,6 +3,8 @@
 
 #include "flow/screens/base_controller.h"
 
+namespace flow {
+
 class WorldController : public BaseController {
  public:
   static inline tp::InstanceRef<WorldController> instance;
@@ -25,3 +27,5 @@ class WorldController : public BaseController {
  private:
   tp::Sequence EnterItems();
 };
+
+}  // namespace flow

@@ -10,6 +10,12 @@
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
+using rules::Const;
+using support::CUtils;
+namespace screens = support::screens;
+
+namespace flow {
+
 void WorldItem::Start() {
   if (auto* button = GetComponent<tp::Button>()) button->onClick.AddListener([this] { OnClick(); });
   world = gameObject()->GetSiblingIndex();
@@ -34,3 +40,5 @@ void WorldItem::OnClick() {
   CUtils::LoadScene(screens::kLevelGrid, true);
   if (Sound::instance) Sound::instance->PlayButton(Sound::Button::Default);
 }
+
+}  // namespace flow

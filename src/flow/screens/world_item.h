@@ -8,6 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
+namespace flow {
+
 class WorldItem : public tp::Component {
  public:
   // Opacity of a locked card's face.
@@ -28,3 +30,5 @@ class WorldItem : public tp::Component {
   // An open world becomes current and its level grid opens; a tap on a locked one does nothing.
   void OnClick();
 };
+
+}  // namespace flow

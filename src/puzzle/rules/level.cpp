@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace rules {
+
 tp::Vec3 GetPathVector(TilePath path) {
   switch (path) {
     case TilePath::Up: return {0, 1, 0};
@@ -78,3 +80,5 @@ std::string BoardSignature(const Level& level) {
   }
   return s;
 }
+
+}  // namespace rules

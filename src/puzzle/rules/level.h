@@ -10,6 +10,8 @@
 
 #include "platform/engine/vec.h"
 
+namespace rules {
+
 // The scene components alias these: Level::LevelMode, Tile::Type (TileType), Tile::Path (TilePath).
 enum class LevelMode { Classic = 0, Star = 1 };
 
@@ -42,7 +44,7 @@ struct TileP {
 // the end of `maps` are empty cells. `hintPath` is the solution route, Start cell first, as (x, y, 0).
 // Looked-up levels are shared and read-only (LevelPtr); whoever needs to change one works on a copy.
 struct Level {
-  using LevelMode = ::LevelMode;
+  using LevelMode = rules::LevelMode;
   LevelMode mode = LevelMode::Classic;
   int size = 4;
   int targetMove = 0;
@@ -80,3 +82,5 @@ std::string_view ToString(TilePath path);
 std::optional<LevelMode> LevelModeFromString(std::string_view text);
 std::optional<TileType> TileTypeFromString(std::string_view text);
 std::optional<TilePath> TilePathFromString(std::string_view text);
+
+}  // namespace rules

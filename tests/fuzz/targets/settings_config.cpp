@@ -6,6 +6,8 @@
 #include "flow/c_player_prefs.h"
 #include "platform/engine/log.h"
 
+using flow::CPlayerPrefs;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tp::LogCapture quiet;  // the refusals are expected; keep the fuzzer's output readable
   CPlayerPrefs::setSalt(CPlayerPrefs::kDefaultSalt);
