@@ -18,6 +18,11 @@ namespace editor {
 
 // ---- route and hints -------------------------------------------------------------------------------------------
 
+TileHint* BoardEditor::GetHint(tp::Vec3 cell) const {
+  auto it = hints.find(ToCell(cell));
+  return it == hints.end() ? nullptr : it->second.get();
+}
+
 bool BoardEditor::CheckConnected() {
   pathTiles.clear();
   if (!model_ || !model_->StartCell() || !model_->GoalCell()) return false;

@@ -70,7 +70,10 @@ for file in $(find src -name '*.h' -o -name '*.cpp' | sort); do
       if (t == "") return
       top = path; sub(/::.*/, "", top)
       if (top == layer) return
-      if (path == "" && file ~ /\.cpp$/ && t ~ /^(using [A-Za-z_][A-Za-z0-9_:]*::[A-Za-z_][A-Za-z0-9_]*|using namespace [A-Za-z_][A-Za-z0-9_:]*|namespace [A-Za-z_][A-Za-z0-9_]* = [A-Za-z_][A-Za-z0-9_:]*)$/) return
+      if (path == "" && file ~ /\.cpp$/) {
+        if (t ~ /^using (namespace )?[A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)+$/) return
+        if (t ~ /^namespace [A-Za-z_][A-Za-z0-9_]* = [A-Za-z_][A-Za-z0-9_]*(::[A-Za-z_][A-Za-z0-9_]*)*$/) return
+      }
       if (path == "" && file == "src/app/main.cpp" && t ~ /^int main\(/) return
       if (path != "" && is_below(path) && t ~ /^(class|struct) [A-Za-z_][A-Za-z0-9_]*$/) return
       report(t, at)
