@@ -44,7 +44,6 @@ using editor::LevelCodeCard;
 using editor::LevelEditorController;
 using editor::PaletteEntry;
 namespace palette = editor::palette;
-namespace pieces = puzzle::pieces;
 namespace screens = support::screens;
 namespace text_fit = editor::text_fit;
 
@@ -324,7 +323,7 @@ void BuildEditor(tp::GameObject& root) {
   tp::GameObject* editor = layout::Node(canvas, "Editor", kCanvas);
   tp::GameObject* controllers = layout::Node(editor, "Controllers", {});
   auto* catalog = controllers->AddComponent<MonoUtils>();
-  pieces::InstallStandardPieces(*catalog);
+  puzzle::pieces::InstallStandardPieces(*catalog);
   catalog->tileHintPrefab2 = editor::pieces::MakeHandPlacedHint;
   AddSceneSound(controllers);
 
@@ -403,7 +402,7 @@ void BuildEditor(tp::GameObject& root) {
   board->hintRegion = hints;
   board->backTilePrefab = editor::pieces::MakeBackTile;
   board->selectedTilePrefab = editor::pieces::MakeSelectionMark;
-  board->tilePrefab = pieces::MakeTile;
+  board->tilePrefab = puzzle::pieces::MakeTile;
   board->rt = boardObject;
   board->addTileText = tileButton.caption;
   board->addStarText = starButton.caption;

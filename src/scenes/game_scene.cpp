@@ -32,7 +32,6 @@ using flow::DialogType;
 using flow::DragHand;
 using flow::GotoScene;
 using flow::MainController;
-namespace pieces = puzzle::pieces;
 namespace screens = support::screens;
 
 namespace scenes {
@@ -83,7 +82,7 @@ void BuildGame(tp::GameObject& root) {
 
   // The catalog and the controllers first: the board's pieces need the catalog when the level loads.
   tp::GameObject* controllers = layout::Node(game, "Controllers", {});
-  pieces::InstallStandardPieces(*controllers->AddComponent<MonoUtils>());
+  puzzle::pieces::InstallStandardPieces(*controllers->AddComponent<MonoUtils>());
   auto* controller = controllers->AddComponent<MainController>();
   controllers->AddComponent<ConfigController>()->config.skipLevelCost = kSkipLevelCost;
   // Until the persistent game object carries the sound player, the game screen brings its own.
