@@ -14,7 +14,6 @@
 namespace back_key = support::back_key;
 
 namespace retention {
-
 namespace {
 
 struct OpenPopUp {
