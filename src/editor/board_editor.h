@@ -121,7 +121,7 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // A drag follows the edited level's rule (a Normal tile into a free cell), not the pieces on the board.
   bool CanSlide(rules::Cell from, TilePath direction) const override;
   // The editor's tiles are named by the cell they stand on.
-  void OnTileCellChanged(Tile& tile) override;
+  void OnTileCellChanged(Tile& tile, rules::Cell cell) override;
 
  private:
   bool hasBoard() const { return tileWidth > 0; }

@@ -229,7 +229,7 @@ class LaunchCodeTest : public DailyFlowTest {
 TEST_F(LaunchCodeTest, OpensStraightIntoTheLevel) {
   ASSERT_TRUE(OnScene(screens::kGame));
   EXPECT_EQ(TextAt("Canvas/Game/Header/WorldName"), "Shared");
-  EXPECT_EQ(Board::instance->level->mode, LevelMode::Star);
+  EXPECT_EQ(Board::instance->session()->level().mode, LevelMode::Star);
 }
 
 class DamagedLaunchCodeTest : public DailyFlowTest {
