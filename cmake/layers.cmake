@@ -15,8 +15,8 @@ endforeach()
 set(TP_LAYER_FOLDER_rules puzzle/rules)
 
 # What a layer sees when it is not simply every folder below it. The rules are the pure core the level tools
-# link without SDL or the engine: of the platform they see only the plain value types.
-set(TP_LAYER_VIEW_rules puzzle/rules platform/engine/vec.h)
+# link without SDL or the engine: of the platform they see only the plain value types (vectors, results).
+set(TP_LAYER_VIEW_rules puzzle/rules platform/engine/vec.h platform/engine/result.h)
 
 set(TP_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
 set(TP_SEALED_ROOT ${TP_LAYER_ROOTS}/_sealed)

@@ -201,8 +201,7 @@ void Harness::Wait(double seconds) {
 }
 
 std::string Harness::Shot(const std::string& file) {
-  if (auto error = app_.renderer().SaveScreenshot(file)) return *error;
-  return "";
+  return app_.renderer().SaveScreenshot(file).error();
 }
 
 void Harness::SetSetting(const std::string& key, const std::string& value) {

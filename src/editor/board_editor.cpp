@@ -162,12 +162,12 @@ bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPl
     EditorMessageLine::Error(place.ResourcePath() + " has a board size of " + std::to_string(newLevel->size));
     return false;
   }
-  editor::LoadedLevel loaded = editor::EditedLevel::FromLevel(*newLevel, place.ResourcePath());
-  if (!loaded.level) {
-    EditorMessageLine::Error(loaded.error);
+  tp::Result<editor::EditedLevel> loaded = editor::EditedLevel::FromLevel(*newLevel, place.ResourcePath());
+  if (!loaded.ok()) {
+    EditorMessageLine::Error(loaded.error());
     return false;
   }
-  model_ = std::move(loaded.level);
+  model_ = std::move(*loaded);
   level = std::move(newLevel);
   place_ = place;
   confirmRevision_ = -1;

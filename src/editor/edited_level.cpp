@@ -13,8 +13,8 @@ EditedLevel::EditedLevel(LevelMode mode, int size) : mode_(mode), board_(size) {
 
 EditedLevel::EditedLevel(LevelMode mode, rules::BoardState board) : mode_(mode), board_(std::move(board)) {}
 
-LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) {
-  if (level.size < 1) return {std::nullopt, name + ": a board of size " + std::to_string(level.size)};
+tp::Result<EditedLevel> EditedLevel::FromLevel(const Level& level, const std::string& name) {
+  if (level.size < 1) return tp::Fail(name + ": a board of size " + std::to_string(level.size));
   rules::BoardState board(level.size);
   int stars = 0;
   for (int y = 0; y < level.size; ++y) {
@@ -23,7 +23,7 @@ LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) 
       if (index >= level.maps.size() || level.maps[index].type == TileType::None) continue;
       TileP tile = level.maps[index];
       if (const std::string fault = TileFault(tile); !fault.empty())
-        return {std::nullopt, name + ": the tile at " + CellText({x, y}) + " " + fault};
+        return tp::Fail(name + ": the tile at " + CellText({x, y}) + " " + fault);
       // Stars past the third are dropped in maps order, as the play board drops them.
       if (tile.hasStar && ++stars > kMaxStars) tile.hasStar = false;
       board.Place({x, y}, tile);
@@ -32,7 +32,7 @@ LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) 
   EditedLevel edited(level.mode, std::move(board));
   edited.targetMove_ = level.targetMove;
   for (const tp::Vec3& v : level.hintPath) edited.hints_.push_back({Cell::FromVec3(v), false});
-  return {std::move(edited), {}};
+  return edited;
 }
 
 std::string EditedLevel::TileFault(const TileP& tile) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/result.h"
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
 
@@ -34,8 +35,6 @@ struct HintCell {
   friend bool operator==(const HintCell&, const HintCell&) = default;
 };
 
-struct LoadedLevel;
-
 class EditedLevel {
  public:
   static constexpr int kMaxStars = 3;
@@ -45,7 +44,7 @@ class EditedLevel {
   EditedLevel(LevelMode mode, int size);
   // A level as read from a file. Refused (with the reason) when a tile has more openings than a piece can
   // have; stars past the third are dropped, as the game drops them.
-  static LoadedLevel FromLevel(const Level& level, const std::string& name);
+  static tp::Result<EditedLevel> FromLevel(const Level& level, const std::string& name);
 
   LevelMode mode() const { return mode_; }
   int size() const { return board_.Size(); }
@@ -101,11 +100,6 @@ class EditedLevel {
   std::vector<HintCell> hints_;
   int revision_ = 0;
   int savedRevision_ = 0;
-};
-
-struct LoadedLevel {
-  std::optional<EditedLevel> level;
-  std::string error;  // why there is none
 };
 
 // "(2, 0)", as messages name cells.

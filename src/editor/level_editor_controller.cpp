@@ -122,9 +122,9 @@ void LevelEditorController::OnLoadClick() {
     // A file that exists but does not read is kept: adding would write over it.
     std::error_code ec;
     if (std::filesystem::exists(place.FilePath(), ec)) {
-      const rules::LevelLoad load = rules::LoadLevelFile(place.FilePath());
+      const tp::Result<LevelPtr> load = rules::LoadLevelFile(place.FilePath());
       EditorMessageLine::Error("Cannot add over a level file that does not read: " +
-                               (load.ok() ? place.ResourcePath() : load.error));
+                               (load.ok() ? place.ResourcePath() : load.error()));
       return;
     }
     done = board->AddLevel(place, boardSize);

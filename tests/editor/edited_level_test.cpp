@@ -63,9 +63,9 @@ TEST(EditedLevelTest, PlacingRefusesWhatTheGameCannotHold) {
 TEST(EditedLevelTest, ALoadedTileOfThreeOpeningsRefusesTheLevel) {
   Level file = Line().ToLevel();
   file.maps[4] = {TileType::Normal, {TilePath::Up, TilePath::Down, TilePath::Left}, false};
-  const editor::LoadedLevel loaded = EditedLevel::FromLevel(file, "Classic/World_0/Level_3");
-  EXPECT_FALSE(loaded.level);
-  EXPECT_EQ(loaded.error,
+  const tp::Result<EditedLevel> loaded = EditedLevel::FromLevel(file, "Classic/World_0/Level_3");
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(),
             "Classic/World_0/Level_3: the tile at (1, 1) would have 3 openings; a piece has one or two");
 }
 
@@ -121,10 +121,10 @@ TEST(EditedLevelTest, RouteMovesAndTheSavedRecord) {
   EXPECT_FALSE(level.dirty());
 
   // Read back, the level is the same one, and clean.
-  const editor::LoadedLevel again = EditedLevel::FromLevel(saved, "x");
-  ASSERT_TRUE(again.level);
-  EXPECT_EQ(again.level->ToLevel(), saved);
-  EXPECT_FALSE(again.level->dirty());
+  const tp::Result<EditedLevel> again = EditedLevel::FromLevel(saved, "x");
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again->ToLevel(), saved);
+  EXPECT_FALSE(again->dirty());
 }
 
 TEST(SaveCheckTest, RefusesAsksFirstOrWarns) {

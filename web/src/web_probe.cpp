@@ -125,7 +125,7 @@ nlohmann::json Answer(const std::string& query) {
     if (!puzzle) return nullptr;
     return {{"fingerprint", rules::BoardFingerprint(puzzle->level)},
             {"target", puzzle->level.targetMove},
-            {"code", rules::EncodeLevel(puzzle->level).code}};
+            {"code", rules::EncodeLevel(puzzle->level).value()}};
   }
   if (query == "target") return Board::instance && Board::instance->loaded() ? nlohmann::json(Board::instance->targetMove()) : nullptr;
   return nullptr;
