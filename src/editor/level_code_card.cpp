@@ -19,7 +19,7 @@ void LevelCodeCard::Open() {
     if (written.ok()) {
       code_ = rules::GroupedCode(written.value());
       shown = rules::GroupedCode(written.value(), ' ');
-      note = std::to_string(written.value().size()) + " characters. Players open it with Play a code on the daily page, "
+      note = std::to_string(written->size()) + " characters. Players open it with Play a code on the daily page, "
              "or in a link ending ?level=CODE.";
     } else {
       shown = "No code yet";

@@ -117,7 +117,7 @@ void LevelEditorController::OnLoadClick() {
     return;
   }
   dropConfirmRevision_ = -1;
-  bool done = false;
+  tp::Status done;
   if (!level) {
     // A file that exists but does not read is kept: adding would write over it.
     std::error_code ec;
@@ -130,9 +130,12 @@ void LevelEditorController::OnLoadClick() {
     done = board->AddLevel(place, boardSize);
   } else {
     done = board->LoadLevel(level, place);
-    if (done) ShowBoardSize(level->size);
+    if (done.ok()) ShowBoardSize(level->size);
   }
-  if (!done) return;
+  if (!done.ok()) {
+    EditorMessageLine::Error(done.error());
+    return;
+  }
   tp::PlayerPrefs::SetInt(kWorldIndexKey, worldIndex);
   tp::PlayerPrefs::SetInt(kLevelIndexKey, levelIndex);
   tp::PlayerPrefs::SetInt(kBoardSizeKey, boardSize);

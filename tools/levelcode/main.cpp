@@ -20,7 +20,8 @@ int Lengths() {
     for (int w = 0; w < Const::NUMWORLD; ++w) {
       for (int l = 0; l < Const::NUMLEVEL; ++l) {
         const auto load = rules::LoadLevelFile(rules::LevelFilePath(root, mode, w, l));
-        const auto code = load.ok() ? rules::EncodeLevel(*load.value()) : tp::Result<std::string>(tp::Fail(load.error()));
+        const auto code =
+            load.ok() ? rules::EncodeLevel(*load.value()) : tp::Result<std::string>(tp::Fail(load.error()));
         if (!code.ok()) {
           std::fprintf(stderr, "levelcode: %s: %s\n", LevelResourcePath(mode, w, l).c_str(), code.error().c_str());
           return 1;
@@ -59,7 +60,8 @@ int main(int argc, char** argv) {
   int failed = 0;
   for (const std::string& file : args) {
     const auto load = rules::LoadLevelFile(file);
-    const auto code = load.ok() ? rules::EncodeLevel(*load.value()) : tp::Result<std::string>(tp::Fail(load.error()));
+    const auto code =
+        load.ok() ? rules::EncodeLevel(*load.value()) : tp::Result<std::string>(tp::Fail(load.error()));
     if (code.ok()) {
       std::printf("%s: %s\n", file.c_str(), rules::GroupedCode(code.value()).c_str());
     } else {

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
       ++failed;
       continue;
     }
-    std::printf("%s: %d moves (target %d, %zu arrangements searched)\n", arg.c_str(), r.moves, load.value()->targetMove, r.states);
+    std::printf("%s: %d moves (target %d, %zu arrangements searched)\n", arg.c_str(), r.moves,
+                load.value()->targetMove, r.states);
     for (const rules::Move& m : r.moveList) std::printf("  (%d, %d) -> (%d, %d)\n", m.from.x, m.from.y, m.to.x, m.to.y);
   }
   return failed == 0 ? 0 : 1;

@@ -223,8 +223,9 @@ tp::Result<Level> DecodeLevel(std::string_view text) {
     return tp::Fail("Type or paste a level code.");
   }
   if (code[0] != kLevelCodeVersion) {
-    return tp::Fail(code[0] > kLevelCodeVersion && code[0] <= '9' ? "This code comes from a newer Tilepath; update the game to play it."
-                                                               : "This is not a level code.");
+    const bool newer = code[0] > kLevelCodeVersion && code[0] <= '9';
+    return tp::Fail(newer ? "This code comes from a newer Tilepath; update the game to play it."
+                          : "This is not a level code.");
   }
   if (code.size() < 2 + kCheckChars) {
     return tp::Fail("This code is too short: part of it is missing.");
