@@ -247,15 +247,18 @@ void BoardEditor::ShowStartAndGoal() {
 }
 
 void BoardEditor::Tell(const editor::EditResult& result) {
-  if (result.message.empty()) {
-    // A silent success: an earlier complaint no longer holds.
-    if (result.done) EditorMessageLine::Clear();
+  if (!result.ok()) {
+    EditorMessageLine::Error(result.error());
     return;
   }
-  switch (result.severity) {
-    case editor::EditResult::Severity::Info: EditorMessageLine::Info(result.message); break;
-    case editor::EditResult::Severity::Warning: EditorMessageLine::Warning(result.message); break;
-    case editor::EditResult::Severity::Error: EditorMessageLine::Error(result.message); break;
+  if (result->note.empty()) {
+    // A silent success: an earlier complaint no longer holds.
+    if (result->made) EditorMessageLine::Clear();
+    return;
+  }
+  switch (result->severity) {
+    case editor::Edit::Severity::Info: EditorMessageLine::Info(result->note); break;
+    case editor::Edit::Severity::Warning: EditorMessageLine::Warning(result->note); break;
   }
 }
 
@@ -275,7 +278,7 @@ void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   const rules::Cell from = ToCell(*at), to = ToCell(newPosition);
   const editor::EditResult result = model_->MoveTile({from, to});
   Tell(result);
-  if (result.done) {
+  if (editor::Made(result)) {
     ChangeTilePosition(tile, newPosition);
   } else {
     // The pieces disagree with the level: show the level again.
@@ -284,5 +287,5 @@ void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   }
   UpdateAddTileText();
   UpdateAddStarText();
-  if (result.done && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
+  if (editor::Made(result) && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
 }

@@ -18,7 +18,7 @@ struct Failure {
 inline Failure Fail(std::string message) { return {std::move(message)}; }
 
 // Success, or a failure with its message.
-class [[nodiscard]] Status {
+class Status {
  public:
   Status() = default;  // success
   // Implicit, so `return tp::Fail(...)` reads as the failure it is.
@@ -36,7 +36,7 @@ class [[nodiscard]] Status {
 
 // A value, or a failure with its message.
 template <typename T>
-class [[nodiscard]] Result {
+class Result {
  public:
   // Implicit both: `return value;` and `return tp::Fail(...);`.
   Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}
