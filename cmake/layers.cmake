@@ -110,8 +110,8 @@ function(tp_layer_files layer pattern out)
   set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# A build step that `target` waits for: fails, naming file and line, when one of FILES includes with "../".
-# Rerun when one of them changes.
+# A build step that `target` waits for: fails, naming file and line, when one of the files given after it
+# includes with "../". It runs again when one of them changes.
 function(tp_refuse_climbing_includes layer target)
   set(files ${ARGN})
   set(list ${TP_LAYER_ROOTS}/checks/${layer}_files.txt)
