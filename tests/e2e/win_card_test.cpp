@@ -105,7 +105,7 @@ TEST_F(WinCardTest, AfterAStarWinTheCardIsWhole) {
                 "tap Canvas/Game/PauseButton\nwait 0.5\ntap Canvas/Dialogs/PauseDialog/Card/ResumeButton\nwait 0.5\n"
                 "tap Canvas/Game/PauseButton\nwait 0.5\ntap Canvas/Dialogs/PauseDialog/Card/ResumeButton\nwait 0.5"),
             "");
-  ASSERT_TRUE(Board::instance && Board::instance->level->mode == LevelMode::Star);
+  ASSERT_TRUE(Board::instance && Board::instance->session()->level().mode == LevelMode::Star);
   rules::SolveOptions threeStars;
   threeStars.allStars = true;
   const rules::SolveResult plan = rules::Solve(Board::instance->CurrentState(), threeStars);

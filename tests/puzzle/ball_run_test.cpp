@@ -6,6 +6,7 @@
 #include "platform/tween/path_curve.h"
 #include "temp_assets.h"
 
+using rules::Level;
 using rules::LevelMode;
 using rules::LevelPtr;
 using puzzle::Board;
@@ -25,7 +26,7 @@ class BallRunTest : public BoardTest {
     controller_ = root_->CreateChild("Controller")->AddComponent<MainController>();
     engine_->StepFrames(1);
     ASSERT_TRUE(board_->loaded());
-    level_ = board_->level;
+    level_ = std::make_shared<const Level>(board_->session()->level());
   }
   // Frames until the controller hears of the goal; -1 when it never does within `limit`.
   int FramesUntilWin(tp::LogCapture& log, int limit) {

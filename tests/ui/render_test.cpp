@@ -71,7 +71,7 @@ class RenderTest : public ::testing::Test {
   std::unique_ptr<Frame> Shot() {
     std::string path = assets.dir + "/shot.png";
     auto err = renderer->SaveScreenshot(path);
-    EXPECT_FALSE(err.has_value()) << *err;
+    EXPECT_TRUE(err.ok()) << err.error();
     auto f = std::make_unique<Frame>(path);
     EXPECT_TRUE(f->ok());
     return f;

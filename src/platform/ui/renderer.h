@@ -11,6 +11,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/result.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vec.h"
 
@@ -54,8 +55,8 @@ class Renderer : public Lifetime {
   bool RenderIfDirty();
   // Draws and presents now.
   void Render();
-  // Draws now and writes the frame as a PNG (folders are created). The error message on failure.
-  std::optional<std::string> SaveScreenshot(const std::string& path);
+  // Draws now and writes the frame as a PNG (folders are created).
+  Status SaveScreenshot(const std::string& path);
 
   // Frames drawn so far (whole or in part), and of them the ones that redrew only an area.
   long long drawCount() const { return drawCount_; }

@@ -5,12 +5,11 @@
 #include <SDL_image.h>
 
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace tp {
 
-std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
+Status Renderer::SaveScreenshot(const std::string& path) {
   Draw();
   SDL_Surface* frame = backend_ == Backend::Software ? windowSurface_ : surface_;
   SDL_Surface* read = nullptr;
@@ -20,7 +19,7 @@ std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
       std::string err = std::string("cannot read the frame: ") + SDL_GetError();
       if (read) SDL_FreeSurface(read);
       Present(nullptr);
-      return err;
+      return Fail(err);
     }
     frame = read;
   }
@@ -31,24 +30,24 @@ std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
   if (read) SDL_FreeSurface(read);
   if (!opaque) {
     Present(nullptr);
-    return std::string("cannot convert the frame: ") + SDL_GetError();
+    return Fail(std::string("cannot convert the frame: ") + SDL_GetError());
   }
   std::error_code ec;
   std::filesystem::path target(path);
   if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
   // Written beside the target and renamed, so a failed write never leaves half a picture.
   std::string temp = path + ".tmp";
-  std::optional<std::string> error;
+  Status written;
   if (IMG_SavePNG(opaque, temp.c_str()) != 0) {
-    error = "cannot write " + path + ": " + IMG_GetError();
+    written = Fail("cannot write " + path + ": " + IMG_GetError());
     std::filesystem::remove(temp, ec);
   } else {
     std::filesystem::rename(temp, target, ec);
-    if (ec) error = "cannot write " + path + ": " + ec.message();
+    if (ec) written = Fail("cannot write " + path + ": " + ec.message());
   }
   SDL_FreeSurface(opaque);
   Present(nullptr);
-  return error;
+  return written;
 }
 
 }  // namespace tp
