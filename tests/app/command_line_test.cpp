@@ -26,6 +26,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(r.options.skipWelcomeGift);
   EXPECT_FALSE(ParseCommandLine({}).options.verbose);
   EXPECT_FALSE(ParseCommandLine({}).options.skipWelcomeGift) << "a player's first launch sees the gift";
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--draw-on-demand"}).options.drawOnDemand);
+  EXPECT_FALSE(ParseCommandLine({"--headless"}).options.drawOnDemand) << "a headless run draws as the game does";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
@@ -39,6 +41,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
            {{"--window", "big"}, "WIDTHxHEIGHT"},
            {{"--window", "10x10"}, "at least"},
            {{"--script", "a", "--autoplay", "2"}, "cannot be combined"},
+           {{"--draw-on-demand"}, "--draw-on-demand needs --headless"},
+           {{"--headless", "--draw-on-demand", "--exit-on-scene", "1"}, "cannot be combined"},
        }) {
     ParseResult r = ParseCommandLine(c.args);
     EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " gave: " << r.error;

@@ -23,12 +23,12 @@ namespace {
 class WinCardTest : public test_common::AppTest {
  protected:
   WinCardTest() : AppTest("wincard") {}
+  // The faults this catches come from what the session's frames left in the painter's copies: every step draws.
+  void BeforeStart(app::Options& o) override { o.drawOnDemand = false; }
 
   std::vector<Uint32> Frame() {
-    game_->renderer().Render();
-    const int w = game_->renderer().outputWidth(), h = game_->renderer().outputHeight();
-    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_RenderReadPixels(game_->renderer().sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    std::vector<Uint32> pixels = game_->renderer().ReadPixels();
+    EXPECT_FALSE(pixels.empty()) << "the frame could not be read";
     return pixels;
   }
 

@@ -376,11 +376,13 @@ TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas
 
   // What the area redraws left on the screen is what a whole redraw makes of the same moment.
   auto pixels = [&] {
-    std::vector<Uint32> p(720 * 1280);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 720 * 4), 0);
+    std::vector<Uint32> p = renderer->ReadPixels();
+    EXPECT_EQ(p.size(), 720u * 1280u);
     return p;
   };
+  const long long drawnBefore = renderer->drawCount();
   std::vector<Uint32> patched = pixels();
+  ASSERT_EQ(renderer->drawCount(), drawnBefore) << "read as the area redraws left it, not drawn again";
   renderer->Render();
   EXPECT_TRUE(patched == pixels()) << "area redraws leave the same picture as a whole redraw";
 

@@ -1,4 +1,4 @@
-// Renderer: window / surface set-up, the draw walk over the object tree, and screenshots.
+// Renderer: window / surface set-up, the draw walk over the object tree, screenshots and pixel reads.
 #include "platform/ui/renderer.h"
 
 #include <SDL.h>
@@ -533,6 +533,22 @@ std::optional<std::string> Renderer::SaveScreenshot(const std::string& path) {
   SDL_FreeSurface(opaque);
   Present(nullptr);
   return error;
+}
+
+std::vector<std::uint32_t> Renderer::ReadPixels(PixelArea area) {
+  // Whole, since steps that drew nothing leave no record of what they changed.
+  const bool whole = Engine::TakeDirty();
+  const bool areas = Engine::TakeAreaDirty();
+  if (whole || areas || !pendingAreas_.empty()) Render();
+  if (area.x < 0 || area.y < 0 || area.w <= 0 || area.h <= 0 || area.x + area.w > width_ || area.y + area.h > height_)
+    return {};
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+  SDL_Rect box{area.x, area.y, area.w, area.h};
+  if (SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0) {
+    Log::Error(std::string("Cannot read the frame: ") + SDL_GetError());
+    return {};
+  }
+  return pixels;
 }
 
 }  // namespace tp
