@@ -18,7 +18,7 @@ runs=${3:-3}
 jobs=${JOBS:-3}
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy LC_ALL=C
 
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 
@@ -59,16 +59,19 @@ echo "median wall: before $(median "$logs/before.walls") s, after $(median "$log
 echo "before: $before"
 echo "after:  $after"
 
-# ctest prints "N/M Test #K: name ....   Passed    1.23 sec" per test.
-slowest() {
-  cat "$logs/$1".*.log | sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\1 \2/p' |
-    awk '{sum[$1] += $2; n[$1]++} END {for (t in sum) printf "%.2f %s\n", sum[t] / n[t], t}' | sort -rn | head -10
-}
+# ctest prints "N/M Test #K: name ....   Passed    1.23 sec" per test; each tree's mean per test over its runs.
 for which in before after; do
+  cat "$logs/$which".*.log | sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\1 \2/p' |
+    awk '{sum[$1] += $2; n[$1]++} END {for (t in sum) printf "%s %.2f\n", t, sum[t] / n[t]}' | sort >"$logs/$which.means"
+done
+join -a1 -a2 -e - -o 0,1.2,2.2 "$logs/before.means" "$logs/after.means" >"$logs/both"
+for which in before after; do
+  column=2
+  [ "$which" = after ] && column=3
   echo
-  echo "ten slowest, $which (mean seconds over the runs):"
+  echo "ten slowest $which (ctest's seconds, mean over the runs):"
   echo
-  echo '| s | test |'
-  echo '|---|---|'
-  slowest "$which" | awk '{printf "| %s | %s |\n", $1, $2}'
+  echo '| before | after | test |'
+  echo '|---|---|---|'
+  sort -k"$column","$column"rn "$logs/both" | awk 'NR <= 10 {printf "| %s | %s | %s |\n", $2, $3, $1}'
 done
