@@ -1,5 +1,8 @@
 // Renderer: draws the active scene and then the persistent objects onto a window or an off-screen surface,
-// only when something changed (only the changed area when the change is confined to one); saves screenshots.
+// only when something changed (only the changed area when the change is confined to one); saves screenshots and
+// reads pixels.
+// Its parts: renderer_setup.cpp (the target), renderer.cpp (the frame), renderer_redraw_areas.cpp (which area a
+// change needs), renderer_screenshot.cpp (the frame read back: a PNG, or pixels).
 #pragma once
 
 #include <cstdint>
