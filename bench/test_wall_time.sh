@@ -55,14 +55,16 @@ done
 
 median() { sort -n "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 echo
-echo "median wall: before $(median "$logs/before.walls") s, after $(median "$logs/after.walls") s ($runs runs each, -j$jobs)"
+echo "median wall: before $(median "$logs/before.walls") s, after $(median "$logs/after.walls") s" \
+  "($runs runs each, -j$jobs)"
 echo "before: $before"
 echo "after:  $after"
 
 # ctest prints "N/M Test #K: name ....   Passed    1.23 sec" per test; each tree's mean per test over its runs.
 for which in before after; do
   cat "$logs/$which".*.log | sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .* \([0-9.]*\) sec$/\1 \2/p' |
-    awk '{sum[$1] += $2; n[$1]++} END {for (t in sum) printf "%s %.2f\n", t, sum[t] / n[t]}' | sort >"$logs/$which.means"
+    awk '{sum[$1] += $2; n[$1]++} END {for (t in sum) printf "%s %.2f\n", t, sum[t] / n[t]}' |
+    sort >"$logs/$which.means"
 done
 join -a1 -a2 -e - -o 0,1.2,2.2 "$logs/before.means" "$logs/after.means" >"$logs/both"
 for which in before after; do
