@@ -50,12 +50,12 @@ bool AdManager::ReadConfigFile() {
 
 void AdManager::ChooseFeedAddress() {
   const std::string path = (std::filesystem::path(tp::Resources::AssetsDir()) / "config" / "feed_hosts.json").string();
-  feed::FeedHostsLoad hosts = feed::LoadFeedHosts(path);
-  if (!hosts.hosts) {
-    tp::Log::Warning("feed hosts " + hosts.error + "; the feed address stays as configured");
+  const tp::Result<feed::FeedHosts> hosts = feed::LoadFeedHosts(path);
+  if (!hosts.ok()) {
+    tp::Log::Warning("feed hosts " + hosts.error() + "; the feed address stays as configured");
     return;
   }
-  if (auto url = feed::MenuAdUrl(static_cast<int>(m_publisher), static_cast<int>(Game_Category), *hosts.hosts))
+  if (auto url = feed::MenuAdUrl(static_cast<int>(m_publisher), static_cast<int>(Game_Category), *hosts))
     M_Ad_Configs.MenuAdUrl = *url;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/result.h"
+
 namespace app {
 
 struct Options {
@@ -35,12 +37,8 @@ struct Options {
   bool drawOnDemand = false;
 };
 
-struct ParseResult {
-  Options options;
-  std::string error;  // empty when the line was understood
-};
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The options, or why the line was not understood.
+tp::Result<Options> ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 
 }  // namespace app

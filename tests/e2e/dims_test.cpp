@@ -18,9 +18,9 @@ class DimsTest : public test_common::AppTest {
   DimsTest() : AppTest("dims") {}
   // The frame as drawn now, at a window pixel.
   Uint32 Pixel(int x, int y) {
-    const std::vector<Uint32> p = game_->renderer().ReadPixels({x, y, 1, 1});
-    EXPECT_EQ(p.size(), 1u) << "the pixel at " << x << ", " << y << " could not be read";
-    return p.empty() ? 0 : p[0] & 0xFFFFFF;
+    const tp::Result<std::vector<Uint32>> p = game_->renderer().ReadPixels({x, y, 1, 1});
+    EXPECT_TRUE(p.ok()) << p.error();
+    return p.ok() ? p->front() & 0xFFFFFF : 0;
   }
   static int Brightness(Uint32 p) { return static_cast<int>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)); }
   bool SettingsOpen() { return harness_->Find("Canvas/Home/Settings")->activeSelf(); }

@@ -13,6 +13,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/result.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vec.h"
 
@@ -61,13 +62,13 @@ class Renderer : public Lifetime {
   bool RenderIfDirty();
   // Draws and presents now.
   void Render();
-  // Draws now and writes the frame as a PNG (folders are created). The error message on failure.
-  std::optional<std::string> SaveScreenshot(const std::string& path);
+  // Draws now and writes the frame as a PNG (folders are created).
+  Status SaveScreenshot(const std::string& path);
   // The frame's pixels in `area` (window pixels, rows top first, ARGB), drawn first whenever anything changed since
   // it was last drawn (steps that drew nothing, a change made between steps, an area change still waiting), so a
-  // reading is never of a stale frame. Empty when `area` is not wholly inside the output or the read fails.
-  std::vector<std::uint32_t> ReadPixels(PixelArea area);
-  std::vector<std::uint32_t> ReadPixels() { return ReadPixels({0, 0, width_, height_}); }
+  // reading is never of a stale frame. Fails when `area` is not wholly inside the output or the read fails.
+  Result<std::vector<std::uint32_t>> ReadPixels(PixelArea area);
+  Result<std::vector<std::uint32_t>> ReadPixels() { return ReadPixels({0, 0, width_, height_}); }
 
   // Frames drawn so far (whole or in part), and of them the ones that redrew only an area.
   long long drawCount() const { return drawCount_; }
