@@ -1,6 +1,7 @@
 // ExitPopUp: stays active to watch the back key; its variants are what shows and hides.
 #include "retention/exit_popup.h"
 
+#include "ads/ad_manager.h"
 #include "flow/dialogs/dialog_controller.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
@@ -57,14 +58,14 @@ void ExitPopUp::YesClick() {
 }
 
 void ExitPopUp::SetExitAdTexture() {
-  const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
-  if (promo.IsAdsOn != 1) return;
-  tp::Image* target = promo.b_IslandScape ? ExitAdImg_L.get() : ExitAdImg_P.get();
-  if (target && promo.ExitAdTexture) target->SetSprite(promo.ExitAdTexture);
+  const AdManager* ads = AdManager::instance.get();
+  if (!ads || ads->M_Ad_Configs.IsAdsOn != 1) return;
+  tp::Image* target = ads->b_IslandScape ? ExitAdImg_L.get() : ExitAdImg_P.get();
+  if (target && ads->ExitAdTexture) target->SetSprite(ads->ExitAdTexture);
 }
 
 void ExitPopUp::ExitAdClick() {
-  const std::string link = retention::FrameworkLink::Promotion().ExitAdLinkTo;
+  const std::string link = retention::FrameworkLink::Configs().ExitAdLinkTo;
   if (link.empty()) return;
   tp::Log::Info("ExitadLink=" + link);
   tp::services::Os::OpenURL(link);

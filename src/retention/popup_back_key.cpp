@@ -8,7 +8,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/time.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 #include "support/back_key.h"
 
 namespace retention {
@@ -21,7 +21,7 @@ struct OpenPopUp {
 
 std::vector<OpenPopUp> OpenPopUps() {
   std::vector<OpenPopUp> open;
-  for (PopUpPage* page : PopUpPage::All())
+  for (support::PopUpPage* page : support::PopUpPage::All())
     if (page->IsOpen()) open.push_back({page->gameObject(), page->BackKeyAction()});
   return open;
 }

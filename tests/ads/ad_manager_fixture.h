@@ -24,6 +24,7 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/popup_page.h"
 
 // Records what the manager asks for; loaded states are set by the test.
 class FakeAdController : public tp::Component, public AdControllerLink {
@@ -55,6 +56,19 @@ class FakeAdController : public tp::Component, public AdControllerLink {
 
   void OnEnable() override { Publish(this, this); }
   void OnDestroy() override { Withdraw(this); }
+};
+
+// A pop-up page of the registry that the manager opens by its name; it records the opening and stays closed.
+class NamedPage : public support::PopUpPage {
+ public:
+  support::PageName name = support::PageName::None;
+  std::function<void()> onOpen;
+  bool IsOpen() const override { return false; }
+  support::PageName Name() const override { return name; }
+  bool OpenByName() override {
+    onOpen();
+    return true;
+  }
 };
 
 class AdManagerTest : public ::testing::Test {
@@ -109,6 +123,13 @@ class AdManagerTest : public ::testing::Test {
     object_->SetActive(true);
     engine_->StepFrames(1);
     return manager_;
+  }
+
+  // A page named `name` on the screen, whose opening runs `onOpen`.
+  void AddPage(support::PageName name, std::function<void()> onOpen) {
+    auto* page = engine_->persistentRoot().CreateChild(support::Describe(name))->AddComponent<NamedPage>();
+    page->name = name;
+    page->onOpen = std::move(onOpen);
   }
 
   std::unique_ptr<tp::Engine> engine_;
