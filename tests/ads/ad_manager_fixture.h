@@ -58,16 +58,18 @@ class FakeAdController : public tp::Component, public AdControllerLink {
   void OnDestroy() override { Withdraw(this); }
 };
 
-// A pop-up page of the registry that the manager opens by its name; it records the opening and stays closed.
+// A pop-up page of the registry that the manager opens by its name; it records the opening, answers whether it
+// opened, and stays closed.
 class NamedPage : public support::PopUpPage {
  public:
   support::PageName name = support::PageName::None;
   std::function<void()> onOpen;
+  bool opens = true;
   bool IsOpen() const override { return false; }
   support::PageName Name() const override { return name; }
   bool OpenByName() override {
     onOpen();
-    return true;
+    return opens;
   }
 };
 
@@ -126,10 +128,11 @@ class AdManagerTest : public ::testing::Test {
   }
 
   // A page named `name` on the screen, whose opening runs `onOpen`.
-  void AddPage(support::PageName name, std::function<void()> onOpen) {
+  NamedPage* AddPage(support::PageName name, std::function<void()> onOpen) {
     auto* page = engine_->persistentRoot().CreateChild(support::Describe(name))->AddComponent<NamedPage>();
     page->name = name;
     page->onOpen = std::move(onOpen);
+    return page;
   }
 
   std::unique_ptr<tp::Engine> engine_;
