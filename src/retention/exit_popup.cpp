@@ -8,9 +8,9 @@
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 #include "retention/framework_link.h"
-#include "retention/popup_back_key.h"
 #include "retention/popup_motion.h"
 #include "retention/retention_pages.h"
+#include "support/back_key.h"
 
 void ExitPopUp::OnEnable() {
   instance.Publish(this);
@@ -25,7 +25,7 @@ void ExitPopUp::HideAll() {
 void ExitPopUp::Update() {
   if (!tp::Input::GetKeyDown(tp::Key::Back)) return;
   // The topmost pop-up answers first; this one too while it shows (back then closes it as Stay does).
-  if (retention::PopUpsAnswerBackKey()) return;
+  if (back_key::OverlayTookIt()) return;
   // A dialog or the settings panel answers the back key itself.
   if (DialogController* d = DialogController::instance.get(); d && (d->IsDialogShowing() || d->TookBackKeyThisFrame()))
     return;
