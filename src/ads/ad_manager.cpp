@@ -92,7 +92,6 @@ void AdManager::OnDestroy() { instance.Withdraw(this); }
 void AdManager::InitValues() {
   IsMenuLoaded = false;
   IsMenuAdShown = false;
-  if (tp::GameObject* camera = Upgrades_N_Camera.get()) camera->SetActive(false);
 }
 
 void AdManager::Start() {
@@ -105,7 +104,9 @@ void AdManager::Start() {
   FinalLoadingPercentage = 0;
   if (tp::GameObject* loading = Loading.get()) loading->SetActive(true);
   ShowLoadingProgress(0);
-  if (!(pages.OpenStartupGift && pages.OpenStartupGift())) LoadFirstScene();
+  // The first launch's gift over the loading screen: its closing loads the first scene instead.
+  support::PopUpPage* gift = support::PopUpPage::Find(support::PageName::WelcomeGift);
+  if (!(gift && gift->OpenByName())) LoadFirstScene();
   SessionCount = tp::PlayerPrefs::GetIntInRange("SessionCount", 0, INT_MAX - 1, 0);
   tp::PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
   if (gameObject()) gameObject()->SetName("AdManager");

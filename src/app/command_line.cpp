@@ -31,6 +31,7 @@ std::string UsageText() {
          "  --skip-welcome-gift    start past the start-up's offers: as though the first launch's welcome gift\n"
          "                         had been offered and this session's menu ad shown (scripts, tests and\n"
          "                         benchmarks that start on a plain home screen)\n"
+         "  --draw-on-demand       with --headless: draw a frame only for a screenshot (faster scripted checks)\n"
          "  --list-notifications   print the scheduled notifications and exit\n"
          "  --analytics-summary    print how often each analytics event was logged and exit\n"
          "  --version              print the version and exit\n"
@@ -58,6 +59,7 @@ tp::Result<Options> ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--list-notifications") o.listNotifications = true;
     else if (a == "--analytics-summary") o.analyticsSummary = true;
     else if (a == "--skip-welcome-gift") o.skipWelcomeGift = true;
+    else if (a == "--draw-on-demand") o.drawOnDemand = true;
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else if (a == "--data-dir") { if (!value(o.dataDir)) return tp::Fail(missing); }
@@ -91,6 +93,9 @@ tp::Result<Options> ParseCommandLine(const std::vector<std::string>& args) {
     }
   }
   if (!o.script.empty() && o.autoplay > 0) return tp::Fail("--script and --autoplay cannot be combined");
+  // A window shows every frame; the first-frame wait of --exit-on-scene needs one drawn.
+  if (o.drawOnDemand && !o.headless) return tp::Fail("--draw-on-demand needs --headless");
+  if (o.drawOnDemand && o.exitOnScene >= 0) return tp::Fail("--draw-on-demand and --exit-on-scene cannot be combined");
   return o;
 }
 

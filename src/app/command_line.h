@@ -32,6 +32,9 @@ struct Options {
   // Start past the start-up's offers, as though the first launch's gift had been offered and this session's menu
   // ad shown (scripted runs).
   bool skipWelcomeGift = false;
+  // Headless only: steps draw nothing, and a frame is drawn when a screenshot or a pixel read needs it. Scripted
+  // checks and tests look at objects, not pixels, and drawing every frame in software was most of their time.
+  bool drawOnDemand = false;
 };
 
 // The options, or why the line was not understood.

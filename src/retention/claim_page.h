@@ -10,11 +10,11 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 #include "retention/framework_link.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
 namespace retention {
 
-class ClaimPage : public retention::PopUpPage {
+class ClaimPage : public support::PopUpPage {
  public:
   static constexpr float kCloseDelay = 1.5f;
 

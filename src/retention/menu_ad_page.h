@@ -8,11 +8,11 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 #include "platform/ui/image.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
 namespace retention {
 
-class MenuAdPage : public retention::PopUpPage {
+class MenuAdPage : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<MenuAdPage> instance;
   static constexpr float kFadeTime = 1, kCloseDelay = 2.5f;
@@ -31,6 +31,11 @@ class MenuAdPage : public retention::PopUpPage {
   void SetMenuAdTexture() {}
   bool IsOpen() const override { return Content && Content->activeSelf(); }
   std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
+  support::PageName Name() const override { return support::PageName::MenuAd; }
+  bool OpenByName() override {
+    Open();
+    return true;
+  }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

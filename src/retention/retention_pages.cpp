@@ -6,7 +6,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 #include "support/screen_fader.h"
 
 using support::ScreenFader;
@@ -15,7 +15,7 @@ using flow::HomeController;
 
 namespace retention {
 
-bool AnyPageOpen() { return PopUpPage::AnyOpen(); }
+bool AnyPageOpen() { return support::PopUpPage::AnyOpen(); }
 
 bool SettingsPanelOpen(const tp::GameObject* anyObject) {
   const tp::GameObject* root = anyObject;

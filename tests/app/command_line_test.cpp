@@ -27,6 +27,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(r->skipWelcomeGift);
   EXPECT_FALSE(ParseCommandLine({})->verbose);
   EXPECT_FALSE(ParseCommandLine({})->skipWelcomeGift) << "a player's first launch sees the gift";
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--draw-on-demand"})->drawOnDemand);
+  EXPECT_FALSE(ParseCommandLine({"--headless"})->drawOnDemand) << "a headless run draws as the game does";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
@@ -40,6 +42,8 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
            {{"--window", "big"}, "WIDTHxHEIGHT"},
            {{"--window", "10x10"}, "at least"},
            {{"--script", "a", "--autoplay", "2"}, "cannot be combined"},
+           {{"--draw-on-demand"}, "--draw-on-demand needs --headless"},
+           {{"--headless", "--draw-on-demand", "--exit-on-scene", "1"}, "cannot be combined"},
        }) {
     const tp::Result<Options> r = ParseCommandLine(c.args);
     EXPECT_NE(r.error().find(c.fragment), std::string::npos) << c.args[0] << " gave: " << r.error();

@@ -25,6 +25,7 @@ TEST(EditorAppTest, EditorFlagOpensTheEditorWhereAScriptBuildsAndSavesALevel) {
   o.editor = true;
   o.assetsDir = assets.path();
   o.dataDir = assets.path() + "/data";
+  o.drawOnDemand = true;  // nothing here looks at pixels
   std::string error;
   auto game = app::App::Create(o, error);
   ASSERT_TRUE(game) << error;

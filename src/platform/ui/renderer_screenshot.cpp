@@ -1,11 +1,16 @@
-// Renderer: screenshots (the frame drawn now, written as a PNG).
+// Renderer: reading the frame: screenshots (the frame drawn now, written as a PNG) and pixel reads (drawn first when
+// anything changed).
 #include "platform/ui/renderer.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
 
 namespace tp {
 
@@ -48,6 +53,22 @@ Status Renderer::SaveScreenshot(const std::string& path) {
   SDL_FreeSurface(opaque);
   Present(nullptr);
   return written;
+}
+
+Result<std::vector<std::uint32_t>> Renderer::ReadPixels(PixelArea area) {
+  // Whole, since steps that drew nothing leave no record of what they changed.
+  const bool whole = Engine::TakeDirty();
+  const bool areas = Engine::TakeAreaDirty();
+  if (whole || areas || !pendingAreas_.empty()) Render();
+  if (area.x < 0 || area.y < 0 || area.w <= 0 || area.h <= 0 || area.x + area.w > width_ || area.y + area.h > height_)
+    return Fail("the area " + std::to_string(area.w) + "x" + std::to_string(area.h) + " at " + std::to_string(area.x) +
+                ", " + std::to_string(area.y) + " is not inside the " + std::to_string(width_) + "x" +
+                std::to_string(height_) + " frame");
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(area.w) * static_cast<size_t>(area.h));
+  SDL_Rect box{area.x, area.y, area.w, area.h};
+  if (SDL_RenderReadPixels(renderer_, &box, SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4) != 0)
+    return Fail(std::string("cannot read the frame: ") + SDL_GetError());
+  return pixels;
 }
 
 }  // namespace tp
