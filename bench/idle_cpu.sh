@@ -109,7 +109,11 @@ start "home" 10 "$seconds" "${home[@]}"
 start "home settings open" 12 "$seconds" "${home[@]}" 'tap Canvas/Home/SettingsButton' \
   'wait-until-active Canvas/Home/Settings/Card/DoneButton 2'
 start "world list" 10 "$seconds" "${to_world_list[@]}"
-start "level grid" 12 "$seconds" "${to_level_grid[@]}"
+start "level grid" 20 "$seconds" "${to_level_grid[@]}"
+# With the music switched off nothing plays: the audio device rests too.
+start "level grid, music off" 22 "$seconds" "${home[@]}" 'tap Canvas/Home/SettingsButton' 'wait 1' \
+  'tap Canvas/Home/Settings/Card/MusicSwitch' 'wait 0.5' 'tap Canvas/Home/Settings/Card/DoneButton' 'wait 1' \
+  "${to_level_grid[@]:2}"
 # Level 1 of Classic, where a hand shows the first move three times (about 8 s from the level's start, 5 s after
 # the game's) and then rests until a touch: the animation on its own, then the screen at rest.
 start "game screen, hand showing" 8 6 "${to_level[@]}"
@@ -125,7 +129,8 @@ start "win card" 20 "$seconds" "${win_level_1[@]}" 'wait-until-active Canvas/Dia
 # offers the daily gift, two hours away the offline earnings; the back key on home opens the exit pop-up; the
 # levels configured for them offer the gift box (and with a video watched, the rubies it added), the rating, the
 # sharing and the watch-to-unlock pages.
-start "welcome gift page" 14 "$seconds" first-launch 'wait-until-active AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn 3'
+start "welcome gift page" 14 "$seconds" first-launch \
+  'wait-until-active AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn 3'
 start "menu ad page" 18 "$seconds" first-launch 'wait-until-active AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn 3' \
   'wait 0.6' 'tap AdManager/Canvas/WelcomeGiftPage/PopUp/ClaimBtn' \
   'wait-until-active AdManager/Canvas/MenuAdPage/Content/MenuAdImg 4'
@@ -135,7 +140,8 @@ start "offline earnings page" 22 "$seconds" "${home[@]}" 'wait 1' 'background 72
   'wait 1' 'key back' 'wait-until-active Canvas/OfflineEarningsPage/PopUp/Claim 5'
 start "exit pop-up" 12 "$seconds" "${home[@]}" 'key back' 'wait 0.6' 'expect-active Canvas/ExitPopUp/PopUp_NoAd'
 skip_level 14
-start "gift box page" 22 "$seconds" "${skipped[@]}" 'wait-until-active AdManager/Canvas/GiftBoxPopUp/PopUp/ContinueBtn 4'
+start "gift box page" 22 "$seconds" "${skipped[@]}" \
+  'wait-until-active AdManager/Canvas/GiftBoxPopUp/PopUp/ContinueBtn 4'
 start "rubies added page" 26 "$seconds" 'ads fill rewarded' "${skipped[@]}" \
   'wait-until-active AdManager/Canvas/GiftBoxPopUp/PopUp/ContinueBtn 4' 'wait 0.5' \
   'tap AdManager/Canvas/GiftBoxPopUp/PopUp/ContinueBtn' 'wait 0.2' 'ads earn' 'ads close' \

@@ -100,11 +100,21 @@ TEST_F(PulseTest, APressKeyOrWheelStartsItAgainAndWhileSwingingPutsTheRestOff) {
     EXPECT_NEAR(UntilResting(10), 2.5 + 1.0, 0.05) << "swinging to 4 s, then the breath";
   }
   // A mouse moving over the screen is no press: the pulse rests on.
-  InputEvent move;
-  move.type = InputEvent::Type::PointerMove;
-  Input::Feed(move);
+  InputEvent e;
+  e.type = InputEvent::Type::PointerMove;
+  Input::Feed(e);
   engine.Step();
   EXPECT_TRUE(pulse->resting());
+
+  // A finger held down through a long drag keeps it swinging; the rest comes after it lifts.
+  e.type = InputEvent::Type::PointerDown;
+  Input::Feed(e);
+  engine.StepSeconds(10);
+  EXPECT_TRUE(pulse->swinging());
+  e.type = InputEvent::Type::PointerUp;
+  Input::Feed(e);
+  engine.Step();
+  EXPECT_LT(UntilResting(10), 2.0 + 1.0 + 1.0 + 0.05);
 }
 
 TEST_F(PulseTest, APressDuringTheLastBreathSwingsAgainOnceItHasSettled) {

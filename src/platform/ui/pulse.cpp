@@ -44,7 +44,8 @@ void Pulse::Stop() {
 
 void Pulse::Update() {
   if (phase_ == Phase::Off) return;
-  const bool pressed = Input::GetAnyDown();
+  // A finger held down (a long drag) counts as the player being there, as a press does.
+  const bool pressed = Input::GetAnyDown() || Input::GetMouseButton(0);
   if (phase_ == Phase::Resting) {
     if (pressed) Play();
     return;

@@ -11,7 +11,7 @@ namespace tp {
 
 class Pulse : public Component {
  public:
-  // Seconds without a press, key or wheel notch after which a pulse eases to rest.
+  // Seconds without a press, key or wheel notch (or a finger held down) after which a pulse eases to rest.
   static constexpr float kRestAfter = 5;
 
   Vec3 peak{1.1f, 1.1f, 1};
