@@ -107,7 +107,8 @@ unsigned SdlMixerBackend::FindMixerDevice() {
 // Pausing the device is not enough: a paused SDL device still wakes for every buffer to play silence. Holding its
 // lock stops the audio thread where it would start mixing the next buffer, until the lock is let go: the buffers
 // before were silence, so the device runs dry quietly, and the next sound is mixed from its first sample. The
-// lock is SDL's own, taken by every mixer call, and this thread may take it again while it holds it.
+// lock is SDL's own, taken by every mixer call, and this thread may take it again while it holds it. (A music fade
+// would wait on the sleeping thread in SDL_mixer: the game uses none.)
 void SdlMixerBackend::Rest() {
 #ifndef __EMSCRIPTEN__  // a page has no audio thread; its audio context is held as a whole by PauseAll
   if (resting_ || device_ == 0) return;
