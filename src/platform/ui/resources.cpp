@@ -15,6 +15,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/small_file.h"
+#include "platform/ui/picture_copy.h"
 #include "platform/ui/slice_table.h"
 
 namespace tp {
@@ -210,6 +211,10 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
   }, density);
   cached.sprite = sprite;
   return sprite;
+}
+
+std::string Resources::PreparedCopyPath(const std::string& name, int w, int h) {
+  return AssetsDir() + "/prepared/" + PreparedCopyName(name, w, h);
 }
 
 size_t Resources::ReleasePixels() {

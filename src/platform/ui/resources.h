@@ -30,6 +30,10 @@ class Resources {
   // copy of it must be made.
   static SpritePtr LoadSprite(const std::string& name);
 
+  // Where the build puts the prepared copy of 1x sprite `name` at w x h pixels (<assets>/prepared/...): the plain
+  // copies of the first screens' pictures at the default window's scale, read without decoding or scaling.
+  static std::string PreparedCopyPath(const std::string& name, int w, int h);
+
   // Frees the decoded pixels of every loaded sprite (each reads its file again when they are next needed):
   // what is drawn is drawn from the painter's copies. The bytes freed.
   static size_t ReleasePixels();
