@@ -1,33 +1,14 @@
-// BoardEditor: its life cycle, adding and loading a level, showing the edited level's cells as pieces, and
-// dragging tiles on the board. Selection and the palette, the route, and saving have files of their own.
+// BoardEditor: the component itself: its life cycle and key shortcuts, and how the message line tells what an
+// edit answered. Adding and loading a level, the pieces, dragging, selection and the palette, the route, and
+// saving have files of their own (board_editor_*.cpp).
 #include "editor/board_editor.h"
 
-#include <algorithm>
-
-#include "editor/board_editor_shared.h"
 #include "editor/editor_message_line.h"
 #include "editor/palette.h"
-#include "editor/text_fit.h"
 #include "flow/sound.h"
 #include "platform/engine/input.h"
 #include "platform/ui/event_system.h"
-#include "puzzle/mono_utils.h"
 #include "support/timer.h"
-
-using editor::board_detail::ToCell;
-using editor::board_detail::CellVec;
-using editor::board_detail::SetText;
-using editor::board_detail::SetShown;
-using editor::board_detail::DestroyChildren;
-using editor::board_detail::CellName;
-
-namespace {
-
-// The two places that know how a tile holds its description.
-TileP Description(const Tile& tile) { return tile.p; }
-void SetDescription(Tile& tile, const TileP& description) { tile.p = description; }
-
-}  // namespace
 
 // ---- life cycle ----------------------------------------------------------------------------------------------
 
@@ -56,204 +37,7 @@ void BoardEditor::Update() {
   }
 }
 
-// ---- geometry ------------------------------------------------------------------------------------------------
-
-TileHint* BoardEditor::GetHint(tp::Vec3 cell) const {
-  auto it = hints.find(ToCell(cell));
-  return it == hints.end() ? nullptr : it->second.get();
-}
-
-// ---- adding and loading --------------------------------------------------------------------------------------
-
-bool BoardEditor::HasUnsavedEdits() const {
-  if (!model_) return false;
-  // The target lives in the controls until a save hands it to the level.
-  return model_->dirty() || (model_->mode() == LevelMode::Classic && ControlsTargetMove() != model_->targetMove());
-}
-
-bool BoardEditor::CheckAddorLoadLevel() const {
-  if (addLevel || loadLevel) return true;
-  EditorMessageLine::Error("You need to add or load level first");
-  return false;
-}
-
-void BoardEditor::ResetVariables() {
-  if (tp::GameObject* mark = selectedTile.get()) tp::Destroy(mark);
-  selectedTile.reset();
-  DestroyChildren(tilesRegion);
-  DestroyChildren(hintRegion);
-  DestroyChildren(backsRegion);
-  pathTiles.clear();
-  startTile.reset();
-  goalTile.reset();
-  numStarLoaded = 0;
-  SetText(addTileText, "add tile");
-  SetText(addStarText, "add star");
-  SetTargetText(0);
-  tiles.clear();
-  hints.clear();
-  ForgetSlides();
-  SetText(solveText, "");
-}
-
-void BoardEditor::LoadBaseBoard() {
-  MonoUtils* catalog = MonoUtils::instance.get();
-  // The pictures are drawn for each board size; the pieces made below take those of this size.
-  if (catalog) catalog->UseBoardSize(size);
-  tileWidth = Frame()->size().x / static_cast<float>(size);
-  const tp::Vec2 cellSize{tileWidth, tileWidth};
-
-  if (tp::GameObject* backs = backsRegion.get(); backs && backTilePrefab) {
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        tp::GameObject* back = tp::Instantiate(backTilePrefab, backs);
-        back->SetName(CellName("Back", {x, y}));
-        back->SetLocalScale({1, 1, 1});
-        back->SetSize(cellSize);
-        back->SetLocalPosition(CellCentre(CellVec(x, y)));
-      }
-    }
-  }
-  if (selectedTilePrefab) {
-    tp::GameObject* mark = tp::Instantiate(selectedTilePrefab, Frame());
-    mark->SetName("SelectedTile");
-    mark->SetLocalScale({1, 1, 1});
-    mark->SetSize(cellSize);
-    selectedTile = mark;
-  }
-  SelectCell({0, 0, 0});
-
-  const bool star = model_ && model_->mode() == LevelMode::Star;
-  SetShown(buttonAddStar, star);
-  if (tp::InputField* field = targetMoveInput.get()) field->gameObject()->SetActive(!star);
-  SetShown(emptyBoardNote, false);
-}
-
-bool BoardEditor::AddLevel(const LevelPlace& place, int boardSize) {
-  if (boardSize < kMinSize || boardSize > kMaxSize) {
-    EditorMessageLine::Error("Board size must be from " + std::to_string(kMinSize) + " to " +
-                             std::to_string(kMaxSize) + ", not " + std::to_string(boardSize));
-    return false;
-  }
-  // A new level takes its mode and place from the controls and the typed size; it is written on saving.
-  model_.emplace(place.mode, boardSize);
-  level = std::make_shared<const Level>(model_->ToLevel());
-  place_ = place;
-  confirmRevision_ = -1;
-  ResetVariables();
-  size = boardSize;
-  LoadBaseBoard();
-  ShowHint();
-  UpdateAddTileText();
-  UpdateAddStarText();
-  addLevel = true;
-  ShowEditing(true);
-  EditorMessageLine::Info("New level " + place.ResourcePath() + ", " + std::to_string(boardSize) + " by " +
-                          std::to_string(boardSize));
-  return true;
-}
-
-bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPlace& place) {
-  if (!newLevel) {
-    EditorMessageLine::Error("There is no level to load at " + place.ResourcePath());
-    return false;
-  }
-  if (newLevel->size < kMinSize || newLevel->size > kMaxSize) {
-    EditorMessageLine::Error(place.ResourcePath() + " has a board size of " + std::to_string(newLevel->size));
-    return false;
-  }
-  editor::LoadedLevel loaded = editor::EditedLevel::FromLevel(*newLevel, place.ResourcePath());
-  if (!loaded.level) {
-    EditorMessageLine::Error(loaded.error);
-    return false;
-  }
-  model_ = std::move(loaded.level);
-  level = std::move(newLevel);
-  place_ = place;
-  confirmRevision_ = -1;
-  ResetVariables();
-  size = model_->size();
-  SetTargetText(model_->targetMove());
-  LoadBaseBoard();
-
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x) ShowCell({x, y});
-  numStarLoaded = model_->StarCount();
-  std::vector<tp::Vec3> route;
-  for (rules::Cell c : model_->Route()) route.push_back(c.ToVec3());
-  BuildRouteHints(route);
-  ShowHint();
-  UpdateAddTileText();
-  UpdateAddStarText();
-  loadLevel = true;
-  ShowEditing(false);
-  if (const auto hidden = model_->StarsOnStartOrGoal(); !hidden.empty())
-    EditorMessageLine::Warning("Loaded " + place.ResourcePath() + ", but a star lies on the " +
-                               std::string(ToString(model_->At(hidden.front())->type)) +
-                               " tile, where no player sees it");
-  else
-    EditorMessageLine::Info("Loaded " + place.ResourcePath());
-  return true;
-}
-
-void BoardEditor::ShowEditing(bool isNew) {
-  SetText(editingText, place_.ResourcePath() + (isNew ? "  (new)" : ""));
-  if (tp::Text* t = editingText.get()) text_fit::OneLine(*t, kStatusFontSize, kStatusMinFontSize);
-}
-
-Tile* BoardEditor::CreateTile(tp::Vec3 cell, const TileP& description) {
-  tp::GameObject* region = tilesRegion ? tilesRegion.get() : Frame();
-  tp::GameObject* object = tilePrefab ? tp::Instantiate(tilePrefab, region) : nullptr;
-  Tile* tile = object ? object->GetComponent<Tile>() : nullptr;
-  if (!tile) {
-    EditorMessageLine::Error("The editor's tile template has no Tile");
-    return nullptr;
-  }
-  SetDescription(*tile, description);
-  PlaceTile(*tile, cell);
-  return tile;
-}
-
-void BoardEditor::ShowCell(rules::Cell cell) {
-  const TileP* wanted = model_ ? model_->At(cell) : nullptr;
-  Tile* shown = GetTile(cell.ToVec3());
-  if (!wanted) {
-    if (shown) {
-      tiles.erase(cell);
-      tp::Destroy(shown->gameObject());  // the star lies on the tile and goes with it
-    }
-    ShowStartAndGoal();
-    return;
-  }
-  if (!shown) {
-    shown = CreateTile(cell.ToVec3(), *wanted);
-    if (!shown) return;
-    shown->UpdateUI();
-  } else if (!(Description(*shown) == *wanted)) {
-    SetDescription(*shown, *wanted);
-    shown->UpdateUI();
-  }
-  tp::GameObject* star = shown->star.get();
-  if (wanted->hasStar && !star) {
-    CreateStar(shown);
-  } else if (!wanted->hasStar && star) {
-    tp::Destroy(star);
-    shown->star.reset();
-  } else if (star) {
-    // The star follows the shape (a corner holds it toward its bend, a straight piece at the centre).
-    SetStarPosition(shown, star);
-  }
-  ShowStartAndGoal();
-}
-
-void BoardEditor::ShowStartAndGoal() {
-  const auto start = model_ ? model_->StartCell() : std::nullopt;
-  const auto goal = model_ ? model_->GoalCell() : std::nullopt;
-  startTile.reset();
-  goalTile.reset();
-  if (Tile* t = start ? GetTile(start->ToVec3()) : nullptr) startTile = t;
-  if (Tile* t = goal ? GetTile(goal->ToVec3()) : nullptr) goalTile = t;
-}
+// ---- what an edit answered -------------------------------------------------------------------------------------
 
 void BoardEditor::Tell(const editor::EditResult& result) {
   if (result.message.empty()) {
@@ -266,31 +50,4 @@ void BoardEditor::Tell(const editor::EditResult& result) {
     case editor::EditResult::Severity::Warning: EditorMessageLine::Warning(result.message); break;
     case editor::EditResult::Severity::Error: EditorMessageLine::Error(result.message); break;
   }
-}
-
-// ---- dragging --------------------------------------------------------------------------------------------------
-
-void BoardEditor::OnTileCellChanged(Tile& tile) { tile.gameObject()->SetName(TileName(ToCell(tile.position))); }
-
-bool BoardEditor::CanSlide(rules::Cell from, TilePath direction) const {
-  return model_ && model_->board().CanMove(from, direction);
-}
-
-void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
-  EndSlide(tile);
-  // A tile deleted, or a board reset, while the slide ran: the tile is no longer on this board.
-  if (!tile || !model_ || GetTile(tile->position) != tile) return;
-  const rules::Cell from = ToCell(tile->position), to = ToCell(newPosition);
-  const editor::EditResult result = model_->MoveTile({from, to});
-  Tell(result);
-  if (result.done) {
-    ChangeTilePosition(tile, newPosition);
-  } else {
-    // The pieces disagree with the level: show the level again.
-    ShowCell(from);
-    ShowCell(to);
-  }
-  UpdateAddTileText();
-  UpdateAddStarText();
-  if (result.done && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
 }

@@ -13,6 +13,11 @@ using editor::board_detail::CellName;
 
 // ---- route and hints -------------------------------------------------------------------------------------------
 
+TileHint* BoardEditor::GetHint(tp::Vec3 cell) const {
+  auto it = hints.find(ToCell(cell));
+  return it == hints.end() ? nullptr : it->second.get();
+}
+
 bool BoardEditor::CheckConnected() {
   pathTiles.clear();
   if (!model_ || !model_->StartCell() || !model_->GoalCell()) return false;

@@ -1,4 +1,5 @@
-// BoardEditor: the target move count and saving, with the solver's verdict beside the level's target.
+// BoardEditor: the target move count and saving, with the solver's verdict beside the level's target, and whether
+// there are edits not saved yet.
 #include "editor/board_editor.h"
 
 #include "editor/editor_message_line.h"
@@ -10,6 +11,12 @@
 #include "platform/ui/theme.h"
 
 // ---- target and saving -----------------------------------------------------------------------------------------
+
+bool BoardEditor::HasUnsavedEdits() const {
+  if (!model_) return false;
+  // The target lives in the controls until a save hands it to the level.
+  return model_->dirty() || (model_->mode() == LevelMode::Classic && ControlsTargetMove() != model_->targetMove());
+}
 
 int BoardEditor::ControlsTargetMove() const {
   if (LevelEditorController* controls = LevelEditorController::instance.get()) return controls->targetMove;

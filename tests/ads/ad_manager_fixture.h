@@ -1,6 +1,7 @@
 // A headless engine with an AdManager driving a recording stand-in for the ad network controller.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,9 +69,10 @@ class AdManagerTest : public ::testing::Test {
     tp::services::Os::SetNetworkOverride(true);
     tp::Random::Seed(7);
     engine_ = std::make_unique<tp::Engine>();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("tp_ads_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/', which would make a nested folder that TearDown leaves behind.
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = std::filesystem::temp_directory_path() / ("tp_ads_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::create_directories(dir_);
     std::ifstream in(std::string(TILEPATH_SOURCE_DIR) + "/assets/config/ad_configs.json");
     std::stringstream text;

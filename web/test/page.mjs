@@ -249,14 +249,36 @@ export async function openLevelGrid(page) {
 }
 
 // A new tab that starts at `url`, with no page before it in its history (as one opened from a home screen).
+// It opens blank and then replaces that entry with `url`, so that the test's clock is set before the game's first
+// document and the history still holds one entry.
 export async function openTab(browser, url) {
   const session = await browser.target().createCDPSession();
-  const { targetId } = await session.send('Target.createTarget', { url });
+  const { targetId } = await session.send('Target.createTarget', { url: 'about:blank' });
   await session.detach();
   const target = await browser.waitForTarget((t) => t._targetId === targetId);
   const page = await target.page();
-  await page.waitForFunction(() => document.readyState === 'complete');
+  await startClockAt(page);
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load' }), run(page, (u) => location.replace(u), url)]);
   return page;
+}
+
+// The pictures show the date (home's daily puzzle pill): the test's pages run on a clock that started at a fixed
+// moment, the one the desktop's screenshots use. One shift for the whole run, so a reload or a second tab finds
+// time going on as it would, not starting over.
+const kPictureClockMs = 1798041600 * 1000;  // Wednesday 2026-12-23 16:00 UTC
+const pictureClockShiftMs = kPictureClockMs - Date.now();
+export function startClockAt(page) {
+  return page.evaluateOnNewDocument((shift) => {
+    const RealDate = Date;
+    class PictureDate extends RealDate {
+      constructor(...args) {
+        if (args.length === 0) super(RealDate.now() + shift);
+        else super(...args);
+      }
+      static now() { return RealDate.now() + shift; }
+    }
+    globalThis.Date = PictureDate;
+  }, pictureClockShiftMs);
 }
 
 // The browser's Back, as a phone's back gesture gives it.

@@ -9,8 +9,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { audioContext, back, closeAdIfShown, fail, frames, kSceneTimeoutMs, launch, loadToHome, mouseDrag,
-         openLevelGrid, openTab, probe, run, serve, solveBoard, tapNamed, tapObject, touchDrag, until, waitProbe,
-         waitScene } from './page.mjs';
+         openLevelGrid, openTab, probe, run, serve, solveBoard, startClockAt, tapNamed, tapObject, touchDrag, until,
+         waitProbe, waitScene } from './page.mjs';
 
 const root = path.resolve(process.argv[2] ?? 'build-web');
 const shots = path.resolve(process.argv[3] ?? 'build-web/screenshots');
@@ -311,6 +311,7 @@ async function main() {
           errors.push(m.text());
       });
       page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} for ${r.url()}`); });
+      startClockAt(page);  // sent before any navigation of this page: commands keep their order
       return page;
     };
     const page = watch(await chrome.browser.newPage());

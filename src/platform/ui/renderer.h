@@ -1,5 +1,7 @@
 // Renderer: draws the active scene and then the persistent objects onto a window or an off-screen surface,
 // only when something changed (only the changed area when the change is confined to one); saves screenshots.
+// Its parts: renderer_setup.cpp (the target), renderer.cpp (the frame), renderer_redraw_areas.cpp (which area a
+// change needs), renderer_screenshot.cpp.
 #pragma once
 
 #include <memory>
