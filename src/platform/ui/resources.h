@@ -41,7 +41,8 @@ class Resources {
   // Pictures decoded from their files so far, first reads and reads again alike (tests and benchmarks).
   static long long picturesRead();
 
-  // DejaVu Sans (or Bold) opened at `pixelSize`; nullptr (one warning) when the font file is missing.
+  // DejaVu Sans (or Bold) at `pixelSize`; nullptr (one warning) when the font file is missing. One font per
+  // weight serves every size: the next call may change its size, so use it before asking for another.
   static TTF_Font* Font(bool bold, int pixelSize);
 
   // Forgets every cached sprite (their holders keep them) and closes the fonts.
