@@ -48,6 +48,7 @@ struct Cache {
   std::map<bool, SizedFont> fonts;
   std::set<std::string> fontMisses;
   long long picturesRead = 0;
+  long long generation = 0;
 };
 
 Cache& cache() {
@@ -265,8 +266,11 @@ TTF_Font* Resources::Font(bool bold, int pixelSize) {
   return font;
 }
 
+long long Resources::generation() { return cache().generation; }
+
 void Resources::Clear() {
   Cache& c = cache();
+  ++c.generation;
   c.sprites.clear();
   c.slices.clear();
   c.fonts.clear();

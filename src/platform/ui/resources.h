@@ -47,6 +47,9 @@ class Resources {
 
   // Forgets every cached sprite (their holders keep them) and closes the fonts.
   static void Clear();
+  // Changes whenever the caches are emptied (the assets folder or art density changed): what was made from the
+  // fonts or pictures before is not taken for what they make now.
+  static long long generation();
 };
 
 }  // namespace tp
