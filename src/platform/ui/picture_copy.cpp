@@ -106,7 +106,7 @@ std::optional<std::string> WritePreparedCopy(const std::string& path, SDL_Surfac
                           static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(h), opaque ? 1u : 0u,
                           static_cast<std::uint32_t>(inset)})
     ok = ok && Put(f.get(), v);
-  ok = ok && std::fwrite(bits.data(), 1, bits.size(), f.get()) == bits.size();
+  ok = ok && (bits.empty() || std::fwrite(bits.data(), 1, bits.size(), f.get()) == bits.size());
   for (int y = 0; ok && y < h; ++y)  // rows of 32-bit pixels in the order the bytes lie in memory here
     ok = std::fwrite(Row(copy, y), 4, static_cast<size_t>(w), f.get()) == static_cast<size_t>(w);
   if (copy != source) SDL_FreeSurface(copy);
