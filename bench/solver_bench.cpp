@@ -26,7 +26,7 @@ const std::vector<Shipped>& AllLevels() {
       for (int w = 0; w < Const::NUMWORLD; ++w) {
         for (int l = 0; l < Const::NUMLEVEL; ++l) {
           const auto load = rules::LoadLevelFile(rules::LevelFilePath(kLevels, mode, w, l));
-          if (load.ok()) out.push_back({LevelResourcePath(mode, w, l), *load.level});
+          if (load.ok()) out.push_back({LevelResourcePath(mode, w, l), *load.value()});
         }
       }
     }
@@ -120,10 +120,10 @@ void BM_LoadLevel7x7(benchmark::State& state) {
   for (auto _ : state) {
     const auto load = rules::LoadLevelFile(path);
     if (!load.ok()) {
-      state.SkipWithError(load.error.c_str());
+      state.SkipWithError(load.error().c_str());
       return;
     }
-    benchmark::DoNotOptimize(load.level->maps.size());
+    benchmark::DoNotOptimize(load.value()->maps.size());
   }
 }
 BENCHMARK(BM_LoadLevel7x7)->Unit(benchmark::kMicrosecond);

@@ -172,8 +172,8 @@ class FieldReader {
   void Wrong(const char* key, const char* expected) { Fail("\"" + Path(key) + "\" must be " + expected); }
   void CheckLink(const char* key, const std::string& link) {
     if (link.empty()) return;
-    tp::services::LinkCheck check = tp::services::CheckLink(link);
-    if (!check.ok) Fail("\"" + Path(key) + "\" holds a link the game may not open (" + check.reason + ")");
+    const tp::Status check = tp::services::CheckLink(link);
+    if (!check.ok()) Fail("\"" + Path(key) + "\" holds a link the game may not open (" + check.error() + ")");
   }
 
   const json& object_;

@@ -50,12 +50,12 @@ bool AdManager::ReadConfigFile() {
 
 void AdManager::ChooseFeedAddress() {
   const std::string path = (std::filesystem::path(tp::Resources::AssetsDir()) / "config" / "feed_hosts.json").string();
-  feed::FeedHostsLoad hosts = feed::LoadFeedHosts(path);
-  if (!hosts.hosts) {
-    tp::Log::Warning("feed hosts " + hosts.error + "; the feed address stays as configured");
+  const tp::Result<feed::FeedHosts> hosts = feed::LoadFeedHosts(path);
+  if (!hosts.ok()) {
+    tp::Log::Warning("feed hosts " + hosts.error() + "; the feed address stays as configured");
     return;
   }
-  if (auto url = feed::MenuAdUrl(static_cast<int>(m_publisher), static_cast<int>(Game_Category), *hosts.hosts))
+  if (auto url = feed::MenuAdUrl(static_cast<int>(m_publisher), static_cast<int>(Game_Category), *hosts))
     M_Ad_Configs.MenuAdUrl = *url;
 }
 
@@ -90,7 +90,6 @@ void AdManager::OnDestroy() { instance.Withdraw(this); }
 void AdManager::InitValues() {
   IsMenuLoaded = false;
   IsMenuAdShown = false;
-  if (tp::GameObject* camera = Upgrades_N_Camera.get()) camera->SetActive(false);
 }
 
 void AdManager::Start() {
@@ -103,7 +102,9 @@ void AdManager::Start() {
   FinalLoadingPercentage = 0;
   if (tp::GameObject* loading = Loading.get()) loading->SetActive(true);
   ShowLoadingProgress(0);
-  if (!(pages.OpenStartupGift && pages.OpenStartupGift())) LoadFirstScene();
+  // The first launch's gift over the loading screen: its closing loads the first scene instead.
+  support::PopUpPage* gift = support::PopUpPage::Find(support::PageName::WelcomeGift);
+  if (!(gift && gift->OpenByName())) LoadFirstScene();
   SessionCount = tp::PlayerPrefs::GetIntInRange("SessionCount", 0, INT_MAX - 1, 0);
   tp::PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
   if (gameObject()) gameObject()->SetName("AdManager");

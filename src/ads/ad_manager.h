@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "ads/ad_configs.h"
-#include "ads/ad_pages.h"
 #include "ads/ad_types.h"
 #include "ads/social_networks.h"
 #include "platform/engine/component.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/text.h"
+#include "support/popup_page.h"
 #include "support/scene_index.h"
 
 class AdControllerLink;
@@ -36,8 +36,6 @@ class AdManager : public tp::Component, public AdManagerSettings {
   using RewardVideoCallback = std::function<void(bool rewarded)>;
 
   static inline tp::InstanceRef<AdManager> instance;
-  // The pop-up pages, filled in by the layer that builds them.
-  static inline AdPages pages;
 
   static constexpr const char* kNoVideoToast = "No video ready yet. Try again soon";
   static constexpr const char* kAdBreakToast = "Reward Ad not available at this time";
@@ -53,7 +51,6 @@ class AdManager : public tp::Component, public AdManagerSettings {
   tp::Handle<tp::GameObject> Loading;
   tp::Handle<tp::Text> LoadingTxt;
   tp::Handle<tp::Image> LoadingBar;  // filled: its fill amount shows the progress
-  tp::Handle<tp::GameObject> Upgrades_N_Camera;
   // The cross-promotion pictures; an absent one switches its promotion off.
   tp::SpritePtr MenuAdTexture, ExitAdTexture;
   std::vector<tp::SpritePtr> MgImgList;
@@ -98,10 +95,12 @@ class AdManager : public tp::Component, public AdManagerSettings {
   bool ReadConfigFile();
 
   // ---- start-up and scene loading ----------------------------------------------------------------------------
-  void LoadFirstScene();
+  // Loads the first game scene unless that was already requested (the welcome gift's closing calls it).
+  virtual void LoadFirstScene();
   void OpenMenuScene(float waitTime);
   void OnSceneLoaded(int buildIndex);
   void CallForLaunchAd();
+  // Clears the menu flags of the session.
   void InitValues();
   // The loading label and bar show `progress` (0..1).
   void ShowLoadingProgress(float progress);
@@ -181,7 +180,8 @@ class AdManager : public tp::Component, public AdManagerSettings {
   tp::Sequence OpenMenuSceneSequence(float waitTime);
   void SocialLink(const char* url, const char* usedKey, int rewardCoins);
 
-  void OpenPage(const std::function<void()>& page, const char* name);
+  // Opens the registered page named `name`, or says that the current screen has none.
+  static void OpenPage(support::PageName name);
   // The network code at `index` of `list`, or 0 (no network) when the index is outside it.
   static int CodeAt(const std::vector<int>& list, int index);
 

@@ -114,7 +114,7 @@ void AdManager::RunActions(PageType currentPage, int lvlNo, int /*score*/) {
       if (actionActive(Actiontype::Menu_Play)) RequestAd();
       if (M_Ad_Configs.IsMenuAdOn == 1 && !IsMenuAdShown && MenuAdTexture) {
         IsForceHideBannerAd = true;
-        OpenPage(pages.OpenMenuAdPage, "menu cross-promotion");
+        OpenPage(support::PageName::MenuAd);
         IsMenuAdShown = true;
       } else {
         IsForceHideBannerAd = false;
@@ -269,12 +269,13 @@ void AdManager::hideBannerAd() {
 
 // ---- level pop-ups -------------------------------------------------------------------------------------------
 
-void AdManager::OpenPage(const std::function<void()>& page, const char* name) {
+void AdManager::OpenPage(support::PageName name) {
+  support::PopUpPage* page = support::PopUpPage::Find(name);
   if (!page) {
-    tp::Log::Info(std::string("the ") + name + " page is not built yet; nothing opens");
+    tp::Log::Info(std::string("the ") + support::Describe(name) + " page is not on this screen; nothing opens");
     return;
   }
-  page();
+  page->OpenByName();
 }
 
 bool AdManager::CheckAndDisplayRateNSharePopUp(int lvlNo) {
@@ -293,24 +294,27 @@ bool AdManager::CheckAndDisplayRateNSharePopUp(int lvlNo) {
 void AdManager::CheckAndDisplayLCpopUp(int lvlNo) {
   if (!isWifi_OR_Data_Availble()) return;
   if (Contains(M_Ad_Configs.GiftPopInLevels, lvlNo)) {
-    OpenPage(pages.OpenGiftBox, "gift box");
+    OpenPage(support::PageName::GiftBox);
     return;
   }
   if (Contains(M_Ad_Configs.WatchToUnlockPopList_LC, lvlNo) && tp::PlayerPrefs::GetInt("UpgradeSingleItemWatch", 0) == 0)
-    OpenPage(pages.OpenWatchToUnlock, "watch-to-unlock");
+    OpenPage(support::PageName::WatchToUnlock);
 }
 
 void AdManager::CheckAndDisplayLFpopUp(int lvlNo) {
   if (!isWifi_OR_Data_Availble()) return;
-  if (Contains(M_Ad_Configs.WatchToUnlockPopList_LF, lvlNo)) OpenPage(pages.OpenWatchToUnlock, "watch-to-unlock");
+  if (Contains(M_Ad_Configs.WatchToUnlockPopList_LF, lvlNo)) OpenPage(support::PageName::WatchToUnlock);
 }
 
 bool AdManager::isWifi_OR_Data_Availble() { return tp::services::Os::IsNetworkReachable(); }
 
-void AdManager::ShowRatePopUp() { OpenPage(pages.OpenRatePage, "rate"); }
-void AdManager::ShowSharePopUp() { OpenPage(pages.OpenSharePage, "share"); }
-void AdManager::ShowSocialBtns() { OpenPage(pages.ShowSocialBtns, "social buttons"); }
-void AdManager::HideSocialBtns() { OpenPage(pages.HideSocialBtns, "social buttons"); }
+void AdManager::ShowRatePopUp() { OpenPage(support::PageName::Rate); }
+void AdManager::ShowSharePopUp() { OpenPage(support::PageName::Share); }
+void AdManager::ShowSocialBtns() { OpenPage(support::PageName::SocialButtons); }
+
+void AdManager::HideSocialBtns() {
+  if (support::PopUpPage* buttons = support::PopUpPage::Find(support::PageName::SocialButtons)) buttons->CloseByName();
+}
 
 // ---- outside links -------------------------------------------------------------------------------------------
 

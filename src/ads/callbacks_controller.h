@@ -25,7 +25,7 @@ class CallbacksController : public tp::Component {
   // Credits up to `coins` of what is promised and takes it off the promise, in one write; answers what it credited.
   int PayPromised(int coins);
 
-  void AddCoins(int coins, ads::RewardDescType rewardDescType, ads::RewardType rewardType);
+  virtual void AddCoins(int coins, ads::RewardDescType rewardDescType, ads::RewardType rewardType);
   void AddCoins(int coins);
 
   void OnEnable() override { instance.Publish(this); }

@@ -41,8 +41,8 @@ std::optional<std::string> MenuAdUrl(int publisher, int category, const FeedHost
   return hosts.publisher[publisher] + "/PromotionXmls/" + file;
 }
 
-FeedHostsLoad LoadFeedHosts(const std::string& path) {
-  auto fail = [&](const std::string& fault) { return FeedHostsLoad{std::nullopt, path + ": " + fault}; };
+tp::Result<FeedHosts> LoadFeedHosts(const std::string& path) {
+  auto fail = [&](const std::string& fault) -> tp::Result<FeedHosts> { return tp::Fail(path + ": " + fault); };
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("missing or unreadable");
   std::stringstream text;
@@ -61,7 +61,7 @@ FeedHostsLoad LoadFeedHosts(const std::string& path) {
   };
   for (int p = 0; p < 3; ++p)
     if (std::string fault = read(kPublisherKeys[p], hosts.publisher[p]); !fault.empty()) return fail(fault);
-  return {hosts, {}};
+  return hosts;
 }
 
 }  // namespace feed

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/result.h"
+
 namespace feed {
 
 struct FeedHosts {
@@ -20,14 +22,9 @@ const char* CategoryFileName(int category);
 // category outside 0..7 or a publisher without a host, so the caller keeps the address it had.
 std::optional<std::string> MenuAdUrl(int publisher, int category, const FeedHosts& hosts);
 
-struct FeedHostsLoad {
-  std::optional<FeedHosts> hosts;
-  std::string error;  // "<file>: <fault>" when `hosts` is empty
-};
-
 // Reads the hosts. Each must be an http or https address of a host with no path, query or spaces; any other
 // shape fails the whole file, so no half-read hosts are used. A "Common" host that older files carry is
-// passed over: the common feed's address lives in the ad configuration.
-FeedHostsLoad LoadFeedHosts(const std::string& path);
+// passed over: the common feed's address lives in the ad configuration. The failure: "<file>: <fault>".
+tp::Result<FeedHosts> LoadFeedHosts(const std::string& path);
 
 }  // namespace feed

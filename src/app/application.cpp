@@ -189,6 +189,7 @@ void App::Step() {
   if (window_ && !due && !window_->PollEvents()) quit_ = true;
   NoticeStopSignal();
   if (frameLoop_) frameLoop_->StepOnce();
+  else if (options_.drawOnDemand) engine_->Tick();  // the renderer draws when the frame is read
   else engine_->Step();
   NoticeExitScene();
 }

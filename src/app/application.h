@@ -31,7 +31,8 @@ class App {
   const Options& options() const { return options_; }
   const std::string& dataDir() const { return dataDir_; }
 
-  // One engine step: window events first in windowed runs, which also wait for the step to be due.
+  // One engine step: window events first in windowed runs, which also wait for the step to be due. With
+  // `drawOnDemand` (headless) the step draws nothing: a screenshot or a pixel read draws the frame it needs.
   void Step();
   // Windowed: runs the paced frame loop until the player quits. Returns the exit code.
   int RunWindowed();

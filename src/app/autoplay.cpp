@@ -128,7 +128,7 @@ std::string Autoplay::PlayCurrentLevel(AutoplayLevel& result) {
   Board* board = Board::instance.get();
   rules::BoardState start = board->CurrentState();
   rules::SolveOptions options;
-  options.allStars = board->level->mode == LevelMode::Star;
+  options.allStars = board->session()->level().mode == LevelMode::Star;
   rules::SolveResult plan = rules::Solve(start, options);
   if (!plan.solved() && options.allStars) plan = rules::Solve(start);
   if (!plan.solved()) return where + ": the solver found no way (" + std::string(rules::ToString(plan.status)) + ")";

@@ -31,20 +31,21 @@ std::string UsageText() {
          "  --skip-welcome-gift    start past the start-up's offers: as though the first launch's welcome gift\n"
          "                         had been offered and this session's menu ad shown (scripts, tests and\n"
          "                         benchmarks that start on a plain home screen)\n"
+         "  --draw-on-demand       with --headless: draw a frame only for a screenshot (faster scripted checks)\n"
          "  --list-notifications   print the scheduled notifications and exit\n"
          "  --analytics-summary    print how often each analytics event was logged and exit\n"
          "  --version              print the version and exit\n"
          "  --help                 print this text and exit\n";
 }
 
-ParseResult ParseCommandLine(const std::vector<std::string>& args) {
-  ParseResult r;
-  Options& o = r.options;
+tp::Result<Options> ParseCommandLine(const std::vector<std::string>& args) {
+  Options o;
+  std::string missing;  // the refusal of an option that has no value after it
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
-        r.error = a + " needs a value";
+        missing = a + " needs a value";
         return false;
       }
       out = args[++i];
@@ -58,44 +59,44 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     else if (a == "--list-notifications") o.listNotifications = true;
     else if (a == "--analytics-summary") o.analyticsSummary = true;
     else if (a == "--skip-welcome-gift") o.skipWelcomeGift = true;
+    else if (a == "--draw-on-demand") o.drawOnDemand = true;
     else if (a == "--version") o.version = true;
     else if (a == "--help" || a == "-h") o.help = true;
-    else if (a == "--data-dir") { if (!value(o.dataDir)) return r; }
-    else if (a == "--assets") { if (!value(o.assetsDir)) return r; }
-    else if (a == "--script") { if (!value(o.script)) return r; }
-    else if (a == "--level") { if (!value(o.levelCode)) return r; }
+    else if (a == "--data-dir") { if (!value(o.dataDir)) return tp::Fail(missing); }
+    else if (a == "--assets") { if (!value(o.assetsDir)) return tp::Fail(missing); }
+    else if (a == "--script") { if (!value(o.script)) return tp::Fail(missing); }
+    else if (a == "--level") { if (!value(o.levelCode)) return tp::Fail(missing); }
     else if (a == "--seed") {
-      if (!value(v)) return r;
+      if (!value(v)) return tp::Fail(missing);
       unsigned long long n = 0;
-      if (!ParseNumber(v, n)) { r.error = "--seed wants a whole number, not \"" + v + "\""; return r; }
+      if (!ParseNumber(v, n)) return tp::Fail("--seed wants a whole number, not \"" + v + "\"");
       o.seed = n;
     } else if (a == "--autoplay") {
-      if (!value(v)) return r;
+      if (!value(v)) return tp::Fail(missing);
       if (!ParseNumber(v, o.autoplay) || o.autoplay < 1) {
-        r.error = "--autoplay wants a positive number of levels, not \"" + v + "\"";
-        return r;
+        return tp::Fail("--autoplay wants a positive number of levels, not \"" + v + "\"");
       }
     } else if (a == "--exit-on-scene") {
-      if (!value(v)) return r;
+      if (!value(v)) return tp::Fail(missing);
       if (!ParseNumber(v, o.exitOnScene) || o.exitOnScene < 0) {
-        r.error = "--exit-on-scene wants a scene build index, not \"" + v + "\"";
-        return r;
+        return tp::Fail("--exit-on-scene wants a scene build index, not \"" + v + "\"");
       }
     } else if (a == "--window") {
-      if (!value(v)) return r;
+      if (!value(v)) return tp::Fail(missing);
       size_t x = v.find('x');
       if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.windowWidth) ||
           !ParseNumber(v.substr(x + 1), o.windowHeight) || o.windowWidth < 90 || o.windowHeight < 160) {
-        r.error = "--window wants WIDTHxHEIGHT (at least 90x160), not \"" + v + "\"";
-        return r;
+        return tp::Fail("--window wants WIDTHxHEIGHT (at least 90x160), not \"" + v + "\"");
       }
     } else {
-      r.error = "unknown option \"" + a + "\"";
-      return r;
+      return tp::Fail("unknown option \"" + a + "\"");
     }
   }
-  if (!o.script.empty() && o.autoplay > 0) r.error = "--script and --autoplay cannot be combined";
-  return r;
+  if (!o.script.empty() && o.autoplay > 0) return tp::Fail("--script and --autoplay cannot be combined");
+  // A window shows every frame; the first-frame wait of --exit-on-scene needs one drawn.
+  if (o.drawOnDemand && !o.headless) return tp::Fail("--draw-on-demand needs --headless");
+  if (o.drawOnDemand && o.exitOnScene >= 0) return tp::Fail("--draw-on-demand and --exit-on-scene cannot be combined");
+  return o;
 }
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/result.h"
+
 namespace app {
 
 struct Options {
@@ -30,14 +32,13 @@ struct Options {
   // Start past the start-up's offers, as though the first launch's gift had been offered and this session's menu
   // ad shown (scripted runs).
   bool skipWelcomeGift = false;
+  // Headless only: steps draw nothing, and a frame is drawn when a screenshot or a pixel read needs it. Scripted
+  // checks and tests look at objects, not pixels, and drawing every frame in software was most of their time.
+  bool drawOnDemand = false;
 };
 
-struct ParseResult {
-  Options options;
-  std::string error;  // empty when the line was understood
-};
-
-ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The options, or why the line was not understood.
+tp::Result<Options> ParseCommandLine(const std::vector<std::string>& args);
 std::string UsageText();
 
 }  // namespace app

@@ -53,9 +53,9 @@ bool ReadsAs(const std::string& text, T& value) {
 }  // namespace
 
 std::string Harness::RunScript(std::string_view text) {
-  ScriptParse parsed = ParseScript(text);
-  if (!parsed.error.empty()) return parsed.error;
-  for (const ScriptStep& step : parsed.steps) {
+  const tp::Result<std::vector<ScriptStep>> parsed = ParseScript(text);
+  if (!parsed.ok()) return parsed.error();
+  for (const ScriptStep& step : *parsed) {
     std::string error = Run(step);
     if (!error.empty()) return "line " + std::to_string(step.line) + ": " + error;
     if (app_.quitRequested()) break;
@@ -201,8 +201,7 @@ void Harness::Wait(double seconds) {
 }
 
 std::string Harness::Shot(const std::string& file) {
-  if (auto error = app_.renderer().SaveScreenshot(file)) return *error;
-  return "";
+  return app_.renderer().SaveScreenshot(file).error();
 }
 
 void Harness::SetSetting(const std::string& key, const std::string& value) {

@@ -45,12 +45,12 @@ int ExitCode(const app::App& game, int code) { return game.stopSignal() ? 128 + 
 int main(int argc, char** argv) {
   tp::StopSignals::Install();
   std::vector<std::string> args(argv + 1, argv + argc);
-  app::ParseResult parsed = app::ParseCommandLine(args);
-  if (!parsed.error.empty()) {
-    std::cerr << "tilepath: " << parsed.error << "\n\n" << app::UsageText();
+  const tp::Result<app::Options> parsed = app::ParseCommandLine(args);
+  if (!parsed.ok()) {
+    std::cerr << "tilepath: " << parsed.error() << "\n\n" << app::UsageText();
     return 2;
   }
-  const app::Options& options = parsed.options;
+  const app::Options& options = *parsed;
   if (options.help) {
     std::cout << app::UsageText();
     return 0;

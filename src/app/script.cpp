@@ -53,8 +53,8 @@ std::string RestAfter(const std::string& line, size_t words) {
 
 }  // namespace
 
-ScriptParse ParseScript(std::string_view text) {
-  ScriptParse result;
+tp::Result<std::vector<ScriptStep>> ParseScript(std::string_view text) {
+  std::vector<ScriptStep> steps;
   std::istringstream in{std::string(text)};
   std::string raw;
   int lineNo = 0;
@@ -165,14 +165,10 @@ ScriptParse ParseScript(std::string_view text) {
     } else {
       error = "unknown command \"" + verb + "\"";
     }
-    if (!error.empty()) {
-      result.error = "line " + std::to_string(lineNo) + ": " + error;
-      result.steps.clear();
-      return result;
-    }
-    result.steps.push_back(std::move(step));
+    if (!error.empty()) return tp::Fail("line " + std::to_string(lineNo) + ": " + error);
+    steps.push_back(std::move(step));
   }
-  return result;
+  return steps;
 }
 
 }  // namespace app

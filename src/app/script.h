@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/result.h"
+
 namespace app {
 
 struct ScriptStep {
@@ -26,12 +28,7 @@ struct ScriptStep {
   std::vector<float> numbers;  // seconds, coordinates, wheel notches or a scene index
 };
 
-struct ScriptParse {
-  std::vector<ScriptStep> steps;
-  std::string error;  // "line N: ..." for the first bad line
-};
-
-// Blank lines and lines starting with '#' are skipped.
-ScriptParse ParseScript(std::string_view text);
+// The steps, or "line N: ..." for the first bad line. Blank lines and lines starting with '#' are skipped.
+tp::Result<std::vector<ScriptStep>> ParseScript(std::string_view text);
 
 }  // namespace app

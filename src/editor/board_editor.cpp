@@ -40,14 +40,17 @@ void BoardEditor::Update() {
 // ---- what an edit answered -------------------------------------------------------------------------------------
 
 void BoardEditor::Tell(const editor::EditResult& result) {
-  if (result.message.empty()) {
-    // A silent success: an earlier complaint no longer holds.
-    if (result.done) EditorMessageLine::Clear();
+  if (!result.ok()) {
+    EditorMessageLine::Error(result.error());
     return;
   }
-  switch (result.severity) {
-    case editor::EditResult::Severity::Info: EditorMessageLine::Info(result.message); break;
-    case editor::EditResult::Severity::Warning: EditorMessageLine::Warning(result.message); break;
-    case editor::EditResult::Severity::Error: EditorMessageLine::Error(result.message); break;
+  if (result->note.empty()) {
+    // A silent success: an earlier complaint no longer holds.
+    if (result->made) EditorMessageLine::Clear();
+    return;
+  }
+  switch (result->severity) {
+    case editor::Edit::Severity::Info: EditorMessageLine::Info(result->note); break;
+    case editor::Edit::Severity::Warning: EditorMessageLine::Warning(result->note); break;
   }
 }

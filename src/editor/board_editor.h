@@ -16,6 +16,7 @@
 #include "editor/solve_report.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/result.h"
 #include "platform/engine/vec.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/input_field.h"
@@ -60,11 +61,11 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // The level-path and verdict labels keep to one line above the board, shrinking their font down to this.
   static constexpr float kStatusFontSize = 22, kStatusMinFontSize = 14;
 
-  // ---- adding and loading (called by the controls) --------------------------------------------------------
+  // ---- adding and loading (called by the controls, which report a refusal) ----------------------------------
   // A new level for `place`, `boardSize` cells a side (refused outside kMinSize..kMaxSize).
-  bool AddLevel(const LevelPlace& place, int boardSize);
-  // The level read from `place`.
-  bool LoadLevel(std::shared_ptr<const Level> level, const LevelPlace& place);
+  tp::Status AddLevel(const LevelPlace& place, int boardSize);
+  // The level read from `place`; refused when there is none or the editor cannot hold it.
+  tp::Status LoadLevel(std::shared_ptr<const Level> level, const LevelPlace& place);
   const LevelPlace& place() const { return place_; }
   // True when a level has been added or loaded; otherwise says so and answers false.
   bool CheckAddorLoadLevel() const;
@@ -121,7 +122,7 @@ class BoardEditor : public TileBoard, public tp::IPointerDownHandler {
   // A drag follows the edited level's rule (a Normal tile into a free cell), not the pieces on the board.
   bool CanSlide(rules::Cell from, TilePath direction) const override;
   // The editor's tiles are named by the cell they stand on.
-  void OnTileCellChanged(Tile& tile) override;
+  void OnTileCellChanged(Tile& tile, rules::Cell cell) override;
 
  private:
   bool hasBoard() const { return tileWidth > 0; }

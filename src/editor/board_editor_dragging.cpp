@@ -8,7 +8,7 @@ using editor::board_detail::ToCell;
 
 // ---- dragging --------------------------------------------------------------------------------------------------
 
-void BoardEditor::OnTileCellChanged(Tile& tile) { tile.gameObject()->SetName(TileName(ToCell(tile.position))); }
+void BoardEditor::OnTileCellChanged(Tile& tile, rules::Cell cell) { tile.gameObject()->SetName(TileName(cell)); }
 
 bool BoardEditor::CanSlide(rules::Cell from, TilePath direction) const {
   return model_ && model_->board().CanMove(from, direction);
@@ -17,11 +17,12 @@ bool BoardEditor::CanSlide(rules::Cell from, TilePath direction) const {
 void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   EndSlide(tile);
   // A tile deleted, or a board reset, while the slide ran: the tile is no longer on this board.
-  if (!tile || !model_ || GetTile(tile->position) != tile) return;
-  const rules::Cell from = ToCell(tile->position), to = ToCell(newPosition);
+  const std::optional<tp::Vec3> at = tile ? CellOf(*tile) : std::nullopt;
+  if (!at || !model_) return;
+  const rules::Cell from = ToCell(*at), to = ToCell(newPosition);
   const editor::EditResult result = model_->MoveTile({from, to});
   Tell(result);
-  if (result.done) {
+  if (editor::Made(result)) {
     ChangeTilePosition(tile, newPosition);
   } else {
     // The pieces disagree with the level: show the level again.
@@ -30,5 +31,5 @@ void BoardEditor::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   }
   UpdateAddTileText();
   UpdateAddStarText();
-  if (result.done && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
+  if (editor::Made(result) && hintGenerated) SetTargetText(ControlsTargetMove() + 1);
 }

@@ -73,11 +73,10 @@ void BoardEditor::LoadBaseBoard() {
   SetShown(emptyBoardNote, false);
 }
 
-bool BoardEditor::AddLevel(const LevelPlace& place, int boardSize) {
+tp::Status BoardEditor::AddLevel(const LevelPlace& place, int boardSize) {
   if (boardSize < kMinSize || boardSize > kMaxSize) {
-    EditorMessageLine::Error("Board size must be from " + std::to_string(kMinSize) + " to " +
-                             std::to_string(kMaxSize) + ", not " + std::to_string(boardSize));
-    return false;
+    return tp::Fail("Board size must be from " + std::to_string(kMinSize) + " to " + std::to_string(kMaxSize) +
+                    ", not " + std::to_string(boardSize));
   }
   // A new level takes its mode and place from the controls and the typed size; it is written on saving.
   model_.emplace(place.mode, boardSize);
@@ -94,24 +93,16 @@ bool BoardEditor::AddLevel(const LevelPlace& place, int boardSize) {
   ShowEditing(true);
   EditorMessageLine::Info("New level " + place.ResourcePath() + ", " + std::to_string(boardSize) + " by " +
                           std::to_string(boardSize));
-  return true;
+  return tp::Status::Ok();
 }
 
-bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPlace& place) {
-  if (!newLevel) {
-    EditorMessageLine::Error("There is no level to load at " + place.ResourcePath());
-    return false;
-  }
-  if (newLevel->size < kMinSize || newLevel->size > kMaxSize) {
-    EditorMessageLine::Error(place.ResourcePath() + " has a board size of " + std::to_string(newLevel->size));
-    return false;
-  }
-  editor::LoadedLevel loaded = editor::EditedLevel::FromLevel(*newLevel, place.ResourcePath());
-  if (!loaded.level) {
-    EditorMessageLine::Error(loaded.error);
-    return false;
-  }
-  model_ = std::move(loaded.level);
+tp::Status BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPlace& place) {
+  if (!newLevel) return tp::Fail("There is no level to load at " + place.ResourcePath());
+  if (newLevel->size < kMinSize || newLevel->size > kMaxSize)
+    return tp::Fail(place.ResourcePath() + " has a board size of " + std::to_string(newLevel->size));
+  tp::Result<editor::EditedLevel> loaded = editor::EditedLevel::FromLevel(*newLevel, place.ResourcePath());
+  if (!loaded.ok()) return loaded.status();
+  model_ = std::move(*loaded);
   level = std::move(newLevel);
   place_ = place;
   confirmRevision_ = -1;
@@ -137,7 +128,7 @@ bool BoardEditor::LoadLevel(std::shared_ptr<const Level> newLevel, const LevelPl
                                " tile, where no player sees it");
   else
     EditorMessageLine::Info("Loaded " + place.ResourcePath());
-  return true;
+  return tp::Status::Ok();
 }
 
 void BoardEditor::ShowEditing(bool isNew) {

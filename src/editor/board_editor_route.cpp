@@ -36,7 +36,7 @@ void BoardEditor::GenerateHintPath() {
   CheckConnected();
   const editor::EditResult result = model_->GenerateRoute();
   Tell(result);
-  if (!result.done) return;
+  if (!editor::Made(result)) return;
   DestroyChildren(hintRegion);
   hints.clear();
   std::vector<tp::Vec3> route;
@@ -67,7 +67,7 @@ void BoardEditor::AddHint() {
   const rules::Cell cell = ToCell(selectedPosition);
   const editor::EditResult result = model_->AddHandHint(cell);
   Tell(result);
-  if (result.done) MakeHandHint(cell);
+  if (editor::Made(result)) MakeHandHint(cell);
   ShowHint();
 }
 
@@ -76,7 +76,7 @@ void BoardEditor::RemoveHint() {
   const rules::Cell cell = ToCell(selectedPosition);
   const editor::EditResult result = model_->RemoveHint(cell);
   Tell(result);
-  if (!result.done) return;
+  if (!editor::Made(result)) return;
   auto it = hints.find(cell);
   if (it == hints.end()) return;
   if (TileHint* hint = it->second.get()) tp::Destroy(hint->gameObject());

@@ -50,8 +50,8 @@ void BoardEditor::SaveLevel() {
   for (const std::string& warning : check.warnings) tp::Log::Write(tp::LogLevel::Warning, warning);
 
   const Level saved = model_->ToLevel();
-  if (const std::string error = level_store::Save(saved, place_); !error.empty()) {
-    EditorMessageLine::Error("Level not saved: " + error);
+  if (const tp::Status written = level_store::Save(saved, place_); !written.ok()) {
+    EditorMessageLine::Error("Level not saved: " + written.error());
     return;
   }
   model_->MarkSaved();

@@ -79,18 +79,12 @@ void BoardEditor::OnTileSelected(int i) {
     return;
   }
   const rules::Cell cell = ToCell(selectedPosition);
-  editor::EditResult result;
-  if (entry->isDelete()) {
-    result = model_->RemoveTile(cell);
-  } else {
-    const int k = entry->catalogIndex;
-    if (k < 0 || k >= static_cast<int>(catalog->tilePs.size())) {
-      EditorMessageLine::Error("Palette entry " + std::to_string(i) + " has no catalog tile");
-      return;
-    }
-    result = model_->PlaceTile(cell, catalog->tilePs[static_cast<size_t>(k)]);
+  const int k = entry->catalogIndex;
+  if (!entry->isDelete() && (k < 0 || k >= static_cast<int>(catalog->tilePs.size()))) {
+    EditorMessageLine::Error("Palette entry " + std::to_string(i) + " has no catalog tile");
+    return;
   }
-  Tell(result);
+  Tell(entry->isDelete() ? model_->RemoveTile(cell) : model_->PlaceTile(cell, catalog->tilePs[static_cast<size_t>(k)]));
   ShowCell(cell);
   UpdateAddTileText();
   UpdateAddStarText();

@@ -13,8 +13,8 @@ EditedLevel::EditedLevel(LevelMode mode, int size) : mode_(mode), board_(size) {
 
 EditedLevel::EditedLevel(LevelMode mode, rules::BoardState board) : mode_(mode), board_(std::move(board)) {}
 
-LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) {
-  if (level.size < 1) return {std::nullopt, name + ": a board of size " + std::to_string(level.size)};
+tp::Result<EditedLevel> EditedLevel::FromLevel(const Level& level, const std::string& name) {
+  if (level.size < 1) return tp::Fail(name + ": a board of size " + std::to_string(level.size));
   rules::BoardState board(level.size);
   int stars = 0;
   for (int y = 0; y < level.size; ++y) {
@@ -23,7 +23,7 @@ LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) 
       if (index >= level.maps.size() || level.maps[index].type == TileType::None) continue;
       TileP tile = level.maps[index];
       if (const std::string fault = TileFault(tile); !fault.empty())
-        return {std::nullopt, name + ": the tile at " + CellText({x, y}) + " " + fault};
+        return tp::Fail(name + ": the tile at " + CellText({x, y}) + " " + fault);
       // Stars past the third are dropped in maps order, as the play board drops them.
       if (tile.hasStar && ++stars > kMaxStars) tile.hasStar = false;
       board.Place({x, y}, tile);
@@ -32,7 +32,7 @@ LoadedLevel EditedLevel::FromLevel(const Level& level, const std::string& name) 
   EditedLevel edited(level.mode, std::move(board));
   edited.targetMove_ = level.targetMove;
   for (const tp::Vec3& v : level.hintPath) edited.hints_.push_back({Cell::FromVec3(v), false});
-  return {std::move(edited), {}};
+  return edited;
 }
 
 std::string EditedLevel::TileFault(const TileP& tile) {
@@ -82,92 +82,92 @@ std::vector<Cell> EditedLevel::Route() const {
 // ---- edits ------------------------------------------------------------------------------------------------------
 
 EditResult EditedLevel::PlaceTile(Cell cell, const TileP& tile) {
-  if (!board_.InBounds(cell)) return EditResult::Refused("The cell " + CellText(cell) + " is not on the board");
+  if (!board_.InBounds(cell)) return tp::Fail("The cell " + CellText(cell) + " is not on the board");
   if (tile.type == TileType::None) return RemoveTile(cell);
   if (const std::string fault = TileFault(tile); !fault.empty())
-    return EditResult::Refused("Tile not placed: it " + fault);
+    return tp::Fail("Tile not placed: it " + fault);
   // One Start and one Goal; replacing either in its own cell is fine.
   if (tile.type == TileType::Start && StartCell() && *StartCell() != cell)
-    return EditResult::Refused("Start tile already exists");
+    return tp::Fail("Start tile already exists");
   if (tile.type == TileType::Goal && GoalCell() && *GoalCell() != cell)
-    return EditResult::Refused("Goal tile already exists");
+    return tp::Fail("Goal tile already exists");
 
   TileP placed = tile;
   const TileP* existing = At(cell);
   placed.hasStar = existing && existing->hasStar;
-  if (existing && *existing == placed) return EditResult::Done();
+  if (existing && *existing == placed) return Edit::Done();
   board_.Place(cell, placed);
   Changed();
   if (placed.hasStar && (placed.type == TileType::Start || placed.type == TileType::Goal))
-    return EditResult::DoneWithWarning("The star at " + CellText(cell) + " now lies on the " +
+    return Edit::DoneWithWarning("The star at " + CellText(cell) + " now lies on the " +
                                        std::string(ToString(placed.type)) + " tile, where no player sees it");
-  return EditResult::Done();
+  return Edit::Done();
 }
 
 EditResult EditedLevel::RemoveTile(Cell cell) {
-  if (!At(cell)) return EditResult::Unchanged();
+  if (!At(cell)) return Edit::Unchanged();
   board_.Clear(cell);
   Changed();
-  return EditResult::Done();
+  return Edit::Done();
 }
 
 EditResult EditedLevel::ToggleStar(Cell cell) {
   const TileP* tile = At(cell);
-  if (!tile) return EditResult::Unchanged();
+  if (!tile) return Edit::Unchanged();
   TileP changed = *tile;
   if (changed.hasStar) {
     changed.hasStar = false;
   } else if (changed.paths.empty()) {
     // A star lies on the route, and a tile without openings is never on it.
-    return EditResult::Unchanged();
+    return Edit::Unchanged();
   } else if (StarCount() >= kMaxStars) {
-    return EditResult::Refused("The maximum number of star is 3");
+    return tp::Fail("The maximum number of star is 3");
   } else {
     changed.hasStar = true;
   }
   board_.Place(cell, changed);
   Changed();
   if (changed.hasStar && (changed.type == TileType::Start || changed.type == TileType::Goal))
-    return EditResult::DoneWithWarning("A star on the " + std::string(ToString(changed.type)) +
+    return Edit::DoneWithWarning("A star on the " + std::string(ToString(changed.type)) +
                                        " tile is never seen by a player: put it on the route between them");
-  return EditResult::Done();
+  return Edit::Done();
 }
 
 EditResult EditedLevel::MoveTile(rules::Move move) {
   std::optional<rules::BoardState> next = board_.Apply(move);
-  if (!next) return EditResult::Refused("The tile at " + CellText(move.from) + " cannot move to " + CellText(move.to));
+  if (!next) return tp::Fail("The tile at " + CellText(move.from) + " cannot move to " + CellText(move.to));
   board_ = std::move(*next);
   Changed();
-  return EditResult::Done();
+  return Edit::Done();
 }
 
 EditResult EditedLevel::GenerateRoute() {
-  if (!StartCell()) return EditResult::Refused("Can not generate hint path because there is no start tile");
-  if (!GoalCell()) return EditResult::Refused("Can not generate hint path because there is no goal tile");
+  if (!StartCell()) return tp::Fail("Can not generate hint path because there is no start tile");
+  if (!GoalCell()) return tp::Fail("Can not generate hint path because there is no goal tile");
   const rules::PathResult path = board_.CheckPath();
-  if (!path.complete) return EditResult::Refused("Can not generate hint path because tiles are not connected");
+  if (!path.complete) return tp::Fail("Can not generate hint path because tiles are not connected");
   std::vector<HintCell> generated;
   for (Cell c : path.Cells()) generated.push_back({c, false});
   if (generated != hints_) {
     hints_ = std::move(generated);
     Changed();
   }
-  return EditResult::Done("Hint path generated: " + std::to_string(hints_.size()) + " cells");
+  return Edit::Done("Hint path generated: " + std::to_string(hints_.size()) + " cells");
 }
 
 EditResult EditedLevel::AddHandHint(Cell cell) {
-  if (!board_.InBounds(cell) || HasHint(cell)) return EditResult::Unchanged();
+  if (!board_.InBounds(cell) || HasHint(cell)) return Edit::Unchanged();
   hints_.push_back({cell, true});
   Changed();
-  return EditResult::Done();
+  return Edit::Done();
 }
 
 EditResult EditedLevel::RemoveHint(Cell cell) {
   auto it = std::find_if(hints_.begin(), hints_.end(), [cell](const HintCell& h) { return h.cell == cell; });
-  if (it == hints_.end()) return EditResult::Unchanged();
+  if (it == hints_.end()) return Edit::Unchanged();
   hints_.erase(it);
   Changed();
-  return EditResult::Done();
+  return Edit::Done();
 }
 
 void EditedLevel::SetTargetMove(int target) {

@@ -8,23 +8,28 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/result.h"
 #include "puzzle/rules/board_state.h"
 #include "puzzle/rules/level.h"
 
 namespace editor {
 
-// The answer to an edit: whether it was made, and what the designer should be told (empty: nothing to say).
-struct EditResult {
-  enum class Severity { Info, Warning, Error };
-  bool done = false;
+// An edit that was not refused: whether it was made, and what the designer should be told about it (empty:
+// nothing to say). One with nothing to do (no tile to remove, a hint already there) is not made and says nothing.
+struct Edit {
+  enum class Severity { Info, Warning };
+  bool made = true;
   Severity severity = Severity::Info;
-  std::string message;
+  std::string note;
 
-  static EditResult Done(std::string note = {}) { return {true, Severity::Info, std::move(note)}; }
-  static EditResult DoneWithWarning(std::string warning) { return {true, Severity::Warning, std::move(warning)}; }
-  static EditResult Refused(std::string why) { return {false, Severity::Error, std::move(why)}; }
-  static EditResult Unchanged() { return {false, Severity::Info, {}}; }
+  static Edit Done(std::string note = {}) { return {true, Severity::Info, std::move(note)}; }
+  static Edit DoneWithWarning(std::string warning) { return {true, Severity::Warning, std::move(warning)}; }
+  static Edit Unchanged() { return {false, Severity::Info, {}}; }
 };
+// The answer to an edit: the Edit, or the refusal with the reason ("Start tile already exists").
+using EditResult = tp::Result<Edit>;
+// The edit was made (not refused, and not one with nothing to do).
+inline bool Made(const EditResult& result) { return result.ok() && result->made; }
 
 // A hint cell: generated ones come from the connected route, hand-placed ones are added one by one and join the
 // end of the route.
@@ -33,8 +38,6 @@ struct HintCell {
   bool handPlaced = false;
   friend bool operator==(const HintCell&, const HintCell&) = default;
 };
-
-struct LoadedLevel;
 
 class EditedLevel {
  public:
@@ -45,7 +48,7 @@ class EditedLevel {
   EditedLevel(LevelMode mode, int size);
   // A level as read from a file. Refused (with the reason) when a tile has more openings than a piece can
   // have; stars past the third are dropped, as the game drops them.
-  static LoadedLevel FromLevel(const Level& level, const std::string& name);
+  static tp::Result<EditedLevel> FromLevel(const Level& level, const std::string& name);
 
   LevelMode mode() const { return mode_; }
   int size() const { return board_.Size(); }
@@ -101,11 +104,6 @@ class EditedLevel {
   std::vector<HintCell> hints_;
   int revision_ = 0;
   int savedRevision_ = 0;
-};
-
-struct LoadedLevel {
-  std::optional<EditedLevel> level;
-  std::string error;  // why there is none
 };
 
 // "(2, 0)", as messages name cells.

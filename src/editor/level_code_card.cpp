@@ -17,13 +17,13 @@ void LevelCodeCard::Open() {
   } else {
     const auto written = rules::EncodeLevel(model->ToLevel());
     if (written.ok()) {
-      code_ = rules::GroupedCode(written.code);
-      shown = rules::GroupedCode(written.code, ' ');
-      note = std::to_string(written.code.size()) + " characters. Players open it with Play a code on the daily page, "
+      code_ = rules::GroupedCode(written.value());
+      shown = rules::GroupedCode(written.value(), ' ');
+      note = std::to_string(written->size()) + " characters. Players open it with Play a code on the daily page, "
              "or in a link ending ?level=CODE.";
     } else {
       shown = "No code yet";
-      note = "A code needs a level the game can play: " + written.error + ".";
+      note = "A code needs a level the game can play: " + written.error() + ".";
     }
   }
   if (tp::Text* t = codeText.get()) t->SetText(shown);

@@ -117,22 +117,25 @@ void LevelEditorController::OnLoadClick() {
     return;
   }
   dropConfirmRevision_ = -1;
-  bool done = false;
+  tp::Status done;
   if (!level) {
     // A file that exists but does not read is kept: adding would write over it.
     std::error_code ec;
     if (std::filesystem::exists(place.FilePath(), ec)) {
-      const rules::LevelLoad load = rules::LoadLevelFile(place.FilePath());
+      const tp::Result<LevelPtr> load = rules::LoadLevelFile(place.FilePath());
       EditorMessageLine::Error("Cannot add over a level file that does not read: " +
-                               (load.ok() ? place.ResourcePath() : load.error));
+                               (load.ok() ? place.ResourcePath() : load.error()));
       return;
     }
     done = board->AddLevel(place, boardSize);
   } else {
     done = board->LoadLevel(level, place);
-    if (done) ShowBoardSize(level->size);
+    if (done.ok()) ShowBoardSize(level->size);
   }
-  if (!done) return;
+  if (!done.ok()) {
+    EditorMessageLine::Error(done.error());
+    return;
+  }
   tp::PlayerPrefs::SetInt(kWorldIndexKey, worldIndex);
   tp::PlayerPrefs::SetInt(kLevelIndexKey, levelIndex);
   tp::PlayerPrefs::SetInt(kBoardSizeKey, boardSize);

@@ -10,16 +10,17 @@ std::string LevelPlace::FilePath() const {
 
 namespace level_store {
 
-std::string Save(const Level& level, const LevelPlace& place) {
-  if (place.world < 0 || place.level < 0) return place.ResourcePath() + ": negative world or level index";
+tp::Status Save(const Level& level, const LevelPlace& place) {
+  if (place.world < 0 || place.level < 0) return tp::Fail(place.ResourcePath() + ": negative world or level index");
   const std::string path = place.FilePath();
-  const rules::LevelLoad check = rules::ParseLevel(rules::WriteLevel(level), place.ResourcePath());
-  if (!check.ok()) return check.error;
-  if (!(*check.level == level)) return place.ResourcePath() + ": the level would not read back as it was written";
-  if (std::string error = rules::SaveLevelFile(level, path); !error.empty()) return error;
+  const tp::Result<LevelPtr> check = rules::ParseLevel(rules::WriteLevel(level), place.ResourcePath());
+  if (!check.ok()) return check.status();
+  if (!(*check.value() == level))
+    return tp::Fail(place.ResourcePath() + ": the level would not read back as it was written");
+  if (tp::Status written = rules::SaveLevelFile(level, path); !written.ok()) return written;
   // The lookup keeps what it read; forget it so the game and the controls see the saved file at once.
   Marlune::Utils::ClearLevelCache();
-  return {};
+  return tp::Status::Ok();
 }
 
 }  // namespace level_store

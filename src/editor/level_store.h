@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/engine/result.h"
 #include "puzzle/rules/level.h"
 
 // The place of a level among the game's resources: mode, world and level index (from 0).
@@ -21,7 +22,7 @@ namespace level_store {
 
 // Writes `level` to its file: first checks that the game would read the text back as the same level (so the
 // editor never leaves a file the game refuses), then writes through a temporary file and a rename, then makes
-// the level lookup read the new file. Returns the reason when nothing was written, empty on success.
-std::string Save(const Level& level, const LevelPlace& place);
+// the level lookup read the new file. The failure says why nothing was written.
+tp::Status Save(const Level& level, const LevelPlace& place);
 
 }  // namespace level_store

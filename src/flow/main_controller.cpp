@@ -83,7 +83,9 @@ void MainController::ListenTo(Board& board) {
 }
 
 void MainController::OnPathComplete(int moves, int stars) {
-  if (rules::PlaySession::ImprovesBest(Prefs::bestMove(), moves)) Prefs::SetBestMove(moves);
+  // The session judged the best against the stored one it was given at the start.
+  const Board* board = Board::instance.get();
+  if (board && board->session() && board->session()->NewBest()) Prefs::SetBestMove(moves);
   Prefs::SetNumStar(Prefs::currentWorld(), Prefs::currentLevel(), stars);
   OnComplete();
 }
@@ -127,7 +129,7 @@ void MainController::AlignSkipWithHint() {
 
 void MainController::OnComplete() {
   isComplete = true;
-  if (Board* board = Board::instance.get()) board->locked = true;
+  if (Board* board = Board::instance.get()) board->EndPlay();
   const std::string mode = Prefs::currentMode();
   const int world = Prefs::currentWorld();
   const int level = Prefs::currentLevel();

@@ -22,19 +22,10 @@ void Board::SetHintCount(int count) { tp::PlayerPrefs::SetInt(kHintsKey, count);
 
 // ---- counters ---------------------------------------------------------------------------------------------------
 
-void Board::SetCurrentMove(int value) {
-  currentMove_ = value;
-  if (auto* t = currentMoveText.get()) t->SetText(std::to_string(value));
-}
-
-void Board::SetTargetMove(int value) {
-  targetMove_ = value;
-  if (auto* t = targetMoveText.get()) t->SetText(value == 0 ? "-" : std::to_string(value));
-}
-
-void Board::SetBestMove(int value) {
-  bestMove_ = value;
-  if (auto* t = bestMoveText.get()) t->SetText(value == -1 ? "-" : std::to_string(value));
+void Board::ShowCounters() {
+  if (auto* t = currentMoveText.get()) t->SetText(std::to_string(currentMove()));
+  if (auto* t = targetMoveText.get()) t->SetText(targetMove() == 0 ? "-" : std::to_string(targetMove()));
+  if (auto* t = bestMoveText.get()) t->SetText(bestMove() == -1 ? "-" : std::to_string(bestMove()));
 }
 
 // ---- life cycle -------------------------------------------------------------------------------------------------
@@ -55,9 +46,7 @@ void Board::OnDestroy() { instance.Withdraw(this); }
 void Board::RunStartStep() {
   if (startStepDone_) return;
   startStepDone_ = true;
-  SetCurrentMove(0);
-  SetBestMove(info_.bestMove);
-  SetTargetMove(session_->level().targetMove);
+  ShowCounters();
   if (auto* t = worldNameText.get())
     t->SetText(info_.worldName.empty() ? "World " + std::to_string(info_.world + 1) : info_.worldName);
   if (auto* t = levelNameText.get())
@@ -84,7 +73,7 @@ void Board::LoadLevel(LevelPtr newLevel, LevelInfo info) {
     tp::Log::Error("Board.LoadLevel: no level to load");
     return;
   }
-  if (level) {
+  if (loaded()) {
     tp::Log::Error("Board.LoadLevel: the board is loaded already; a new level needs a new game scene");
     return;
   }
@@ -98,10 +87,9 @@ void Board::LoadLevel(LevelPtr newLevel, LevelInfo info) {
     return;
   }
 
-  level = std::move(newLevel);
   info_ = info;
-  session_.emplace(*level);
-  size = level->size;
+  session_.emplace(*newLevel, info.bestMove);
+  size = session_->level().size;
   catalog->UseBoardSize(size);
   BuildCells();
 
@@ -166,22 +154,21 @@ void Board::BuildHints() { MakeRouteHints(session_->level().hintPath); }
 void Board::OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) {
   if (!tile) return;
   EndSlide(tile);
-  if (!session_) return;
-  const rules::Move move{rules::Cell::FromVec3(tile->position), rules::Cell::FromVec3(newPosition)};
+  const std::optional<tp::Vec3> from = CellOf(*tile);
+  if (!session_ || !from) return;
+  const rules::Move move{rules::Cell::FromVec3(*from), rules::Cell::FromVec3(newPosition)};
   if (!session_->Apply(move)) {
     // A slide that ended after another one completed the level: play is over, the tile goes home.
     tp::Tween::MoveTo(tile->gameObject(), {.position = tile->localPosition(), .time = kUndoTime, .isLocal = true});
     return;
   }
   ChangeTilePosition(tile, newPosition);
-  SetCurrentMove(session_->MoveCount());
+  ShowCounters();
   UpdateUndoRedoButton();
   if (!session_->IsComplete()) return;
 
-  const int moves = session_->MoveCount();
-  if (rules::PlaySession::ImprovesBest(bestMove(), moves)) SetBestMove(moves);
   MoveBall();
-  onPathComplete.Invoke(moves, session_->Stars());
+  onPathComplete.Invoke(session_->MoveCount(), session_->Stars());
 }
 
 bool Board::CanSlide(rules::Cell from, TilePath direction) const {
@@ -194,7 +181,7 @@ void Board::ShiftTile(rules::Cell from, rules::Cell to) {
     tp::Tween::MoveTo(t->gameObject(), {.position = t->GetLocalPosition(to.ToVec3()), .time = kUndoTime, .isLocal = true});
     ChangeTilePosition(t, to.ToVec3());
   }
-  SetCurrentMove(session_->MoveCount());
+  ShowCounters();
   UpdateUndoRedoButton();
   onCue.Invoke(BoardCue::Slide);
 }
@@ -210,6 +197,10 @@ void Board::RedoMove() {
   if (Locked() || !session_) return;
   if (slideInProgress()) return;
   if (const auto m = session_->Redo()) ShiftTile(m->from, m->to);
+}
+
+void Board::EndPlay() {
+  if (session_) session_->End();
 }
 
 void Board::SetPaused(bool paused) {

@@ -1,7 +1,8 @@
-// Board: the play board of the game scene. Its PlaySession owns the play state and the history; over the tile
-// bookkeeping it shares with the editor board (TileBoard) the board animates what the session answers (slides,
-// undo and redo, the ball along the route, the stars, the hints) and raises notices for the screen that shows
-// it, which records progress and plays the sounds.
+// Board: the play board of the game scene, a view of its PlaySession. The session owns the level played, the
+// play state and history, the move count, the best move and whether play is over; over the tile bookkeeping it
+// shares with the editor board (TileBoard) the board shows and animates what the session answers (slides, undo
+// and redo, the ball along the route, the stars, the hints) and raises notices for the screen that shows it,
+// which records progress and plays the sounds.
 #pragma once
 
 #include <deque>
@@ -52,18 +53,14 @@ class Board : public TileBoard {
   // Index in the route of the next cell the ball crosses.
   int moveBallIndex = 0;
   int starCollected = 0;
-  // The level as it was looked up (shared, read-only); play works on the session's copy.
-  LevelPtr level;
   std::deque<tp::Handle<tp::GameObject>> flyingStars;
   bool hintBeginShowing = false;
   tp::Handle<tp::Text> Text_Hint;
-  // Set by the screen once the level counts as complete (also when it was skipped): drags, undo, redo and
-  // hints are refused from then on.
-  bool locked = false;
 
   // ---- notices to the screen that shows the board ---------------------------------------------------------
   // The path is complete, after this many moves and with these stars (the ball has just started): all a
-  // completion stores is known now, so leaving during the ball run loses nothing.
+  // completion stores is known now (session()->NewBest() says whether the moves are a new best), so leaving
+  // during the ball run loses nothing.
   tp::Event<int, int> onPathComplete;
   // The ball reached the goal; the stars of this completion.
   tp::Event<int> onBallArrived;
@@ -84,13 +81,11 @@ class Board : public TileBoard {
   static int HintCount();
   static void SetHintCount(int count);
 
-  // ---- counters: each assignment also sets its text --------------------------------------------------------
-  int currentMove() const { return currentMove_; }
-  void SetCurrentMove(int value);
-  int targetMove() const { return targetMove_; }
-  void SetTargetMove(int value);
-  int bestMove() const { return bestMove_; }
-  void SetBestMove(int value);
+  // ---- counters: the session's, shown in the header -----------------------------------------------------------
+  int currentMove() const { return session_ ? session_->MoveCount() : 0; }
+  int targetMove() const { return session_ ? session_->level().targetMove : 0; }
+  // The stored best, or this completion's count once it improves on it (-1: none).
+  int bestMove() const { return session_ ? session_->Best() : -1; }
 
   // ---- loading and layout ------------------------------------------------------------------------------------
   // Builds the board for `level` (once per board). Refuses, with an error line, a missing level, a level of
@@ -98,12 +93,14 @@ class Board : public TileBoard {
   void LoadLevel(LevelPtr level, LevelInfo info);
   void LoadLevel(LevelPtr level);  // with no names given and no stored best
   bool loaded() const { return session_.has_value(); }
-  // The play state and history; nullptr until a level is loaded.
+  // The play state and history, and the level played (the session's copy); nullptr until a level is loaded.
   const rules::PlaySession* session() const { return session_ ? &*session_ : nullptr; }
   // The board as the session has it (an empty board before loading).
   const rules::BoardState& CurrentState() const;
-  // Locked, or complete by the last move: play is over.
-  bool Locked() const { return locked || (session_ && session_->IsComplete()); }
+  // The level counts as complete without its path (the screen skipped it): play is over.
+  void EndPlay();
+  // Play is over (complete by the last move, or ended): drags, undo, redo and hints are refused.
+  bool Locked() const { return session_ && session_->IsOver(); }
   // Holds (or lets go on) everything the board animates: tiles, ball, hints, flying stars, header slots and
   // the board's own timers. Counted: every hold needs its release.
   void SetPaused(bool paused);
@@ -139,6 +136,8 @@ class Board : public TileBoard {
  private:
   bool CanSlide(rules::Cell from, TilePath direction) const override;
   void RunStartStep();
+  // The move, target and best texts, from the session.
+  void ShowCounters();
   void BuildCells();
   void BuildHints();
   // Undo and redo: the tile in `from` tweens to `to` and takes that cell at once; counters, buttons, sound.
@@ -148,6 +147,5 @@ class Board : public TileBoard {
 
   std::optional<rules::PlaySession> session_;
   LevelInfo info_;
-  int currentMove_ = 0, targetMove_ = 0, bestMove_ = 0;
   bool startRequested_ = false, startStepDone_ = false;
 };

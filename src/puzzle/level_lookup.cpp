@@ -32,13 +32,13 @@ LevelPtr GetLevel(const std::string& levelMode, int worldIndex, int levelIndex) 
   auto& cache = Cache();
   if (auto it = cache.find(path); it != cache.end()) return it->second;
 
-  rules::LevelLoad load = rules::LoadLevelFile(path);
+  tp::Result<LevelPtr> load = rules::LoadLevelFile(path);
   if (!load.ok()) {
-    tp::Log::Error(load.error);
+    tp::Log::Error(load.error());
     return nullptr;  // failures are not kept: the editor may write the file later
   }
-  cache.emplace(path, load.level);
-  return load.level;
+  cache.emplace(path, load.value());
+  return load.value();
 }
 
 void ClearLevelCache() { Cache().clear(); }

@@ -40,6 +40,11 @@ TileHost* Tile::Host() const {
   return Board::instance.get();
 }
 
+std::optional<tp::Vec3> Tile::cell() const {
+  const TileHost* h = Host();
+  return h ? h->CellOf(*this) : std::nullopt;
+}
+
 bool Tile::CanMove(tp::Vec3 direct) const {
   if (p.type != TileType::Normal) return false;
   const TileHost* h = Host();
@@ -112,7 +117,7 @@ void Tile::OnEndDrag(tp::PointerEventData& /*e*/) {
 
 void Tile::StartSlide() {
   tp::GameObject* o = Object();
-  slideTarget_ = position + moveDirect;
+  slideTarget_ = cell().value_or(tp::Vec3{}) + moveDirect;
   sliding_ = true;
   // The host takes the target cell and gives the slide its sound.
   if (TileHost* h = Host()) h->OnTileSlideBegin(*this, slideTarget_);

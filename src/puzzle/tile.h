@@ -1,6 +1,8 @@
 // Tile: one piece on a board; its drag rules (direction, threshold, flick) and its picture.
 #pragma once
 
+#include <optional>
+
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
@@ -29,7 +31,6 @@ class Tile : public tp::Component,
   // The tile's description, its own copy.
   TileP p;
   float width = 0;
-  tp::Vec3 position{};
   tp::Handle<tp::Image> image;
   tp::Handle<tp::GameObject> star;
   tp::Event<Tile*, tp::Vec3> onTileMoveComplete;
@@ -42,8 +43,10 @@ class Tile : public tp::Component,
   // The board the tile stands on; when empty, the play board (Board::instance).
   tp::Handle<TileHost> host;
 
-  // The centre of the tile's cell, and of any cell, in the board frame.
-  tp::Vec3 localPosition() const { return GetLocalPosition(position); }
+  // The cell the tile stands on, as its board has it (nothing off a board).
+  std::optional<tp::Vec3> cell() const;
+  // The centre of the tile's cell (of cell 0, 0 off a board), and of any cell, in the board frame.
+  tp::Vec3 localPosition() const { return GetLocalPosition(cell().value_or(tp::Vec3{})); }
   tp::Vec3 GetLocalPosition(tp::Vec3 cell) const;
   // Shows the catalog picture of `p`.
   void UpdateUI();

@@ -32,13 +32,18 @@ Tile* TileBoard::GetTile(tp::Vec3 cell) const {
   return it == tiles.end() ? nullptr : it->second.get();
 }
 
+std::optional<tp::Vec3> TileBoard::CellOf(const Tile& tile) const {
+  for (const auto& [cell, handle] : tiles)
+    if (handle.get() == &tile) return cell.ToVec3();
+  return std::nullopt;
+}
+
 void TileBoard::ChangeTilePosition(Tile* tile, tp::Vec3 newPosition) {
   if (!tile) return;
-  auto it = tiles.find(ToCell(tile->position));
-  if (it != tiles.end() && it->second.get() == tile) tiles.erase(it);
-  tile->position = newPosition;
-  tiles[ToCell(newPosition)] = tp::Handle<Tile>(tile);
-  OnTileCellChanged(*tile);
+  std::erase_if(tiles, [tile](const auto& entry) { return entry.second.get() == tile; });
+  const rules::Cell cell = ToCell(newPosition);
+  tiles[cell] = tp::Handle<Tile>(tile);
+  OnTileCellChanged(*tile, cell);
 }
 
 // ---- pieces --------------------------------------------------------------------------------------------------------
@@ -48,12 +53,11 @@ void TileBoard::PlaceTile(Tile& tile, tp::Vec3 cell) {
   tp::GameObject* object = tile.gameObject();
   object->SetName(TileName(c));
   object->SetLocalScale({1, 1, 1});
-  tile.position = cell;
   tile.width = cellWidth();
   tile.host = tp::Handle<TileHost>(this);
   tile.onTileMoveComplete.AddListener(tp::WhileAlive(this, &TileBoard::OnMoveTileComplete));
-  object->SetLocalPosition(tile.localPosition());
   tiles[c] = tp::Handle<Tile>(&tile);
+  object->SetLocalPosition(tile.localPosition());
 }
 
 void TileBoard::ForEachTileEntry(const Level& level,
@@ -66,10 +70,6 @@ void TileBoard::ForEachTileEntry(const Level& level,
       if (entry.type != TileType::None) visit({static_cast<float>(x), static_cast<float>(y), 0}, entry);
     }
   }
-}
-
-void TileBoard::LimitStars(TileP& entry) const {
-  if (numStarLoaded >= kMaxStars) entry.hasStar = false;
 }
 
 void TileBoard::LoadStar(Tile* tile) {
@@ -123,26 +123,7 @@ std::vector<TileHint*> TileBoard::MakeRouteHints(const std::vector<tp::Vec3>& ro
   return made;
 }
 
-// ---- the pure state and moves --------------------------------------------------------------------------------------
-
-rules::BoardState TileBoard::StateFromTiles() const {
-  rules::BoardState state(size);
-  for (const auto& [cell, handle] : tiles)
-    if (const Tile* t = handle.get()) state.Place(cell, t->p);
-  return state;
-}
-
-bool TileBoard::TracePath() {
-  pathTiles.clear();
-  const rules::PathResult result = StateFromTiles().CheckPath();
-  for (const rules::RouteStep& step : result.route)
-    if (Tile* t = GetTile(step.cell.ToVec3())) pathTiles.emplace_back(t);
-  return result.complete;
-}
-
-bool TileBoard::CanSlide(rules::Cell from, TilePath direction) const {
-  return StateFromTiles().CanMove(from, direction);
-}
+// ---- slides ---------------------------------------------------------------------------------------------------------
 
 bool TileBoard::IsCellReserved(tp::Vec3 cell) const {
   const rules::Cell c = ToCell(cell);
@@ -152,8 +133,10 @@ bool TileBoard::IsCellReserved(tp::Vec3 cell) const {
 bool TileBoard::CanMove(const Tile& tile, tp::Vec3 direct) const {
   // The rules judge the tile in the cell it stands in: a Normal tile into a free cell on the board. A cell a
   // tile is sliding into is taken from the moment the slide starts.
-  const rules::Cell from = ToCell(tile.position);
-  const rules::Cell to = ToCell(tile.position + direct);
+  const std::optional<tp::Vec3> at = CellOf(tile);
+  if (!at) return false;
+  const rules::Cell from = ToCell(*at);
+  const rules::Cell to = ToCell(*at + direct);
   const auto direction = rules::DirectionBetween(from, to);
   return direction && !IsCellReserved(to.ToVec3()) && CanSlide(from, *direction);
 }

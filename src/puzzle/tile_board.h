@@ -1,5 +1,6 @@
-// TileBoard: the tile bookkeeping the play board and the editor board share: the tiles by cell, the cells that
-// running slides are entering, and the pieces (tiles, stars, route hints) set on it.
+// TileBoard: the tile bookkeeping the play board and the editor board share: the tiles by cell (the one place a
+// tile's cell is kept), the cells that running slides are entering, and the pieces (tiles, stars, route hints)
+// set on it. What a tile may do is asked of the board's state (the play session's, or the edited level's).
 #pragma once
 
 #include <functional>
@@ -31,6 +32,7 @@ class TileBoard : public TileHost {
     bool operator()(rules::Cell a, rules::Cell b) const { return a.y != b.y ? a.y < b.y : a.x < b.x; }
   };
 
+  // The tiles by the cell they stand on; a tile's cell is read from here (CellOf).
   std::map<rules::Cell, tp::Handle<Tile>, CellLess> tiles;
   int size = 4;
   // The board rectangle (its width gives the cell width); this object when not set. Its frame has the origin
@@ -49,7 +51,7 @@ class TileBoard : public TileHost {
   // Centre of a cell in the board frame.
   tp::Vec3 CellCentre(tp::Vec3 cell) const;
   Tile* GetTile(tp::Vec3 cell) const;
-  // Moves `tile` to `newPosition` in the dictionary and in its own cell field.
+  // Moves `tile` to `newPosition` in the dictionary.
   void ChangeTilePosition(Tile* tile, tp::Vec3 newPosition);
   // End of a tile's slide (the tile's onTileMoveComplete, hooked up by PlaceTile).
   virtual void OnMoveTileComplete(Tile* tile, tp::Vec3 newPosition) = 0;
@@ -61,6 +63,7 @@ class TileBoard : public TileHost {
   bool slideInProgress() const { return !reserved_.empty(); }
 
   // TileHost
+  std::optional<tp::Vec3> CellOf(const Tile& tile) const override;
   bool CanMove(const Tile& tile, tp::Vec3 direct) const override;
   void OnTileDragBegin(Tile& tile) override;
   void OnTileSlideBegin(Tile& tile, tp::Vec3 targetCell) override;
@@ -73,8 +76,6 @@ class TileBoard : public TileHost {
   void PlaceTile(Tile& tile, tp::Vec3 cell);
   // Calls `visit` with each cell of `level`'s maps (size cells a side, bottom row first) that holds a tile.
   void ForEachTileEntry(const Level& level, const std::function<void(tp::Vec3 cell, const TileP& entry)>& visit) const;
-  // Stars past the third are dropped from the tile's description (the level record stays as it is).
-  void LimitStars(TileP& entry) const;
   // The star of a tile whose description has one, counted in numStarLoaded.
   void LoadStar(Tile* tile);
   // A star on `tile`, from the catalog's template; nullptr without one.
@@ -83,16 +84,12 @@ class TileBoard : public TileHost {
   std::vector<TileHint*> MakeRouteHints(const std::vector<tp::Vec3>& route);
   // Whether the tile in `from` may slide one cell in `direction`, by the rules of the board's state (a cell
   // that a slide is entering is refused before this is asked).
-  virtual bool CanSlide(rules::Cell from, TilePath direction) const;
-  // The pure state the tiles stand in now.
-  rules::BoardState StateFromTiles() const;
-  // Fills pathTiles with the connected route from the start; true when it reaches the goal.
-  bool TracePath();
+  virtual bool CanSlide(rules::Cell from, TilePath direction) const = 0;
   // The slide of `tile` has ended (slides of tiles that are gone end too).
   void EndSlide(const Tile* tile);
   void ForgetSlides() { reserved_.clear(); }
-  // After ChangeTilePosition has moved a tile (the editor names its tiles by cell).
-  virtual void OnTileCellChanged(Tile& /*tile*/) {}
+  // After ChangeTilePosition has moved a tile to `cell` (the editor names its tiles by cell).
+  virtual void OnTileCellChanged(Tile& /*tile*/, rules::Cell /*cell*/) {}
 
  private:
   std::vector<std::pair<tp::Handle<Tile>, rules::Cell>> reserved_;

@@ -10,9 +10,9 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 #include "retention/framework_link.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class ClaimPage : public retention::PopUpPage {
+class ClaimPage : public support::PopUpPage {
  public:
   static constexpr float kCloseDelay = 1.5f;
 

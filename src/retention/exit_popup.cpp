@@ -1,15 +1,16 @@
 // ExitPopUp: stays active to watch the back key; its variants are what shows and hides.
 #include "retention/exit_popup.h"
 
+#include "ads/ad_manager.h"
 #include "flow/dialogs/dialog_controller.h"
 #include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 #include "retention/framework_link.h"
-#include "retention/popup_back_key.h"
 #include "retention/popup_motion.h"
 #include "retention/retention_pages.h"
+#include "support/back_key.h"
 
 void ExitPopUp::OnEnable() {
   instance.Publish(this);
@@ -24,7 +25,7 @@ void ExitPopUp::HideAll() {
 void ExitPopUp::Update() {
   if (!tp::Input::GetKeyDown(tp::Key::Back)) return;
   // The topmost pop-up answers first; this one too while it shows (back then closes it as Stay does).
-  if (retention::PopUpsAnswerBackKey()) return;
+  if (back_key::OverlayTookIt()) return;
   // A dialog or the settings panel answers the back key itself.
   if (DialogController* d = DialogController::instance.get(); d && (d->IsDialogShowing() || d->TookBackKeyThisFrame()))
     return;
@@ -57,14 +58,14 @@ void ExitPopUp::YesClick() {
 }
 
 void ExitPopUp::SetExitAdTexture() {
-  const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
-  if (promo.IsAdsOn != 1) return;
-  tp::Image* target = promo.b_IslandScape ? ExitAdImg_L.get() : ExitAdImg_P.get();
-  if (target && promo.ExitAdTexture) target->SetSprite(promo.ExitAdTexture);
+  const AdManager* ads = AdManager::instance.get();
+  if (!ads || ads->M_Ad_Configs.IsAdsOn != 1) return;
+  tp::Image* target = ads->b_IslandScape ? ExitAdImg_L.get() : ExitAdImg_P.get();
+  if (target && ads->ExitAdTexture) target->SetSprite(ads->ExitAdTexture);
 }
 
 void ExitPopUp::ExitAdClick() {
-  const std::string link = retention::FrameworkLink::Promotion().ExitAdLinkTo;
+  const std::string link = retention::FrameworkLink::Configs().ExitAdLinkTo;
   if (link.empty()) return;
   tp::Log::Info("ExitadLink=" + link);
   tp::services::Os::OpenURL(link);

@@ -6,9 +6,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/image.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class ExitPopUp : public retention::PopUpPage {
+class ExitPopUp : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<ExitPopUp> instance;
 

@@ -1,7 +1,9 @@
-// FrameworkLink: forwards to AdManager::instance, and behaves as a game without the framework would otherwise.
+// FrameworkLink: forwards to AdManager::instance and CallbacksController::instance, and behaves as a game without
+// the framework would otherwise.
 #include "retention/framework_link.h"
 
 #include "ads/ad_manager.h"
+#include "ads/callbacks_controller.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
@@ -15,24 +17,18 @@ namespace {
 
 constexpr float kToastSeconds = 2.0f;
 
-struct Hooks {
-  FrameworkLink::SettingsSource settings;
-  FrameworkLink::CoinHook coins;
-  std::function<void()> firstScene;
-  std::function<PromotionSettings()> promotion;
-};
-
-Hooks& State() {
-  static Hooks hooks;
-  return hooks;
-}
-
 }  // namespace
 
-RewardSettings FrameworkLink::Settings() { return State().settings ? State().settings() : RewardSettings{}; }
+const AdManagerSettings& FrameworkLink::Settings() {
+  static const AdManagerSettings defaults;
+  const AdManager* manager = AdManager::instance.get();
+  return manager ? *manager : defaults;
+}
 
-PromotionSettings FrameworkLink::Promotion() {
-  return State().promotion ? State().promotion() : PromotionSettings{};
+const Ad_Configs& FrameworkLink::Configs() {
+  static const Ad_Configs defaults;
+  const AdManager* manager = AdManager::instance.get();
+  return manager ? manager->M_Ad_Configs : defaults;
 }
 
 void FrameworkLink::RunMenuPageActions() {
@@ -58,12 +54,12 @@ void FrameworkLink::ShowRewardVideo(std::function<void(bool rewarded)> callback)
 
 void FrameworkLink::AddCoins(int coins, RewardDescType why, RewardType kind) {
   tp::Log::Info("---- AddCoins " + std::to_string(coins) + " (" + std::to_string(static_cast<int>(why)) + ")");
-  if (State().coins) State().coins(coins, why, kind);
+  if (CallbacksController* hook = CallbacksController::instance.get()) hook->AddCoins(coins, why, kind);
 }
 
 void FrameworkLink::LoadFirstScene() {
-  if (State().firstScene) {
-    State().firstScene();
+  if (AdManager* manager = AdManager::instance.get()) {
+    manager->LoadFirstScene();
     return;
   }
   CUtils::LoadScene(screens::kHome, true);
@@ -93,13 +89,5 @@ void FrameworkLink::FacebookShare(int /*rewardCoins*/) { tp::Log::Info("--- Face
 void FrameworkLink::ShowRatePopUp() {
   if (RatePage* page = RatePage::instance.get()) page->Open();
 }
-
-void FrameworkLink::SetSettingsSource(SettingsSource source) { State().settings = std::move(source); }
-void FrameworkLink::SetCoinHook(CoinHook hook) { State().coins = std::move(hook); }
-void FrameworkLink::SetFirstSceneLoader(std::function<void()> loader) { State().firstScene = std::move(loader); }
-void FrameworkLink::SetPromotionSource(std::function<PromotionSettings()> source) {
-  State().promotion = std::move(source);
-}
-void FrameworkLink::Reset() { State() = Hooks{}; }
 
 }  // namespace retention

@@ -31,7 +31,7 @@ void GiftBoxPopUp::ContinueBtnClick() {
         if (!rewarded || box.opening_ != opening || !box.IsOpen()) return;
         tp::Log::Info("------ GiftBox Watched video successfully");
         box.Close();
-        const std::vector<int> coins = retention::FrameworkLink::Settings().GiftBoxCoinsList;
+        const std::vector<int> coins = retention::FrameworkLink::Configs().GiftBoxCoinsList;
         if (coins.empty()) {
           tp::Log::Error("GiftBox: the configuration lists no gift amounts; nothing to give");
           return;

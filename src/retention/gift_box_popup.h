@@ -6,9 +6,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class GiftBoxPopUp : public retention::PopUpPage {
+class GiftBoxPopUp : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<GiftBoxPopUp> instance;
 
@@ -25,6 +25,11 @@ class GiftBoxPopUp : public retention::PopUpPage {
   void Close();
   bool IsOpen() const override { return gameObject()->activeSelf(); }
   std::function<void()> BackKeyAction() override { return WhenTappable(NoThanksBtn, [this] { NoThanksBtnClick(); }); }
+  support::PageName Name() const override { return support::PageName::GiftBox; }
+  bool OpenByName() override {
+    Open();
+    return true;
+  }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "ads/ad_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
@@ -28,7 +29,7 @@ bool MenuAdPage::AskingScreenLeft() const { return askedOnAScreen_ && !askedBy_;
 
 // Only plain values cross into the sequence: what it waits for lives on the page.
 tp::Sequence MenuAdPage::ShowWhenFree(int opening) {
-  co_await tp::Wait(retention::FrameworkLink::Promotion().menuAdDelay);
+  co_await tp::Wait(retention::FrameworkLink::Settings().menuAdDelay);
   // One pop-up at a time: a gift or a dialog that came first is answered before the picture shows. The
   // predicate is built under a name: GCC 12 releases a closure written inside the co_await twice.
   std::function<bool()> free = [this, opening] {
@@ -46,7 +47,7 @@ tp::Sequence MenuAdPage::ShowWhenFree(int opening) {
 void MenuAdPage::showMenuAd() {
   if (tp::GameObject* c = Content.get()) c->SetActive(true);
   if (tp::Image* img = MenuAdImg.get()) {
-    if (tp::SpritePtr picture = retention::FrameworkLink::Promotion().MenuAdTexture) img->SetSprite(picture);
+    if (const AdManager* ads = AdManager::instance.get(); ads && ads->MenuAdTexture) img->SetSprite(ads->MenuAdTexture);
     img->SetOpacity(0);
     tp::Handle<tp::Image> target(img);
     tp::Tween::Stop(img->gameObject());
@@ -67,7 +68,7 @@ void MenuAdPage::showMenuAd() {
 }
 
 void MenuAdPage::MenuAdClick() {
-  const std::string link = retention::FrameworkLink::Promotion().MenuAdLinkTo;
+  const std::string link = retention::FrameworkLink::Configs().MenuAdLinkTo;
   if (link.empty()) return;  // a picture without a link: nothing to open, the page stays
   tp::Log::Info("MenuAdLink=" + link);
   tp::services::Os::OpenURL(link);

@@ -8,9 +8,9 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/sequence.h"
 #include "platform/ui/image.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class MenuAdPage : public retention::PopUpPage {
+class MenuAdPage : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<MenuAdPage> instance;
   static constexpr float kFadeTime = 1, kCloseDelay = 2.5f;
@@ -29,6 +29,11 @@ class MenuAdPage : public retention::PopUpPage {
   void SetMenuAdTexture() {}
   bool IsOpen() const override { return Content && Content->activeSelf(); }
   std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
+  support::PageName Name() const override { return support::PageName::MenuAd; }
+  bool OpenByName() override {
+    Open();
+    return true;
+  }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -2,7 +2,10 @@
 #include "retention/other_game_controller.h"
 
 #include <climits>
+#include <string>
+#include <vector>
 
+#include "ads/ad_manager.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/services/os.h"
@@ -11,13 +14,14 @@
 #include "retention/framework_link.h"
 
 void OtherGameController::OnEnable() {
-  const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
-  if (!promo.MgImgLinkList.empty() && !promo.MgImgList.empty()) {
-    const int count = static_cast<int>(promo.MgImgList.size());
+  // Without the framework there is nothing to promote.
+  const AdManager* ads = AdManager::instance.get();
+  if (ads && !ads->M_Ad_Configs.MgImgLinkList.empty() && !ads->MgImgList.empty()) {
+    const int count = static_cast<int>(ads->MgImgList.size());
     OtherGameIndex = tp::PlayerPrefs::GetIntInRange(kLastShownKey, -1, INT_MAX - 1, -1) + 1;
     if (OtherGameIndex >= count || OtherGameIndex < 0) OtherGameIndex = 0;
     tp::PlayerPrefs::SetInt(kLastShownKey, OtherGameIndex);
-    if (const tp::SpritePtr& sprite = promo.MgImgList[static_cast<size_t>(OtherGameIndex)]) {
+    if (const tp::SpritePtr& sprite = ads->MgImgList[static_cast<size_t>(OtherGameIndex)]) {
       if (tp::Image* img = OtherGameImage.get()) img->SetSprite(sprite);
       tp::GameObject* self = gameObject();
       tp::Tween::Stop(self);
@@ -30,13 +34,13 @@ void OtherGameController::OnEnable() {
 }
 
 void OtherGameController::MGBtnClick() {
-  const retention::PromotionSettings promo = retention::FrameworkLink::Promotion();
-  if (OtherGameIndex < 0 || OtherGameIndex >= static_cast<int>(promo.MgLinkToList.size()) ||
-      promo.MgLinkToList[static_cast<size_t>(OtherGameIndex)].empty()) {
+  const std::vector<std::string>& links = retention::FrameworkLink::Configs().MgLinkToList;
+  if (OtherGameIndex < 0 || OtherGameIndex >= static_cast<int>(links.size()) ||
+      links[static_cast<size_t>(OtherGameIndex)].empty()) {
     // A picture without a link: nothing to open.
     return;
   }
-  const std::string& link = promo.MgLinkToList[static_cast<size_t>(OtherGameIndex)];
+  const std::string& link = links[static_cast<size_t>(OtherGameIndex)];
   tp::Log::Info("MGBtnClick url=" + link);
   tp::services::Os::OpenURL(link);
   gameObject()->SetActive(false);

@@ -10,9 +10,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class RatePage : public retention::PopUpPage {
+class RatePage : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<RatePage> instance;
   // Raised when the player has rated, by either ending.
@@ -38,6 +38,11 @@ class RatePage : public retention::PopUpPage {
   void Close();
   bool IsOpen() const override { return gameObject()->activeSelf(); }
   std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
+  support::PageName Name() const override { return support::PageName::Rate; }
+  bool OpenByName() override {
+    Open();
+    return true;
+  }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

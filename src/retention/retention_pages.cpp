@@ -6,12 +6,12 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/ui/image.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 #include "support/screen_fader.h"
 
 namespace retention {
 
-bool AnyPageOpen() { return PopUpPage::AnyOpen(); }
+bool AnyPageOpen() { return support::PopUpPage::AnyOpen(); }
 
 bool SettingsPanelOpen(const tp::GameObject* anyObject) {
   const tp::GameObject* root = anyObject;

@@ -11,13 +11,6 @@
 #include "retention/time_away.h"
 #include "support/timer.h"
 
-namespace {
-
-// A mark on the run's persistent objects: it lives exactly as long as this start of the game.
-constexpr const char* kMarkName = "RewardOfferedThisStart";
-
-}  // namespace
-
 RewardOffer::Choice RewardOffer::Decide(double dailyHours, double offlineHours) {
   if (dailyHours >= kDailyGiftHours) return Choice::DailyGift;
   if (offlineHours >= kOfflineEarningsHours) return Choice::OfflineEarnings;
@@ -48,11 +41,11 @@ RewardOffer::Choice RewardOffer::Check() {
 
 bool RewardOffer::OfferedThisStart() {
   tp::Engine* engine = tp::Engine::current();
-  return engine && engine->persistentRoot().Find(kMarkName);
+  return engine && offeredIn_ == &engine->persistentRoot();
 }
 
 void RewardOffer::MarkOffered() {
-  if (tp::Engine* engine = tp::Engine::current()) engine->persistentRoot().CreateChild(kMarkName);
+  if (tp::Engine* engine = tp::Engine::current()) offeredIn_ = &engine->persistentRoot();
 }
 
 bool RewardOffer::SomethingElseShowing() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 
 class RewardOffer : public tp::Component {
@@ -25,4 +26,8 @@ class RewardOffer : public tp::Component {
   static bool OfferedThisStart();
   static void MarkOffered();
   bool SomethingElseShowing() const;
+
+  // The persistent objects of the start in which a page was offered: they live exactly as long as that start of
+  // the game, so the handle reads as empty in the next one.
+  static inline tp::Handle<tp::GameObject> offeredIn_;
 };

@@ -5,9 +5,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class SharePage : public retention::PopUpPage {
+class SharePage : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<SharePage> instance;
   static constexpr const char* kSharedKey = "IsFBShared";
@@ -21,6 +21,11 @@ class SharePage : public retention::PopUpPage {
   void Close() { gameObject()->SetActive(false); }
   bool IsOpen() const override { return gameObject()->activeSelf(); }
   std::function<void()> BackKeyAction() override { return WhenTappable(CloseBtn, [this] { Close(); }); }
+  support::PageName Name() const override { return support::PageName::Share; }
+  bool OpenByName() override {
+    Open();
+    return true;
+  }
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -10,8 +10,9 @@
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
 #include "retention/framework_link.h"
+#include "support/popup_page.h"
 
-class SocialBtnsController : public tp::Component {
+class SocialBtnsController : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<SocialBtnsController> instance;
   static constexpr const char* kRotationKey = "ScocialBtnType";
@@ -29,6 +30,14 @@ class SocialBtnsController : public tp::Component {
 
   void Open();
   void Close() { gameObject()->SetActive(false); }
+  // A button in a corner of the screen, never over it: it keeps neither the back key nor the screen's offers.
+  bool IsOpen() const override { return false; }
+  support::PageName Name() const override { return support::PageName::SocialButtons; }
+  bool OpenByName() override {
+    Open();
+    return true;
+  }
+  void CloseByName() override { Close(); }
   void hideAllBtns();
   void GetBtnDisplay();
   void FacebookBtnClick() { Click(retention::SocialNetwork::Facebook, FBRewardCoins); }

@@ -8,9 +8,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class WatchToUnlockPopUp : public retention::PopUpPage {
+class WatchToUnlockPopUp : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<WatchToUnlockPopUp> instance;
   static constexpr const char* kUnlockedPrefix = "Devareved_";
@@ -49,6 +49,11 @@ class WatchToUnlockPopUp : public retention::PopUpPage {
   std::function<void()> BackKeyAction() override {
     if (auto close = WhenTappable(NoThanksBtn, [this] { Close(); })) return close;
     return WhenTappable(ContinueBtn, [this] { ContinueBtnClick(); });
+  }
+  support::PageName Name() const override { return support::PageName::WatchToUnlock; }
+  bool OpenByName() override {
+    Open();
+    return true;
   }
 
   void Awake() override;

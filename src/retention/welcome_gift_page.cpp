@@ -28,6 +28,12 @@ void WelcomeGiftPage::Open() {
   retention::FlyIn(PopUp.get(), {0, 0, 0}, {0, 1000});
 }
 
+bool WelcomeGiftPage::OpenByName() {
+  if (!IsDue()) return false;
+  Open();
+  return true;
+}
+
 void WelcomeGiftPage::claimBtnClick() {
   if (paid_) return;
   paid_ = true;

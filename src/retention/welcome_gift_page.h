@@ -5,9 +5,9 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/ui/text.h"
-#include "retention/popup_page.h"
+#include "support/popup_page.h"
 
-class WelcomeGiftPage : public retention::PopUpPage {
+class WelcomeGiftPage : public support::PopUpPage {
  public:
   static inline tp::InstanceRef<WelcomeGiftPage> instance;
   // Set once the page has been closed (claimed or not), so only the first launch sees it.
@@ -28,6 +28,9 @@ class WelcomeGiftPage : public retention::PopUpPage {
   // Hides the page and continues the start-up into the first game scene.
   void Close();
   bool IsOpen() const override { return gameObject()->activeSelf(); }
+  // The start-up opens it only while it is due.
+  support::PageName Name() const override { return support::PageName::WelcomeGift; }
+  bool OpenByName() override;
 
   void Awake() override;
   void OnDestroy() override { instance.Withdraw(this); }

@@ -16,7 +16,6 @@
 #include "platform/services/os.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/resources.h"
-#include "scenes/framework_wiring.h"
 #include "scenes/game_master_prefab.h"
 #include "scenes/menu_parts.h"
 #include "scenes/retention_prefabs.h"
@@ -88,7 +87,6 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   MakeLoadingScreen(canvas, *manager);
   // The framework's pop-ups over the loading screen and every later screen; the welcome gift first.
   prefabs::AddFrameworkPages(canvas);
-  manager->Upgrades_N_Camera = canvas->Find("WatchToUnlockPopUp/PopUp/Previews");
   // The sample cross-promotion: the publisher's games, drawn by the art tool; their links are in the ad
   // configuration.
   const tp::SpritePtr promotion = tp::Resources::LoadSprite(kPromotionPicture);
@@ -99,7 +97,6 @@ tp::GameObject* MakeFramework(tp::GameObject* parent) {
   for (const char* picture : kMoreGamesPictures) manager->MgImgList.push_back(tp::Resources::LoadSprite(picture));
   framework->AddComponent<AdController>();
   framework->AddComponent<FirebaseController>();
-  WireRetentionToFramework();
   auto* callbacks = framework->AddComponent<CallbacksController>();
   callbacks->creditCoins = [](int coins) { CurrencyController::CreditBalance(coins); };
   MakeToast(canvas, *framework->AddComponent<ToastHandler>());

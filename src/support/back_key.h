@@ -1,18 +1,14 @@
-// Who answers the back key first: the pop-ups drawn over every screen, then the screen's own cards and its
-// navigation. The layer that owns the pop-ups fills the answer in; the screens below only ask.
+// Who answers the back key first: the pop-up pages drawn over every screen (the registry of support/popup_page.h),
+// then the screen's own cards and its navigation. The back key closes the topmost open page as its close,
+// "No thanks" or Stay button would, never as a claim or a paid action; a page whose only ways out are claims, or
+// whose close button has not come in yet, keeps the key and stays.
 #pragma once
-
-#include <functional>
 
 namespace back_key {
 
-// Answers this frame's back key for the pop-ups (closing the topmost one when it can be closed) and says
-// whether one was up; the same frame asked again gives the same result and closes nothing more.
-using OverlayAnswer = std::function<bool()>;
-
-void SetOverlayAnswer(OverlayAnswer answer);
-
-// True when this frame's back key belongs to a pop-up over the screen, which then leaves it alone.
+// This frame's answer: closes the topmost open pop-up page when its way out is there, and says whether one was
+// up (the screen beneath then leaves the key alone). Asked again in the same frame it gives the same result and
+// closes nothing more, so every listener may ask.
 bool OverlayTookIt();
 
 }  // namespace back_key

@@ -25,6 +25,7 @@
 #include "platform/store/player_prefs.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "support/popup_page.h"
 
 // Records what the manager asks for; loaded states are set by the test.
 class FakeAdController : public tp::Component, public AdControllerLink {
@@ -56,6 +57,21 @@ class FakeAdController : public tp::Component, public AdControllerLink {
 
   void OnEnable() override { Publish(this, this); }
   void OnDestroy() override { Withdraw(this); }
+};
+
+// A pop-up page of the registry that the manager opens by its name; it records the opening, answers whether it
+// opened, and stays closed.
+class NamedPage : public support::PopUpPage {
+ public:
+  support::PageName name = support::PageName::None;
+  std::function<void()> onOpen;
+  bool opens = true;
+  bool IsOpen() const override { return false; }
+  support::PageName Name() const override { return name; }
+  bool OpenByName() override {
+    onOpen();
+    return opens;
+  }
 };
 
 class AdManagerTest : public ::testing::Test {
@@ -111,6 +127,14 @@ class AdManagerTest : public ::testing::Test {
     object_->SetActive(true);
     engine_->StepFrames(1);
     return manager_;
+  }
+
+  // A page named `name` on the screen, whose opening runs `onOpen`.
+  NamedPage* AddPage(support::PageName name, std::function<void()> onOpen) {
+    auto* page = engine_->persistentRoot().CreateChild(support::Describe(name))->AddComponent<NamedPage>();
+    page->name = name;
+    page->onOpen = std::move(onOpen);
+    return page;
   }
 
   std::unique_ptr<tp::Engine> engine_;

@@ -75,7 +75,7 @@ TEST_F(AdManagerTest, LaunchAdComesThreeSecondsAfterTheFirstGameSceneAndAtMostOn
 TEST_F(AdManagerTest, MenuPageOpensOncePerSessionAndKeepsTheBannerHiddenWhileOpen) {
   config_["IsMenuAdOn"] = 1;
   int opened = 0;
-  AdManager::pages.OpenMenuAdPage = [&] { ++opened; };
+  AddPage(support::PageName::MenuAd, [&] { ++opened; });
   AdManager* m = Start();
   tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
   m->MenuAdTexture = tp::Resources::LoadSprite("ui/promo_sample");
@@ -96,18 +96,16 @@ TEST_F(AdManagerTest, MenuPageOpensOncePerSessionAndKeepsTheBannerHiddenWhileOpe
   controller_->IsAdmobBannerAdLoaded = false;
   m->RunActions(Page::LvlSelection, 1, 0);
   EXPECT_EQ(controller_->bannerRequests, 1);
-  AdManager::pages = {};
 }
 
 TEST_F(AdManagerTest, WithoutItsPictureTheMenuPageNeverOpens) {
   config_["IsMenuAdOn"] = 1;
   int opened = 0;
-  AdManager::pages.OpenMenuAdPage = [&] { ++opened; };
+  AddPage(support::PageName::MenuAd, [&] { ++opened; });
   AdManager* m = Start();
   m->RunActions(Page::Menu, 1, 0);
   EXPECT_EQ(opened, 0);
   EXPECT_FALSE(m->IsForceHideBannerAd);
-  AdManager::pages = {};
 }
 
 TEST_F(AdManagerTest, LevelCompleteOpensTheConfiguredPopUpsForThatLevelOnly) {
@@ -115,21 +113,20 @@ TEST_F(AdManagerTest, LevelCompleteOpensTheConfiguredPopUpsForThatLevelOnly) {
   config_["SharingPopInLevels"] = {2, 3};
   config_["GiftPopInLevels"] = {3};
   std::vector<std::string> opened;
-  AdManager::pages.OpenRatePage = [&] { opened.push_back("rate"); };
-  AdManager::pages.OpenSharePage = [&] { opened.push_back("share"); };
+  AddPage(support::PageName::Rate, [&] { opened.push_back("rate"); });
+  AddPage(support::PageName::Share, [&] { opened.push_back("share"); });
   AdManager* m = Start();
   tp::LogCapture log;
   for (int level : {1, 2, 3}) m->RunActions(Page::LCPage, level, 0);
-  // Level 3's gift box is not built yet: that is logged, nothing opens.
+  // Level 3's gift box is not on this screen: that is logged, nothing opens.
   EXPECT_EQ(opened, (std::vector<std::string>{"rate", "share"}));
-  EXPECT_TRUE(log.Contains("the gift box page is not built yet"));
+  EXPECT_TRUE(log.Contains("the gift box page is not on this screen"));
   tp::PlayerPrefs::SetString("IsRated", "true");
   m->RunActions(Page::LCPage, 2, 0);
   EXPECT_EQ(opened.back(), "share");
   tp::services::Os::SetNetworkOverride(false);
   m->RunActions(Page::LCPage, 3, 0);
   EXPECT_EQ(opened.size(), 3u);
-  AdManager::pages = {};
 }
 
 TEST_F(AdManagerTest, FollowRewardsArePaidAndAnnouncedOnceAndLinksGoThroughTheOs) {

@@ -42,7 +42,7 @@ TEST(FeedTest, TheCommonFeedIsTheAdConfigurationsOneAddress) {
 
 TEST(FeedTest, TheShippedHostsLoadAndABrokenFileIsRefusedWhole) {
   auto shipped = feed::LoadFeedHosts(std::string(TILEPATH_SOURCE_DIR) + "/assets/config/feed_hosts.json");
-  ASSERT_TRUE(shipped.hosts) << shipped.error;
+  ASSERT_TRUE(shipped.ok()) << shipped.error();
 
   struct Case {
     const char* text;
@@ -61,17 +61,17 @@ TEST(FeedTest, TheShippedHostsLoadAndABrokenFileIsRefusedWhole) {
   for (const Case& k : cases) {
     std::ofstream(path) << k.text;
     auto load = feed::LoadFeedHosts(path.string());
-    EXPECT_FALSE(load.hosts) << k.text;
-    EXPECT_EQ(load.error, path.string() + ": " + k.fault) << k.text;
+    EXPECT_FALSE(load.ok()) << k.text;
+    EXPECT_EQ(load.error(), path.string() + ": " + k.fault) << k.text;
   }
   // A file from before the common feed moved to the ad configuration still loads.
   std::ofstream(path)
       << R"({"Orchardly":"https://a","Brightvale":"https://b","Copperleaf":"https://c","Common":"https://d"})";
   auto older = feed::LoadFeedHosts(path.string());
-  ASSERT_TRUE(older.hosts) << older.error;
-  EXPECT_EQ(older.hosts->publisher[2], "https://c");
+  ASSERT_TRUE(older.ok()) << older.error();
+  EXPECT_EQ(older->publisher[2], "https://c");
   std::filesystem::remove(path);
-  EXPECT_NE(feed::LoadFeedHosts(path.string()).error.find("missing"), std::string::npos);
+  EXPECT_NE(feed::LoadFeedHosts(path.string()).error().find("missing"), std::string::npos);
 }
 
 }  // namespace

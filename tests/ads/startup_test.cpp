@@ -1,4 +1,5 @@
-// The start-up: the loading bar that never moves backwards, the session count, and a second LoadFirstScene.
+// The start-up: the loading bar that never moves backwards, the session count, a second LoadFirstScene, and the
+// first launch's gift that holds the first scene back.
 #include "ad_manager_fixture.h"
 
 namespace {
@@ -56,6 +57,25 @@ TEST_F(StartupTest, SessionsAreCountedAndASecondLoadFirstSceneOnlyHides) {
   EXPECT_FALSE(m->Loading->activeSelf());
   engine_->StepFrames(10);
   EXPECT_EQ(engine_->scenes().activeSceneIndex(), 0);
+}
+
+TEST_F(StartupTest, AWelcomeGiftThatOpensHoldsTheFirstSceneUntilItClosesAndOneThatDeclinesDoesNot) {
+  for (bool opens : {true, false}) {
+    TearDown();
+    SetUp();
+    Scenes(1);
+    int asked = 0;
+    AddPage(support::PageName::WelcomeGift, [&] { ++asked; })->opens = opens;
+    AdManager* m = Start(1);
+    engine_->StepFrames(30);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(engine_->scenes().activeSceneIndex(), opens ? 0 : 1) << opens;
+    if (opens) {
+      m->LoadFirstScene();  // the gift's closing
+      engine_->StepFrames(30);
+      EXPECT_EQ(engine_->scenes().activeSceneIndex(), 1);
+    }
+  }
 }
 
 TEST_F(StartupTest, AScreenOpenedBeforeTheLoadStartsStays) {

@@ -17,15 +17,15 @@
 namespace {
 
 TEST(AdScriptTest, ParsesTheAdLinesAndRefusesBadOnes) {
-  app::ScriptParse good = app::ParseScript(
+  const tp::Result<std::vector<app::ScriptStep>> good = app::ParseScript(
       "ads fill banner\nads fail rewarded\nads latency interstitial 1.5\nads order closed-first\nads close\n"
       "ads earn\nnetwork off\n");
-  ASSERT_EQ(good.error, "");
-  ASSERT_EQ(good.steps.size(), 7u);
-  EXPECT_EQ(good.steps[2].verb, app::ScriptStep::Verb::Ads);
-  EXPECT_EQ(good.steps[2].value, "interstitial");
-  EXPECT_EQ(good.steps[2].numbers, std::vector<float>{1.5f});
-  EXPECT_EQ(good.steps[6].verb, app::ScriptStep::Verb::Network);
+  ASSERT_EQ(good.error(), "");
+  ASSERT_EQ(good->size(), 7u);
+  EXPECT_EQ((*good)[2].verb, app::ScriptStep::Verb::Ads);
+  EXPECT_EQ((*good)[2].value, "interstitial");
+  EXPECT_EQ((*good)[2].numbers, std::vector<float>{1.5f});
+  EXPECT_EQ((*good)[6].verb, app::ScriptStep::Verb::Network);
 
   struct Case {
     const char* line;
@@ -42,9 +42,9 @@ TEST(AdScriptTest, ParsesTheAdLinesAndRefusesBadOnes) {
       {"network maybe", "network takes on or off"},
   };
   for (const Case& c : bad) {
-    app::ScriptParse p = app::ParseScript(std::string("wait 0\n") + c.line);
-    EXPECT_NE(p.error.find("line 2: "), std::string::npos) << c.line;
-    EXPECT_NE(p.error.find(c.fragment), std::string::npos) << c.line << " gave: " << p.error;
+    const tp::Result<std::vector<app::ScriptStep>> p = app::ParseScript(std::string("wait 0\n") + c.line);
+    EXPECT_NE(p.error().find("line 2: "), std::string::npos) << c.line;
+    EXPECT_NE(p.error().find(c.fragment), std::string::npos) << c.line << " gave: " << p.error();
   }
 }
 

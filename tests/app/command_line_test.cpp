@@ -8,24 +8,27 @@ namespace app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets", "/a", "--seed", "42",
-                                    "--script", "s.txt", "--editor", "--window", "720x1280", "--exit-on-scene", "1",
-                                    "--verbose", "--fullscreen", "--skip-welcome-gift"});
-  ASSERT_EQ(r.error, "");
-  EXPECT_TRUE(r.options.headless);
-  EXPECT_EQ(r.options.dataDir, "/tmp/d");
-  EXPECT_EQ(r.options.assetsDir, "/a");
-  EXPECT_EQ(r.options.seed, 42u);
-  EXPECT_EQ(r.options.script, "s.txt");
-  EXPECT_TRUE(r.options.editor);
-  EXPECT_EQ(r.options.windowWidth, 720);
-  EXPECT_EQ(r.options.windowHeight, 1280);
-  EXPECT_EQ(r.options.exitOnScene, 1);
-  EXPECT_TRUE(r.options.verbose);
-  EXPECT_TRUE(r.options.fullScreen);
-  EXPECT_TRUE(r.options.skipWelcomeGift);
-  EXPECT_FALSE(ParseCommandLine({}).options.verbose);
-  EXPECT_FALSE(ParseCommandLine({}).options.skipWelcomeGift) << "a player's first launch sees the gift";
+  const tp::Result<Options> r =
+      ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--assets", "/a", "--seed", "42", "--script", "s.txt",
+                        "--editor", "--window", "720x1280", "--exit-on-scene", "1", "--verbose", "--fullscreen",
+                        "--skip-welcome-gift"});
+  ASSERT_EQ(r.error(), "");
+  EXPECT_TRUE(r->headless);
+  EXPECT_EQ(r->dataDir, "/tmp/d");
+  EXPECT_EQ(r->assetsDir, "/a");
+  EXPECT_EQ(r->seed, 42u);
+  EXPECT_EQ(r->script, "s.txt");
+  EXPECT_TRUE(r->editor);
+  EXPECT_EQ(r->windowWidth, 720);
+  EXPECT_EQ(r->windowHeight, 1280);
+  EXPECT_EQ(r->exitOnScene, 1);
+  EXPECT_TRUE(r->verbose);
+  EXPECT_TRUE(r->fullScreen);
+  EXPECT_TRUE(r->skipWelcomeGift);
+  EXPECT_FALSE(ParseCommandLine({})->verbose);
+  EXPECT_FALSE(ParseCommandLine({})->skipWelcomeGift) << "a player's first launch sees the gift";
+  EXPECT_TRUE(ParseCommandLine({"--headless", "--draw-on-demand"})->drawOnDemand);
+  EXPECT_FALSE(ParseCommandLine({"--headless"})->drawOnDemand) << "a headless run draws as the game does";
 }
 
 TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
@@ -39,47 +42,49 @@ TEST(CommandLineTest, RefusesBadArgumentsWithAMessage) {
            {{"--window", "big"}, "WIDTHxHEIGHT"},
            {{"--window", "10x10"}, "at least"},
            {{"--script", "a", "--autoplay", "2"}, "cannot be combined"},
+           {{"--draw-on-demand"}, "--draw-on-demand needs --headless"},
+           {{"--headless", "--draw-on-demand", "--exit-on-scene", "1"}, "cannot be combined"},
        }) {
-    ParseResult r = ParseCommandLine(c.args);
-    EXPECT_NE(r.error.find(c.fragment), std::string::npos) << c.args[0] << " gave: " << r.error;
+    const tp::Result<Options> r = ParseCommandLine(c.args);
+    EXPECT_NE(r.error().find(c.fragment), std::string::npos) << c.args[0] << " gave: " << r.error();
   }
 }
 
 TEST(ScriptTest, ParsesEveryCommandAndSkipsCommentsAndBlankLines) {
-  ScriptParse p = ParseScript(
+  const tp::Result<std::vector<ScriptStep>> p = ParseScript(
       "# a comment\n\nwait 0.5\ntap Canvas/Home/PlayButton\ntap 10 -20\ndrag 0 0 100 0 0.25\nkey back\n"
       "type hello world\nshot out.png\nexpect-scene 4\ndump-settings s.json\nlog l.txt\r\n"
       "set-setting currentLevel 7\n");
-  ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.steps.size(), 11u);
-  EXPECT_EQ(p.steps[0].line, 3);
-  EXPECT_EQ(p.steps[1].verb, ScriptStep::Verb::TapPath);
-  EXPECT_EQ(p.steps[1].text, "Canvas/Home/PlayButton");
-  EXPECT_EQ(p.steps[2].verb, ScriptStep::Verb::TapPoint);
-  EXPECT_EQ(p.steps[3].numbers, (std::vector<float>{0, 0, 100, 0, 0.25f}));
-  EXPECT_EQ(p.steps[5].text, "hello world");
-  EXPECT_EQ(p.steps[9].text, "l.txt");
-  EXPECT_EQ(p.steps[10].verb, ScriptStep::Verb::SetSetting);
-  EXPECT_EQ(p.steps[10].value, "7");
+  ASSERT_EQ(p.error(), "");
+  ASSERT_EQ(p->size(), 11u);
+  EXPECT_EQ((*p)[0].line, 3);
+  EXPECT_EQ((*p)[1].verb, ScriptStep::Verb::TapPath);
+  EXPECT_EQ((*p)[1].text, "Canvas/Home/PlayButton");
+  EXPECT_EQ((*p)[2].verb, ScriptStep::Verb::TapPoint);
+  EXPECT_EQ((*p)[3].numbers, (std::vector<float>{0, 0, 100, 0, 0.25f}));
+  EXPECT_EQ((*p)[5].text, "hello world");
+  EXPECT_EQ((*p)[9].text, "l.txt");
+  EXPECT_EQ((*p)[10].verb, ScriptStep::Verb::SetSetting);
+  EXPECT_EQ((*p)[10].value, "7");
 }
 
 TEST(ScriptTest, ReadsTheLookingCommandsWithTheirTextsAsWritten) {
-  ScriptParse p = ParseScript(
+  const tp::Result<std::vector<ScriptStep>> p = ParseScript(
       "expect-text Canvas/Dialogs/WinDialog/Card/Title  Level   skipped \nexpect-active Canvas/A\nexpect-inactive B\n"
       "expect-interactable Canvas/Game/SkipButton\nexpect-log ---- Moves = 3\nwait-until-active Canvas/W 2.5\n"
       "wheel 0 -100 -2\n");
-  ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.steps.size(), 7u);
-  EXPECT_EQ(p.steps[0].verb, ScriptStep::Verb::ExpectText);
-  EXPECT_EQ(p.steps[0].text, "Canvas/Dialogs/WinDialog/Card/Title");
-  EXPECT_EQ(p.steps[0].value, "Level   skipped") << "inner spaces kept, the ends trimmed";
-  EXPECT_EQ(p.steps[2].verb, ScriptStep::Verb::ExpectInactive);
-  EXPECT_EQ(p.steps[3].verb, ScriptStep::Verb::ExpectInteractable);
-  EXPECT_EQ(p.steps[4].text, "---- Moves = 3");
-  EXPECT_EQ(p.steps[5].text, "Canvas/W");
-  EXPECT_EQ(p.steps[5].numbers, std::vector<float>{2.5f});
-  EXPECT_EQ(p.steps[6].verb, ScriptStep::Verb::Wheel);
-  EXPECT_EQ(p.steps[6].numbers, (std::vector<float>{0, -100, -2}));
+  ASSERT_EQ(p.error(), "");
+  ASSERT_EQ(p->size(), 7u);
+  EXPECT_EQ((*p)[0].verb, ScriptStep::Verb::ExpectText);
+  EXPECT_EQ((*p)[0].text, "Canvas/Dialogs/WinDialog/Card/Title");
+  EXPECT_EQ((*p)[0].value, "Level   skipped") << "inner spaces kept, the ends trimmed";
+  EXPECT_EQ((*p)[2].verb, ScriptStep::Verb::ExpectInactive);
+  EXPECT_EQ((*p)[3].verb, ScriptStep::Verb::ExpectInteractable);
+  EXPECT_EQ((*p)[4].text, "---- Moves = 3");
+  EXPECT_EQ((*p)[5].text, "Canvas/W");
+  EXPECT_EQ((*p)[5].numbers, std::vector<float>{2.5f});
+  EXPECT_EQ((*p)[6].verb, ScriptStep::Verb::Wheel);
+  EXPECT_EQ((*p)[6].numbers, (std::vector<float>{0, -100, -2}));
 }
 
 TEST(ScriptTest, NamesTheFirstBadLine) {
@@ -99,9 +104,9 @@ TEST(ScriptTest, NamesTheFirstBadLine) {
                  Case{"wait-until-active Canvas/Win -2", "line 1: wait-until-active needs a time of 0 or more seconds"},
                  Case{"wheel 0 0", "line 1: wheel takes 3 numbers"},
                  Case{"set-setting IsRated", "line 1: set-setting takes a key and a value"}}) {
-    ScriptParse p = ParseScript(c.text);
-    EXPECT_EQ(p.error, c.error);
-    EXPECT_TRUE(p.steps.empty());
+    const tp::Result<std::vector<ScriptStep>> p = ParseScript(c.text);
+    EXPECT_EQ(p.error(), c.error);
+    EXPECT_FALSE(p.ok()) << "no steps when a line is bad";
   }
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "app/application.h"
@@ -35,6 +36,10 @@ class AppTest : public ::testing::Test {
     o.assetsDir = TILEPATH_ASSETS_DIR;
     o.seed = 7;
     o.skipWelcomeGift = true;  // a test that wants the first launch's gift clears this in BeforeStart
+    // Steps draw nothing; a screenshot or a pixel read draws the frame it needs. The pictures for docs/screenshots
+    // (suites named *Screenshots) are drawn at every step as in play, since the painter's kept copies, made by the
+    // frames before, decide some of their pixels. A test that looks at drawing itself clears this in BeforeStart.
+    o.drawOnDemand = !std::string_view(unit->current_test_info()->test_suite_name()).ends_with("Screenshots");
     BeforeStart(o);
     std::string error;
     game_ = app::App::Create(o, error);

@@ -21,17 +21,17 @@ inline int ForEachSolvedShippedLevel(
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (entry.path().extension() != ".json") continue;
     const std::string name = entry.path().lexically_relative(root).string();
-    const rules::LevelLoad load = rules::LoadLevelFile(entry.path().string());
+    const tp::Result<LevelPtr> load = rules::LoadLevelFile(entry.path().string());
     if (!load.ok()) {
-      ADD_FAILURE() << load.error;
+      ADD_FAILURE() << load.error();
       continue;
     }
-    const rules::SolveResult plan = rules::Solve(*load.level);
+    const rules::SolveResult plan = rules::Solve(*load.value());
     if (!plan.solved()) {
       ADD_FAILURE() << name << ": the solver finds no solution";
       continue;
     }
-    visit(name, *load.level, plan);
+    visit(name, *load.value(), plan);
     ++levels;
   }
   return levels;

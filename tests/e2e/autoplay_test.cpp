@@ -22,6 +22,7 @@ TEST(AutoplayTest, PlaysClassicLevelsPastARatingPopUpAndUnlocksTheNext) {
   o.headless = true;
   o.dataDir = dir.string();
   o.assetsDir = TILEPATH_ASSETS_DIR;
+  o.drawOnDemand = true;  // nothing here looks at pixels
   std::string error;
   auto game = App::Create(o, error);
   ASSERT_TRUE(game) << error;

@@ -90,8 +90,8 @@ class DailyFlowTest : public test_common::AppTest {
 
 std::string ShippedCode(LevelMode mode, int world, int level) {
   const auto load = rules::LoadLevelFile(rules::LevelFilePath(TILEPATH_ASSETS_DIR "/levels", mode, world, level));
-  EXPECT_TRUE(load.ok()) << load.error;
-  return load.ok() ? rules::GroupedCode(rules::EncodeLevel(*load.level).code) : "";
+  EXPECT_TRUE(load.ok()) << load.error();
+  return load.ok() ? rules::GroupedCode(rules::EncodeLevel(*load.value()).value()) : "";
 }
 
 TEST_F(DailyFlowTest, TodaysPuzzleFromHomeToTheCalendar) {
@@ -196,7 +196,7 @@ TEST_F(DailyFlowTest, PlayACode) {
   EXPECT_EQ(TextAt("Canvas/Game/Header/WorldName"), "Shared");
   EXPECT_EQ(TextAt("Canvas/Game/Header/LevelName"), code.substr(0, 5));
   const auto load = rules::LoadLevelFile(rules::LevelFilePath(TILEPATH_ASSETS_DIR "/levels", LevelMode::Classic, 1, 4));
-  EXPECT_EQ(Board::instance->targetMove(), load.level->targetMove);
+  EXPECT_EQ(Board::instance->targetMove(), load.value()->targetMove);
   const auto progress = Progress();
   DragSolution();
   ASSERT_TRUE(WaitFor([&] { return Active("Canvas/FinishCard"); }, 30));
@@ -229,7 +229,7 @@ class LaunchCodeTest : public DailyFlowTest {
 TEST_F(LaunchCodeTest, OpensStraightIntoTheLevel) {
   ASSERT_TRUE(OnScene(screens::kGame));
   EXPECT_EQ(TextAt("Canvas/Game/Header/WorldName"), "Shared");
-  EXPECT_EQ(Board::instance->level->mode, LevelMode::Star);
+  EXPECT_EQ(Board::instance->session()->level().mode, LevelMode::Star);
 }
 
 class DamagedLaunchCodeTest : public DailyFlowTest {

@@ -3,6 +3,8 @@
 // there; the dialogs' and pop-ups' dims reach the window's edges however wide it is.
 #include <SDL.h>
 
+#include <vector>
+
 #include "common/app_fixture.h"
 #include "flow/currency/currency_controller.h"
 #include "platform/engine/camera.h"
@@ -16,11 +18,9 @@ class DimsTest : public test_common::AppTest {
   DimsTest() : AppTest("dims") {}
   // The frame as drawn now, at a window pixel.
   Uint32 Pixel(int x, int y) {
-    game_->renderer().Render();
-    Uint32 p = 0;
-    SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(game_->renderer().sdlRenderer(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
-    return p & 0xFFFFFF;
+    const tp::Result<std::vector<Uint32>> p = game_->renderer().ReadPixels({x, y, 1, 1});
+    EXPECT_TRUE(p.ok()) << p.error();
+    return p.ok() ? p->front() & 0xFFFFFF : 0;
   }
   static int Brightness(Uint32 p) { return static_cast<int>((p >> 16 & 0xFF) + (p >> 8 & 0xFF) + (p & 0xFF)); }
   bool SettingsOpen() { return harness_->Find("Canvas/Home/Settings")->activeSelf(); }

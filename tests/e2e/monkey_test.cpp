@@ -80,6 +80,7 @@ class MonkeyTest : public ::testing::Test {
     o.seed = seed;
     o.windowWidth = 180;  // a small picture: the run is about input and state, and frames cost less
     o.windowHeight = 320;
+    o.drawOnDemand = true;  // nothing here looks at pixels
     std::string error;
     auto game = App::Create(o, error);
     EXPECT_TRUE(game) << error;

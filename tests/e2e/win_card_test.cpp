@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "common/app_fixture.h"
@@ -23,13 +24,14 @@ namespace {
 class WinCardTest : public test_common::AppTest {
  protected:
   WinCardTest() : AppTest("wincard") {}
+  // The faults this catches come from what the session's frames left in the painter's copies: every step draws.
+  void BeforeStart(app::Options& o) override { o.drawOnDemand = false; }
 
   std::vector<Uint32> Frame() {
-    game_->renderer().Render();
-    const int w = game_->renderer().outputWidth(), h = game_->renderer().outputHeight();
-    std::vector<Uint32> pixels(static_cast<size_t>(w) * static_cast<size_t>(h));
-    SDL_RenderReadPixels(game_->renderer().sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-    return pixels;
+    tp::Result<std::vector<Uint32>> pixels = game_->renderer().ReadPixels();
+    EXPECT_TRUE(pixels.ok()) << pixels.error();
+    return pixels.ok() ? std::move(*pixels) : std::vector<Uint32>(static_cast<size_t>(
+                             game_->renderer().outputWidth() * game_->renderer().outputHeight()));
   }
 
   // The window pixels of `object`'s rect less `inset` canvas units all round.
@@ -100,7 +102,7 @@ TEST_F(WinCardTest, AfterAStarWinTheCardIsWhole) {
                 "tap Canvas/Game/PauseButton\nwait 0.5\ntap Canvas/Dialogs/PauseDialog/Card/ResumeButton\nwait 0.5\n"
                 "tap Canvas/Game/PauseButton\nwait 0.5\ntap Canvas/Dialogs/PauseDialog/Card/ResumeButton\nwait 0.5"),
             "");
-  ASSERT_TRUE(Board::instance && Board::instance->level->mode == LevelMode::Star);
+  ASSERT_TRUE(Board::instance && Board::instance->session()->level().mode == LevelMode::Star);
   rules::SolveOptions threeStars;
   threeStars.allStars = true;
   const rules::SolveResult plan = rules::Solve(Board::instance->CurrentState(), threeStars);

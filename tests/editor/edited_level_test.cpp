@@ -9,7 +9,11 @@ namespace {
 
 using editor::EditedLevel;
 using editor::EditResult;
+using editor::Made;
 using rules::Cell;
+
+// What an edit tells the designer: the refusal, or the note of a made edit (empty: nothing).
+std::string Said(const EditResult& r) { return r.ok() ? r->note : r.error(); }
 
 const TileP kStartRight{TileType::Start, {TilePath::Right}, false};
 const TileP kGoalLeft{TileType::Goal, {TilePath::Left}, false};
@@ -19,9 +23,9 @@ const TileP kBlock{TileType::Fixed, {}, false};
 // Start (0,0), a straight (1,0), Goal (2,0): connected.
 EditedLevel Line(LevelMode mode = LevelMode::Classic, int size = 3) {
   EditedLevel level(mode, size);
-  EXPECT_TRUE(level.PlaceTile({0, 0}, kStartRight).done);
-  EXPECT_TRUE(level.PlaceTile({1, 0}, kStraight).done);
-  EXPECT_TRUE(level.PlaceTile({2, 0}, kGoalLeft).done);
+  EXPECT_TRUE(Made(level.PlaceTile({0, 0}, kStartRight)));
+  EXPECT_TRUE(Made(level.PlaceTile({1, 0}, kStraight)));
+  EXPECT_TRUE(Made(level.PlaceTile({2, 0}, kGoalLeft)));
   return level;
 }
 
@@ -49,9 +53,9 @@ TEST(EditedLevelTest, PlacingRefusesWhatTheGameCannotHold) {
     const int before = level.revision();
     const Level saved = level.ToLevel();
     const EditResult r = level.PlaceTile(c.cell, c.tile);
-    EXPECT_EQ(r.message, c.message) << c.what;
-    EXPECT_EQ(r.done, std::string(c.message).empty()) << c.what;
-    if (!r.done) {
+    EXPECT_EQ(Said(r), c.message) << c.what;
+    EXPECT_EQ(Made(r), std::string(c.message).empty()) << c.what;
+    if (!Made(r)) {
       EXPECT_EQ(level.revision(), before) << c.what;
       EXPECT_EQ(level.ToLevel(), saved) << c.what << ": a refused edit changes nothing";
     } else {
@@ -63,9 +67,9 @@ TEST(EditedLevelTest, PlacingRefusesWhatTheGameCannotHold) {
 TEST(EditedLevelTest, ALoadedTileOfThreeOpeningsRefusesTheLevel) {
   Level file = Line().ToLevel();
   file.maps[4] = {TileType::Normal, {TilePath::Up, TilePath::Down, TilePath::Left}, false};
-  const editor::LoadedLevel loaded = EditedLevel::FromLevel(file, "Classic/World_0/Level_3");
-  EXPECT_FALSE(loaded.level);
-  EXPECT_EQ(loaded.error,
+  const tp::Result<EditedLevel> loaded = EditedLevel::FromLevel(file, "Classic/World_0/Level_3");
+  EXPECT_FALSE(loaded.ok());
+  EXPECT_EQ(loaded.error(),
             "Classic/World_0/Level_3: the tile at (1, 1) would have 3 openings; a piece has one or two");
 }
 
@@ -74,39 +78,39 @@ TEST(EditedLevelTest, StarsThreeAtMostKeptByAChangedTileAndWarnedOnStartOrGoal) 
   level.PlaceTile({0, 1}, kStraight);
   level.PlaceTile({1, 1}, kStraight);
   level.PlaceTile({2, 1}, kBlock);
-  EXPECT_EQ(level.ToggleStar({2, 1}).done, false) << "a block is never on the route";
-  EXPECT_TRUE(level.ToggleStar({1, 0}).done);
-  EXPECT_TRUE(level.ToggleStar({0, 1}).done);
+  EXPECT_EQ(Made(level.ToggleStar({2, 1})), false) << "a block is never on the route";
+  EXPECT_TRUE(Made(level.ToggleStar({1, 0})));
+  EXPECT_TRUE(Made(level.ToggleStar({0, 1})));
   const EditResult onStart = level.ToggleStar({0, 0});
-  EXPECT_TRUE(onStart.done);
-  EXPECT_EQ(onStart.severity, EditResult::Severity::Warning);
+  EXPECT_TRUE(Made(onStart));
+  EXPECT_EQ(onStart->severity, editor::Edit::Severity::Warning);
   EXPECT_EQ(level.StarsOnStartOrGoal(), (std::vector<Cell>{{0, 0}}));
-  EXPECT_EQ(level.ToggleStar({1, 1}).message, "The maximum number of star is 3");
-  EXPECT_TRUE(level.ToggleStar({0, 0}).done) << "the star button takes a star away";
-  EXPECT_TRUE(level.ToggleStar({1, 1}).done);
+  EXPECT_EQ(Said(level.ToggleStar({1, 1})), "The maximum number of star is 3");
+  EXPECT_TRUE(Made(level.ToggleStar({0, 0}))) << "the star button takes a star away";
+  EXPECT_TRUE(Made(level.ToggleStar({1, 1})));
   EXPECT_EQ(level.StarCount(), 3);
   // Another shape for a starred cell keeps the star.
   level.PlaceTile({1, 1}, {TileType::Normal, {TilePath::Up, TilePath::Down}, false});
   EXPECT_TRUE(level.At({1, 1})->hasStar);
-  EXPECT_TRUE(level.RemoveTile({1, 1}).done);
+  EXPECT_TRUE(Made(level.RemoveTile({1, 1})));
   EXPECT_EQ(level.StarCount(), 2);
 }
 
 TEST(EditedLevelTest, RouteMovesAndTheSavedRecord) {
   EditedLevel level(LevelMode::Classic, 3);
-  EXPECT_EQ(level.GenerateRoute().message, "Can not generate hint path because there is no start tile");
+  EXPECT_EQ(Said(level.GenerateRoute()), "Can not generate hint path because there is no start tile");
   level.PlaceTile({0, 0}, kStartRight);
-  EXPECT_EQ(level.GenerateRoute().message, "Can not generate hint path because there is no goal tile");
+  EXPECT_EQ(Said(level.GenerateRoute()), "Can not generate hint path because there is no goal tile");
   level.PlaceTile({2, 0}, kGoalLeft);
-  EXPECT_EQ(level.GenerateRoute().message, "Can not generate hint path because tiles are not connected");
+  EXPECT_EQ(Said(level.GenerateRoute()), "Can not generate hint path because tiles are not connected");
   level.PlaceTile({1, 0}, kStraight);
-  EXPECT_EQ(level.GenerateRoute().message, "Hint path generated: 3 cells");
+  EXPECT_EQ(Said(level.GenerateRoute()), "Hint path generated: 3 cells");
   level.AddHandHint({1, 2});
-  EXPECT_FALSE(level.AddHandHint({1, 2}).done) << "one hint cell per cell";
+  EXPECT_FALSE(Made(level.AddHandHint({1, 2}))) << "one hint cell per cell";
 
-  EXPECT_FALSE(level.MoveTile({{0, 0}, {0, 1}}).done) << "the Start never moves";
-  EXPECT_FALSE(level.MoveTile({{1, 0}, {2, 0}}).done) << "only into an empty cell";
-  EXPECT_TRUE(level.MoveTile({{1, 0}, {1, 1}}).done);
+  EXPECT_FALSE(Made(level.MoveTile({{0, 0}, {0, 1}}))) << "the Start never moves";
+  EXPECT_FALSE(Made(level.MoveTile({{1, 0}, {2, 0}}))) << "only into an empty cell";
+  EXPECT_TRUE(Made(level.MoveTile({{1, 0}, {1, 1}})));
   level.SetTargetMove(1);
   EXPECT_TRUE(level.dirty());
 
@@ -121,10 +125,10 @@ TEST(EditedLevelTest, RouteMovesAndTheSavedRecord) {
   EXPECT_FALSE(level.dirty());
 
   // Read back, the level is the same one, and clean.
-  const editor::LoadedLevel again = EditedLevel::FromLevel(saved, "x");
-  ASSERT_TRUE(again.level);
-  EXPECT_EQ(again.level->ToLevel(), saved);
-  EXPECT_FALSE(again.level->dirty());
+  const tp::Result<EditedLevel> again = EditedLevel::FromLevel(saved, "x");
+  ASSERT_TRUE(again.ok());
+  EXPECT_EQ(again->ToLevel(), saved);
+  EXPECT_FALSE(again->dirty());
 }
 
 TEST(SaveCheckTest, RefusesAsksFirstOrWarns) {

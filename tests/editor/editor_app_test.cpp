@@ -22,6 +22,7 @@ TEST(EditorAppTest, EditorFlagOpensTheEditorWhereAScriptBuildsAndSavesALevel) {
   o.editor = true;
   o.assetsDir = assets.path();
   o.dataDir = assets.path() + "/data";
+  o.drawOnDemand = true;  // nothing here looks at pixels
   std::string error;
   auto game = app::App::Create(o, error);
   ASSERT_TRUE(game) << error;
@@ -57,11 +58,11 @@ expect-setting level_editor_board_size 3
   EXPECT_EQ(EditorMessageLine::instance->shown(), "SAVED");
 
   const auto file = rules::LoadLevelFile(assets.path() + "/levels/Classic/World_0/Level_7.json");
-  ASSERT_TRUE(file.ok()) << file.error;
-  EXPECT_EQ(file.level->size, 3);
-  EXPECT_EQ(file.level->targetMove, 1);
-  EXPECT_EQ(file.level->maps[4].type, TileType::Normal);
-  EXPECT_EQ(file.level->hintPath.size(), 3u);
+  ASSERT_TRUE(file.ok()) << file.error();
+  EXPECT_EQ(file.value()->size, 3);
+  EXPECT_EQ(file.value()->targetMove, 1);
+  EXPECT_EQ(file.value()->maps[4].type, TileType::Normal);
+  EXPECT_EQ(file.value()->hintPath.size(), 3u);
   EXPECT_EQ(harness.Find("Canvas/Editor/Controls/LoadButton/Label")->GetComponent<tp::Text>()->text(), "load");
   EXPECT_EQ(harness.Find("Canvas/Editor/Solve")->GetComponent<tp::Text>()->text(), "optimal 1 / target 1");
   game.reset();

@@ -26,7 +26,7 @@ class EditorScreenshots : public EditorTest {
     engine_->StepFrames(2);
     const std::string out = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/" + name;
     auto err = renderer_->SaveScreenshot(out);
-    ASSERT_FALSE(err.has_value()) << *err;
+    ASSERT_TRUE(err.ok()) << err.error();
   }
 
   // A 5x5 Star level: the route runs from the Start in the top left down the middle and up the right.

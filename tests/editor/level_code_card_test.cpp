@@ -50,15 +50,15 @@ TEST_F(LevelCodeCardTest, ShowsAndCopiesTheCodeOfTheLevelAsItStands) {
   board().GenerateHintPath();
   Tap("Canvas/Editor/CodeButton");
   const auto expected = rules::EncodeLevel(board().model()->ToLevel());
-  ASSERT_TRUE(expected.ok()) << expected.error;
-  EXPECT_EQ(Shown("Well/Code"), rules::GroupedCode(expected.code, ' '));
+  ASSERT_TRUE(expected.ok()) << expected.error();
+  EXPECT_EQ(Shown("Well/Code"), rules::GroupedCode(expected.value(), ' '));
   Tap("Canvas/CodeCard/Card/CopyButton");
   const std::string copied = tp::services::Os::ClipboardText();
-  EXPECT_EQ(copied, rules::GroupedCode(expected.code));
+  EXPECT_EQ(copied, rules::GroupedCode(expected.value()));
   const auto read = rules::DecodeLevel(copied);
-  ASSERT_TRUE(read.ok()) << read.error;
-  EXPECT_EQ(read.level->hintPath.size(), 3u);
-  EXPECT_EQ(read.level->maps[2].type, TileType::Goal);
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read->hintPath.size(), 3u);
+  EXPECT_EQ(read->maps[2].type, TileType::Goal);
 }
 
 // Writes docs/screenshots/editor-code.png, so it runs with the docs label only.
@@ -97,7 +97,7 @@ TEST_F(LevelCodeCardScreenshots, TheCodeOfALevel) {
   Tap("Canvas/CodeCard/Card/CopyButton");
   engine_->StepFrames(2);
   const auto err = renderer_->SaveScreenshot(std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/editor-code.png");
-  EXPECT_FALSE(err.has_value()) << *err;
+  EXPECT_TRUE(err.ok()) << err.error();
 }
 
 }  // namespace

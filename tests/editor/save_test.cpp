@@ -240,16 +240,16 @@ TEST_F(EditorTest, SaveThenLoadRoundTrip) {
   EXPECT_EQ(LoadLabel(), "load");
 
   // The file holds the game's format, and the lookup reads it at once.
-  const rules::LevelLoad file = rules::LoadLevelFile(FileOf(LevelMode::Classic, 1, 3));
-  ASSERT_TRUE(file.ok()) << file.error;
-  EXPECT_EQ(*file.level, *board().level);
-  EXPECT_EQ(file.level->targetMove, 1);
-  EXPECT_EQ(file.level->hintPath, (std::vector<tp::Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
-  EXPECT_EQ(file.level->maps[4], (TileP{TileType::Normal, {TilePath::Left, TilePath::Right}, false}));
-  EXPECT_EQ(file.level->maps[1].type, TileType::None);
+  const tp::Result<LevelPtr> file = rules::LoadLevelFile(FileOf(LevelMode::Classic, 1, 3));
+  ASSERT_TRUE(file.ok()) << file.error();
+  EXPECT_EQ(*file.value(), *board().level);
+  EXPECT_EQ(file.value()->targetMove, 1);
+  EXPECT_EQ(file.value()->hintPath, (std::vector<tp::Vec3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+  EXPECT_EQ(file.value()->maps[4], (TileP{TileType::Normal, {TilePath::Left, TilePath::Right}, false}));
+  EXPECT_EQ(file.value()->maps[1].type, TileType::None);
   const LevelPtr looked = Marlune::Utils::GetLevel("Classic", 1, 3);
   ASSERT_TRUE(looked);
-  EXPECT_EQ(*looked, *file.level);
+  EXPECT_EQ(*looked, *file.value());
 
   // A fresh editor reopens at the place and loads what was saved.
   Open();
@@ -260,10 +260,10 @@ TEST_F(EditorTest, SaveThenLoadRoundTrip) {
   EXPECT_EQ(board().size, 3);
   EXPECT_EQ(board().tiles.size(), 3u);
   ASSERT_NE(At(1, 1), nullptr);
-  EXPECT_EQ(At(1, 1)->p, file.level->maps[4]);
+  EXPECT_EQ(At(1, 1)->p, file.value()->maps[4]);
   EXPECT_EQ(board().startTile.get(), At(0, 0));
   EXPECT_EQ(board().goalTile.get(), At(2, 0));
-  EXPECT_EQ(board().HintRoute(), file.level->hintPath);
+  EXPECT_EQ(board().HintRoute(), file.value()->hintPath);
   EXPECT_EQ(FieldText("TargetMoveInput"), "1");
   EXPECT_TRUE(board().hintShowing);
   EXPECT_EQ(board().backsRegion->childCount(), 9);

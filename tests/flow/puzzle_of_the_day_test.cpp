@@ -51,12 +51,12 @@ TEST_F(PuzzleOfTheDayTest, StoredRowsThatDoNotFitAreMadeAgain) {
   LevelPtr made;
   ASSERT_TRUE(MadeNow(today_, &made));
   const std::string stored = tp::PlayerPrefs::GetString(PuzzleOfTheDay::kStoredKey);
-  const std::string code = rules::EncodeLevel(*made).code;
+  const std::string code = rules::EncodeLevel(*made).value();
   const std::string version = std::to_string(rules::kDailyVersion);
   // The same board as a Star level: not what Wednesday's curve makes.
   Level other = *made;
   other.mode = LevelMode::Star;
-  const std::string foreign = rules::EncodeLevel(other).code;
+  const std::string foreign = rules::EncodeLevel(other).value();
   std::string damaged = code;
   damaged.back() = damaged.back() == '0' ? '1' : '0';
   for (const std::string& row : {version + " 2027-01-05 " + code, std::to_string(rules::kDailyVersion + 1) + " 2027-01-06 " + code,

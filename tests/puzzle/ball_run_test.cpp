@@ -18,7 +18,7 @@ class BallRunTest : public BoardTest {
     controller_ = root_->CreateChild("Controller")->AddComponent<MainController>();
     engine_->StepFrames(1);
     ASSERT_TRUE(board_->loaded());
-    level_ = board_->level;
+    level_ = std::make_shared<const Level>(board_->session()->level());
   }
   // Frames until the controller hears of the goal; -1 when it never does within `limit`.
   int FramesUntilWin(tp::LogCapture& log, int limit) {

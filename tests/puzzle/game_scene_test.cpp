@@ -159,7 +159,7 @@ void GameSceneTest::PlayAMoveAndAHint(const std::string& out) {
   EXPECT_TRUE(board->hintShowing);
 
   auto error = renderer_->SaveScreenshot(out);
-  ASSERT_FALSE(error.has_value()) << *error;
+  ASSERT_TRUE(error.ok()) << error.error();
   EXPECT_TRUE(std::filesystem::exists(out));
 }
 

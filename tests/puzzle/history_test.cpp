@@ -1,5 +1,6 @@
 // The board over its session's history: undo and redo move the pieces and set the counters and buttons, the
-// dropped redo branch, only a drag completes, and the best move shown at completion.
+// dropped redo branch, only a drag completes, a slide that ends after a skip, and the best move shown at
+// completion.
 #include "board_fixture.h"
 #include "common/param_names.h"
 
@@ -86,6 +87,23 @@ TEST_F(BoardTest, OnlyADragCompletes) {
   EXPECT_GT(board_->moveBallIndex, 0);
   EXPECT_EQ(completed, std::vector<int>{2});
   EXPECT_EQ(board_->bestMoveText->text(), "2");
+}
+
+TEST_F(BoardTest, ASlideEndingAfterASkipTakesNoMove) {
+  Load(LineLevel());
+  std::vector<int> completed;
+  board_->onPathComplete.AddListener([&](int moves, int) { completed.push_back(moves); });
+  Tile* piece = At(1, 1);
+  const tp::Vec3 home = piece->gameObject()->localPosition();
+  BeginDrag(piece);
+  DragTo(piece, {0, -0.5f});  // the winning slide has begun
+  board_->EndPlay();          // the screen skips the level meanwhile
+  engine_->StepFrames(10);
+  EXPECT_TRUE(completed.empty()) << "a skipped level is not completed again by the slide";
+  EXPECT_EQ(board_->currentMove(), 0);
+  EXPECT_EQ(At(1, 1), piece) << "the tile keeps its cell";
+  EXPECT_EQ(piece->gameObject()->localPosition(), home) << "and goes home";
+  EXPECT_EQ(board_->moveBallIndex, 0);
 }
 
 struct BestCase {

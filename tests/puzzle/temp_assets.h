@@ -36,7 +36,7 @@ class TempAssets {
   void WriteLevel(const Level& level, LevelMode mode, int world, int index) {
     const std::string file = rules::LevelFilePath((dir_ / "levels").string(), mode, world, index);
     std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-    ASSERT_EQ(rules::SaveLevelFile(level, file), "");
+    ASSERT_EQ(rules::SaveLevelFile(level, file).error(), "");
   }
   void WriteText(const std::string& relative, const std::string& text) {
     const auto file = dir_ / relative;

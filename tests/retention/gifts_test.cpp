@@ -23,23 +23,17 @@ class GiftsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     tp::PlayerPrefs::Install(nullptr);
-    retention::FrameworkLink::Reset();
-    retention::FrameworkLink::SetCoinHook(
-        [this](int coins, retention::RewardDescType, retention::RewardType) { granted.push_back(coins); });
-    retention::FrameworkLink::SetFirstSceneLoader([this] { ++firstSceneLoads; });
-    retention::FrameworkLink::SetSettingsSource([] {
-      return retention::RewardSettings{.WelcomeGiftReward = 5, .GiftBoxCoinsList = {50, 100, 150}};
-    });
     ads = engine.persistentRoot().CreateChild("AdManager")->AddComponent<FakeAdManager>();
+    ads->WelcomeGiftReward = 5;
+    ads->M_Ad_Configs.GiftBoxCoinsList = {50, 100, 150};
+    hook = engine.persistentRoot().CreateChild("Callbacks")->AddComponent<RecordingCallbacks>();
     prefabs::AddFrameworkPages(engine.persistentRoot().CreateChild("Canvas"));
     engine.StepFrames(1);
   }
-  void TearDown() override { retention::FrameworkLink::Reset(); }
 
   tp::Engine engine;
   FakeAdManager* ads = nullptr;
-  std::vector<int> granted;
-  int firstSceneLoads = 0;
+  RecordingCallbacks* hook = nullptr;
 };
 
 TEST_F(GiftsTest, TheWelcomeGiftIsOfferedOncePaysOnceAndContinuesTheStartUp) {
@@ -50,20 +44,16 @@ TEST_F(GiftsTest, TheWelcomeGiftIsOfferedOncePaysOnceAndContinuesTheStartUp) {
   page.claimBtnClick();
   page.claimBtnClick();
   EXPECT_FALSE(WelcomeGiftPage::IsDue()) << "a later launch does not offer it again";
-  EXPECT_EQ(granted, (std::vector<int>{5}));
-  EXPECT_EQ(firstSceneLoads, 1);
+  EXPECT_EQ(hook->granted, (std::vector<int>{5}));
+  EXPECT_EQ(ads->firstSceneLoads, 1);
   EXPECT_FALSE(page.IsOpen());
   page.Close();
-  EXPECT_EQ(firstSceneLoads, 1) << "closing a closed page continues nothing";
+  EXPECT_EQ(ads->firstSceneLoads, 1) << "closing a closed page continues nothing";
 }
 
 TEST_F(GiftsTest, TheWelcomeGiftShowsItsRubiesAndAnnouncesWhatReachedTheBalanceOnce) {
   // The game's hook: framework coins are rubies; a gift credited before is not credited again.
-  bool creditedBefore = false;
-  retention::FrameworkLink::SetCoinHook([&](int coins, retention::RewardDescType, retention::RewardType) {
-    if (!creditedBefore) CurrencyController::CreditBalance(coins);
-    creditedBefore = true;
-  });
+  hook->creditCoins = [](int credit) { CurrencyController::CreditBalance(credit); };
   WelcomeGiftPage& page = *WelcomeGiftPage::instance.get();
   page.Open();
   EXPECT_EQ(page.RewardTxt->text(), "5") << "the page says what it gives";
@@ -108,13 +98,13 @@ TEST_F(GiftsTest, TheGiftBoxOpensIntoOneConfiguredAmountAfterAWatchedVideo) {
   ads->FinishVideo(true);
   engine.StepSeconds(0.6);
   EXPECT_FALSE(added.IsOpen());
-  EXPECT_EQ(granted, (std::vector<int>{coins, 2 * coins}));
+  EXPECT_EQ(hook->granted, (std::vector<int>{coins, 2 * coins}));
   EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(coins) + " rubies added successfully",
                                                    std::to_string(2 * coins) + " rubies added successfully"}));
 
   // The bonus for watching another video belongs to the video claim here, and the page says what it pays.
   EXPECT_FALSE(added.VideoBonusTxt->gameObject()->activeSelf()) << "no bonus, no line";
-  retention::FrameworkLink::SetSettingsSource([] { return retention::RewardSettings{.RewardToWatchAnotherVideo = 2}; });
+  ads->RewardToWatchAnotherVideo = 2;
   for (bool video : {false, true}) {
     added.Open(3, retention::RewardDescType::Gift);
     ASSERT_TRUE(added.VideoBonusTxt->gameObject()->activeSelf());
@@ -125,8 +115,8 @@ TEST_F(GiftsTest, TheGiftBoxOpensIntoOneConfiguredAmountAfterAWatchedVideo) {
     } else {
       added.ClaimBtnClick();
     }
-    EXPECT_EQ(granted.back(), video ? 8 : 3);
-    EXPECT_EQ(ads->toasts.back(), std::to_string(granted.back()) + " rubies added successfully");
+    EXPECT_EQ(hook->granted.back(), video ? 8 : 3);
+    EXPECT_EQ(ads->toasts.back(), std::to_string(hook->granted.back()) + " rubies added successfully");
     engine.StepSeconds(0.6);
   }
 

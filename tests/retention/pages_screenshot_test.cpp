@@ -22,6 +22,7 @@
 #include "retention/reward_clock.h"
 #include "retention/watch_to_unlock_popup.h"
 #include "retention/welcome_gift_page.h"
+#include "support/popup_page.h"
 #include "support/scene_index.h"
 
 namespace retention_test {
@@ -135,13 +136,14 @@ void PagesScreenshotTest::FrameworkPages() {
                                 "wait-until-active Canvas/Dialogs/WinDialog/Card/NextButton 6\nwait 2.0"),
             "");
   AdManager& manager = *AdManager::instance.get();
-  auto open = [&](const std::function<void()>& page, double settle) {
+  auto open = [&](support::PageName name, double settle) {
+    support::PopUpPage* page = support::PopUpPage::Find(name);
     ASSERT_TRUE(page);
-    page();
+    page->OpenByName();
     harness_->Wait(settle);
   };
 
-  open(AdManager::pages.OpenGiftBox, 2.2);
+  open(support::PageName::GiftBox, 2.2);
   Shot("gift-box.png");
   ASSERT_EQ(harness_->Tap("AdManager/Canvas/GiftBoxPopUp/PopUp/NoThanksBtn"), "");
   EXPECT_FALSE(GiftBoxPopUp::instance->IsOpen());
@@ -151,7 +153,7 @@ void PagesScreenshotTest::FrameworkPages() {
   Shot("coins-added.png");
   CoinsAddedPopUp::instance->Close();
 
-  open(AdManager::pages.OpenWatchToUnlock, 4.5);
+  open(support::PageName::WatchToUnlock, 4.5);
   Shot("watch-to-unlock.png");
   ASSERT_EQ(harness_->Tap("AdManager/Canvas/WatchToUnlockPopUp/PopUp/WatchTounlockPop/NoThanksBtn"), "");
   EXPECT_FALSE(WatchToUnlockPopUp::instance->IsOpen());

@@ -32,18 +32,14 @@ class PagesTest : public ::testing::Test {
     RewardClock::Reset();
     RewardClock::SetNowSource([this] { return now; });
     RewardClock::SetOffsetSource([](std::int64_t) { return std::int64_t{0}; });
-    retention::FrameworkLink::Reset();
-    retention::FrameworkLink::SetCoinHook([this](int coins, retention::RewardDescType, retention::RewardType) {
-      granted.push_back(coins);
-    });
     ads = engine.persistentRoot().CreateChild("AdManager")->AddComponent<FakeAdManager>();
+    hook = engine.persistentRoot().CreateChild("Callbacks")->AddComponent<RecordingCallbacks>();
     canvas = engine.persistentRoot().CreateChild("Canvas");
     prefabs::AddHomeRewardPages(canvas);
     engine.StepFrames(1);
   }
   void TearDown() override {
     RewardClock::Reset();
-    retention::FrameworkLink::Reset();
   }
 
   DailyGiftPage& daily() { return *DailyGiftPage::Instance.get(); }
@@ -54,7 +50,7 @@ class PagesTest : public ::testing::Test {
   std::int64_t now = kStart;
   FakeAdManager* ads = nullptr;
   tp::GameObject* canvas = nullptr;
-  std::vector<int> granted;
+  RecordingCallbacks* hook = nullptr;
 };
 
 TEST_F(PagesTest, OfflineEarningsPayWholeHoursUpToFiveAndDoubleAfterTheCap) {
@@ -69,7 +65,7 @@ TEST_F(PagesTest, OfflineEarningsPayWholeHoursUpToFiveAndDoubleAfterTheCap) {
     SCOPED_TRACE(c.hours);
     for (bool video : {false, true}) {
       ads->toasts.clear();
-      granted.clear();
+      hook->granted.clear();
       offline().Open(c.hours);
       EXPECT_EQ(offline().offlineEarningcount, c.shown);
       if (video) {
@@ -80,7 +76,7 @@ TEST_F(PagesTest, OfflineEarningsPayWholeHoursUpToFiveAndDoubleAfterTheCap) {
       }
       const int paid = video ? c.video : c.plain;
       EXPECT_EQ(ads->toasts, (std::vector<std::string>{std::to_string(paid) + " rubies added successfully"}));
-      EXPECT_EQ(granted, (std::vector<int>{paid}));
+      EXPECT_EQ(hook->granted, (std::vector<int>{paid}));
       engine.StepSeconds(1.6);
       EXPECT_FALSE(offline().IsOpen()) << "closes 1.5 s after the claim";
     }
@@ -94,7 +90,7 @@ TEST_F(PagesTest, AClaimPaysOnceWhateverIsPressedOrWatchedAfterIt) {
   ads->FinishVideo(true);
   ads->FinishVideo(true);  // a second video ending does not double again
   daily().ClaimBtnClick();
-  EXPECT_EQ(granted, (std::vector<int>{2000}));
+  EXPECT_EQ(hook->granted, (std::vector<int>{2000}));
   EXPECT_EQ(ads->toasts, (std::vector<std::string>{"2000 rubies added successfully"}));
 
   // A refused video pays the plain amount; a video that answers after the page closed pays nothing.
@@ -106,17 +102,17 @@ TEST_F(PagesTest, AClaimPaysOnceWhateverIsPressedOrWatchedAfterIt) {
   daily().ClaimVideoBtnClick();
   daily().Close();
   ads->FinishVideo(true);
-  EXPECT_EQ(granted, (std::vector<int>{2000, 1000}));
+  EXPECT_EQ(hook->granted, (std::vector<int>{2000, 1000}));
 
   // The bonus for watching another video belongs to no claim of these pages: each pays what the page shows.
-  retention::FrameworkLink::SetSettingsSource([] { return retention::RewardSettings{.RewardToWatchAnotherVideo = 5}; });
+  ads->RewardToWatchAnotherVideo = 5;
   daily().Open();
   daily().ClaimBtnClick();
   engine.StepSeconds(2);
   daily().Open();
   daily().ClaimVideoBtnClick();
   ads->FinishVideo(true);
-  EXPECT_EQ(granted, (std::vector<int>{2000, 1000, 1000, 2000}));
+  EXPECT_EQ(hook->granted, (std::vector<int>{2000, 1000, 1000, 2000}));
   EXPECT_EQ(ads->toasts.back(), "2000 rubies added successfully") << "what the toast announces is what is credited";
 }
 
@@ -134,7 +130,7 @@ TEST_F(PagesTest, OnlyAClaimUsesUpWhatWasEarnedAndAVideoThatNeverEndsLeavesThePa
   offline().Claim_DoubleClick();
   engine.StepSeconds(3);
   EXPECT_TRUE(offline().IsOpen());
-  EXPECT_TRUE(granted.empty());
+  EXPECT_TRUE(hook->granted.empty());
   EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 30);
   EXPECT_DOUBLE_EQ(retention::TimeAway::UnpaidHours(), 24);
 
@@ -144,7 +140,7 @@ TEST_F(PagesTest, OnlyAClaimUsesUpWhatWasEarnedAndAVideoThatNeverEndsLeavesThePa
   daily().Open();
   daily().ClaimBtnClick();
   EXPECT_DOUBLE_EQ(clock().GetTimeSpanDifference_DailyGift().TotalHours(), 0);
-  EXPECT_EQ(granted, (std::vector<int>{1000, 1000}));
+  EXPECT_EQ(hook->granted, (std::vector<int>{1000, 1000}));
 }
 
 TEST_F(PagesTest, TheHomeCheckOffersTheDailyGiftFirstThenEarningsAndOnlyOncePerStart) {

@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
-#include "retention/popup_page.h"
 #include "retention/retention_pages.h"
+#include "support/popup_page.h"
 
 namespace retention_test {
 namespace {
 
-class NewPage : public retention::PopUpPage {
+class NewPage : public support::PopUpPage {
  public:
   bool open = false;
   int closes = 0;
@@ -23,7 +23,7 @@ TEST(PopUpPageTest, ANewPageCountsWhileOpenAndLeavesTheListWhenDestroyed) {
   tp::Engine engine;
   tp::GameObject* o = engine.persistentRoot().CreateChild("NewPage");
   auto* page = o->AddComponent<NewPage>();
-  const auto& all = retention::PopUpPage::All();
+  const auto& all = support::PopUpPage::All();
   ASSERT_NE(std::find(all.begin(), all.end(), page), all.end());
   EXPECT_FALSE(retention::AnyPageOpen());
   page->open = true;

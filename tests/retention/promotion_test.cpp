@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "fake_ad_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
 #include "platform/ui/resources.h"
 #include "retention/exit_popup.h"
-#include "retention/framework_link.h"
 #include "retention/menu_ad_page.h"
 #include "retention/other_game_controller.h"
 #include "scenes/retention_prefabs.h"
@@ -22,16 +22,13 @@ class PromotionTest : public ::testing::Test {
   void SetUp() override {
     tp::PlayerPrefs::Install(nullptr);
     tp::Resources::SetAssetsDir(TILEPATH_ASSETS_DIR);
+    ads = engine.persistentRoot().CreateChild("AdManager")->AddComponent<FakeAdManager>();
+    engine.StepFrames(1);  // the framework's start-up, before the calls to the OS are recorded
     tp::services::Os::Reset();
     tp::services::Os::SetHeadless(true);
-    retention::FrameworkLink::Reset();
-    retention::FrameworkLink::SetPromotionSource([this] { return promo; });
     canvas = engine.persistentRoot().CreateChild("Canvas");
   }
-  void TearDown() override {
-    tp::services::Os::Reset();
-    retention::FrameworkLink::Reset();
-  }
+  void TearDown() override { tp::services::Os::Reset(); }
   static tp::SpritePtr Picture(const char* name) { return tp::Resources::LoadSprite(name); }
   // Activates a fresh more-games panel; returns the index shown, or -1 when it hid itself.
   int ShowMoreGames() {
@@ -42,13 +39,13 @@ class PromotionTest : public ::testing::Test {
 
   tp::Engine engine;
   tp::GameObject* canvas = nullptr;
-  retention::PromotionSettings promo;
+  FakeAdManager* ads = nullptr;
 };
 
 TEST_F(PromotionTest, TheMoreGamesPanelShowsTheNextPictureEachTime) {
-  promo.MgImgList = {Picture("ui/promo_sample"), Picture("ui/ruby"), Picture("ui/icon_gift")};
-  promo.MgImgLinkList = {"a", "b", "c"};
-  promo.MgLinkToList = {"https://example.org/0", "https://example.org/1", ""};
+  ads->MgImgList = {Picture("ui/promo_sample"), Picture("ui/ruby"), Picture("ui/icon_gift")};
+  ads->M_Ad_Configs.MgImgLinkList = {"a", "b", "c"};
+  ads->M_Ad_Configs.MgLinkToList = {"https://example.org/0", "https://example.org/1", ""};
   struct Case {
     int stored;
     int shown;
@@ -70,11 +67,11 @@ TEST_F(PromotionTest, TheMoreGamesPanelShowsTheNextPictureEachTime) {
   EXPECT_EQ(tp::services::Os::OpenedUrls(), (std::vector<std::string>{"https://example.org/1"}));
 
   // A missing picture hides the panel but the rotation still moves; no pictures leave the index alone.
-  promo.MgImgList = {Picture("ui/promo_sample"), nullptr};
+  ads->MgImgList = {Picture("ui/promo_sample"), nullptr};
   tp::PlayerPrefs::SetInt("LastShownMGIndex", 0);
   EXPECT_EQ(ShowMoreGames(), -1);
   EXPECT_EQ(tp::PlayerPrefs::GetInt("LastShownMGIndex"), 1);
-  promo.MgImgList.clear();
+  ads->MgImgList.clear();
   EXPECT_EQ(ShowMoreGames(), -1);
   EXPECT_EQ(tp::PlayerPrefs::GetInt("LastShownMGIndex"), 1);
 }
@@ -83,8 +80,8 @@ TEST_F(PromotionTest, TheMenuAdShowsAfterItsDelayWithALateCloseAndOpensItsLink) 
   canvas->AddChild(prefabs::MakeMenuAdPage());
   engine.StepFrames(1);
   MenuAdPage& page = *MenuAdPage::instance.get();
-  promo.menuAdDelay = 1.0f;
-  promo.MenuAdTexture = Picture("ui/ruby");
+  ads->menuAdDelay = 1.0f;
+  ads->MenuAdTexture = Picture("ui/ruby");
   page.Open();
   engine.StepSeconds(0.9);
   EXPECT_FALSE(page.IsOpen());
@@ -94,15 +91,15 @@ TEST_F(PromotionTest, TheMenuAdShowsAfterItsDelayWithALateCloseAndOpensItsLink) 
   EXPECT_EQ(page.CloseBtn->localScale().x, 0) << "the close button waits";
   engine.StepSeconds(3.0);
   EXPECT_EQ(page.MenuAdImg->opacity(), 1);
-  EXPECT_EQ(page.MenuAdImg->sprite(), promo.MenuAdTexture) << "the framework's picture";
+  EXPECT_EQ(page.MenuAdImg->sprite(), ads->MenuAdTexture) << "the framework's picture";
   EXPECT_EQ(page.CloseBtn->localScale().x, 1);
   page.MenuAdClick();
   EXPECT_TRUE(page.IsOpen()) << "a picture without a link does nothing";
   EXPECT_TRUE(tp::services::Os::OpenedUrls().empty());
-  promo.MenuAdLinkTo = "https://example.org/promoted";
+  ads->M_Ad_Configs.MenuAdLinkTo = "https://example.org/promoted";
   page.MenuAdClick();
   EXPECT_FALSE(page.IsOpen());
-  EXPECT_EQ(tp::services::Os::OpenedUrls(), (std::vector<std::string>{promo.MenuAdLinkTo}));
+  EXPECT_EQ(tp::services::Os::OpenedUrls(), (std::vector<std::string>{ads->M_Ad_Configs.MenuAdLinkTo}));
 }
 
 TEST_F(PromotionTest, TheExitPopUpTogglesAndItsYesButtonLeavesTheGame) {
@@ -119,7 +116,7 @@ TEST_F(PromotionTest, TheExitPopUpTogglesAndItsYesButtonLeavesTheGame) {
   exit.Toggle();
   EXPECT_FALSE(exit.isNativeExtiOpened);
 
-  promo.ExitAdLinkTo = "";
+  ads->M_Ad_Configs.ExitAdLinkTo = "";
   exit.ExitAdClick();
   EXPECT_TRUE(tp::services::Os::OpenedUrls().empty());
   exit.YesClick();

@@ -68,20 +68,15 @@ class GameRun {
  public:
   GameRun(const std::string& path, test_common::FaultyVfs* vfs) {
     tp::PlayerPrefs::Install(tp::SqliteStore::Open(path));
-    retention::FrameworkLink::Reset();
-    retention::FrameworkLink::SetSettingsSource([] {
-      return retention::RewardSettings{.DailyBonus = 3, .OfflineBonus_Hour = 1, .RewardToWatchAnotherVideo = 2,
-                                       .WelcomeGiftReward = 5, .GiftBoxCoinsList = {4}};
-    });
     ads = engine.persistentRoot().CreateChild("AdManager")->AddComponent<RecordingAdManager>();
     ads->vfs = vfs;
+    ads->DailyBonus = 3;
+    ads->OfflineBonus_Hour = 1;
+    ads->RewardToWatchAnotherVideo = 2;
+    ads->WelcomeGiftReward = 5;
+    ads->M_Ad_Configs.GiftBoxCoinsList = {4};
     callbacks = engine.persistentRoot().CreateChild("Callbacks")->AddComponent<CallbacksController>();
     callbacks->creditCoins = [](int coins) { CurrencyController::CreditBalance(coins); };
-    tp::Handle<CallbacksController> hook(callbacks);
-    retention::FrameworkLink::SetCoinHook([hook](int coins, retention::RewardDescType why, retention::RewardType kind) {
-      if (CallbacksController* c = hook.get())
-        c->AddCoins(coins, why, kind);
-    });
     tp::GameObject* canvas = engine.persistentRoot().CreateChild("Canvas");
     prefabs::AddFrameworkPages(canvas);
     prefabs::AddHomeRewardPages(canvas);
@@ -89,7 +84,6 @@ class GameRun {
   }
   ~GameRun() {
     owner_.reset();  // the quit, as far as the disk lets it
-    retention::FrameworkLink::Reset();
     tp::PlayerPrefs::Install(nullptr);
   }
 

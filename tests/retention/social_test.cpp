@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_ad_manager.h"
 #include "platform/engine/engine.h"
 #include "platform/services/os.h"
 #include "platform/store/player_prefs.h"
@@ -23,16 +24,13 @@ class SocialTest : public ::testing::Test {
     tp::PlayerPrefs::Install(nullptr);
     tp::services::Os::Reset();
     tp::services::Os::SetHeadless(true);
-    retention::FrameworkLink::Reset();
-    retention::FrameworkLink::SetCoinHook(
-        [this](int coins, retention::RewardDescType, retention::RewardType) { granted.push_back(coins); });
+    hook = engine.persistentRoot().CreateChild("Callbacks")->AddComponent<RecordingCallbacks>();
     canvas = engine.persistentRoot().CreateChild("Canvas");
     prefabs::AddFrameworkPages(canvas);
     engine.StepFrames(1);
   }
   void TearDown() override {
     tp::services::Os::Reset();
-    retention::FrameworkLink::Reset();
   }
   SocialBtnsController* AddSocial() {
     tp::GameObject* o = canvas->AddChild(prefabs::MakeSocialButtons());
@@ -46,7 +44,7 @@ class SocialTest : public ::testing::Test {
 
   tp::Engine engine;
   tp::GameObject* canvas = nullptr;
-  std::vector<int> granted;
+  RecordingCallbacks* hook = nullptr;
 };
 
 TEST_F(SocialTest, FourOrFiveStarsLeadToTheStoreFewerToAThankYouAndBothCountAsRated) {
@@ -107,7 +105,7 @@ TEST_F(SocialTest, SharingIsRecordedAndGrantsNothing) {
   share.ShareClick();
   EXPECT_EQ(tp::PlayerPrefs::GetString("IsFBShared"), "true");
   EXPECT_FALSE(share.IsOpen());
-  EXPECT_TRUE(granted.empty());
+  EXPECT_TRUE(hook->granted.empty());
 }
 
 TEST_F(SocialTest, TheSocialButtonRotatesOverTheNetworksNotYetVisited) {
@@ -118,7 +116,7 @@ TEST_F(SocialTest, TheSocialButtonRotatesOverTheNetworksNotYetVisited) {
   EXPECT_EQ(Shown(social), "YoutubeBtn");
   EXPECT_EQ(tp::PlayerPrefs::GetInt("ScocialBtnType"), 2);
   EXPECT_EQ(tp::PlayerPrefs::GetString("FacebookUsed"), "true");
-  EXPECT_EQ(granted, (std::vector<int>{2}));
+  EXPECT_EQ(hook->granted, (std::vector<int>{2}));
   EXPECT_EQ(tp::services::Os::OpenedUrls(), (std::vector<std::string>{"https://www.facebook.com/tilepath"}));
 
   struct Case {
@@ -144,10 +142,10 @@ TEST_F(SocialTest, TheSocialButtonRotatesOverTheNetworksNotYetVisited) {
   // A reward of 0: the page opens and is marked, nothing is granted.
   tp::PlayerPrefs::SetString("TwitterUsed", "false");
   social->TwitterRewardCoins = 0;
-  granted.clear();
+  hook->granted.clear();
   social->TwitterBtnClick();
   EXPECT_EQ(tp::PlayerPrefs::GetString("TwitterUsed"), "true");
-  EXPECT_TRUE(granted.empty());
+  EXPECT_TRUE(hook->granted.empty());
 }
 
 }  // namespace

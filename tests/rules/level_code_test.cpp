@@ -27,8 +27,8 @@ std::vector<Level> ShippedLevels() {
     for (int w = 0; w < Const::NUMWORLD; ++w) {
       for (int l = 0; l < Const::NUMLEVEL; ++l) {
         const auto load = rules::LoadLevelFile(rules::LevelFilePath(kLevels, mode, w, l));
-        EXPECT_TRUE(load.ok()) << load.error;
-        if (load.ok()) levels.push_back(*load.level);
+        EXPECT_TRUE(load.ok()) << load.error();
+        if (load.ok()) levels.push_back(*load.value());
       }
     }
   }
@@ -47,21 +47,21 @@ TEST(LevelCode, EveryShippedLevelRoundTrips) {
   for (std::size_t i = 0; i < levels.size(); ++i) {
     SCOPED_TRACE("shipped level " + std::to_string(i));
     const auto written = rules::EncodeLevel(levels[i]);
-    ASSERT_TRUE(written.ok()) << written.error;
-    longest = std::max(longest, written.code.size());
-    const auto read = rules::DecodeLevel(written.code);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(*read.level, Normalized(levels[i]));
-    EXPECT_EQ(rules::EncodeLevel(*read.level).code, written.code);
+    ASSERT_TRUE(written.ok()) << written.error();
+    longest = std::max(longest, written.value().size());
+    const auto read = rules::DecodeLevel(written.value());
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, Normalized(levels[i]));
+    EXPECT_EQ(rules::EncodeLevel(*read).value(), written.value());
     // As the game shows it, typed in lower case, or with O for 0 and I or L for 1.
-    const std::string grouped = rules::GroupedCode(written.code);
-    std::string misread = written.code;
+    const std::string grouped = rules::GroupedCode(written.value());
+    std::string misread = written.value();
     for (char& c : misread) c = c == '0' ? 'O' : c == '1' ? (i % 2 == 0 ? 'I' : 'l') : c;
     for (const std::string& typed :
-         {grouped, rules::GroupedCode(written.code, ' '), Lower(grouped), " " + written.code + "\n", misread}) {
+         {grouped, rules::GroupedCode(written.value(), ' '), Lower(grouped), " " + written.value() + "\n", misread}) {
       const auto again = rules::DecodeLevel(typed);
-      ASSERT_TRUE(again.ok()) << typed << ": " << again.error;
-      EXPECT_EQ(*again.level, *read.level);
+      ASSERT_TRUE(again.ok()) << typed << ": " << again.error();
+      EXPECT_EQ(*again, *read);
     }
   }
   EXPECT_LE(longest * 2, rules::kMaxLevelCodeText);
@@ -72,7 +72,7 @@ TEST(LevelCode, EveryShippedLevelRoundTrips) {
 TEST(LevelCode, DamagedCodesAreRefused) {
   const auto levels = ShippedLevels();
   for (std::size_t pick : {0u, 131u, 299u, 479u}) {
-    const std::string code = rules::EncodeLevel(levels[pick]).code;
+    const std::string code = rules::EncodeLevel(levels[pick]).value();
     std::vector<std::string> damaged;
     for (std::size_t i = 0; i < code.size(); ++i) {
       for (char c : std::string("0123456789ABCDEFGHJKMNPQRSTVWXYZ")) {
@@ -92,13 +92,13 @@ TEST(LevelCode, DamagedCodesAreRefused) {
     for (const std::string& s : damaged) {
       const auto read = rules::DecodeLevel(s);
       ASSERT_FALSE(read.ok()) << "level " << pick << ": " << s << " was read as a level";
-      EXPECT_FALSE(read.error.empty());
+      EXPECT_FALSE(read.error().empty());
     }
   }
 }
 
 TEST(LevelCode, MessagesSayWhatIsWrong) {
-  const std::string good = rules::EncodeLevel(ShippedLevels()[7]).code;
+  const std::string good = rules::EncodeLevel(ShippedLevels()[7]).value();
   struct Case {
     std::string text;
     std::string message;
@@ -118,7 +118,7 @@ TEST(LevelCode, MessagesSayWhatIsWrong) {
   for (const Case& c : cases) {
     const auto read = rules::DecodeLevel(c.text);
     EXPECT_FALSE(read.ok()) << c.text;
-    EXPECT_EQ(read.error, c.message) << c.text;
+    EXPECT_EQ(read.error(), c.message) << c.text;
   }
 }
 
@@ -170,9 +170,9 @@ TEST(LevelCode, ContentTheGameCannotHoldIsRefused) {
   good.fields.push_back({0, 4});
   good.fields.push_back({0, 5});
   const auto read = rules::DecodeLevel(good.Text());
-  ASSERT_TRUE(read.ok()) << read.error;
-  EXPECT_EQ(read.level->size, 2);
-  EXPECT_EQ(read.level->maps[3].type, TileType::Fixed);
+  ASSERT_TRUE(read.ok()) << read.error();
+  EXPECT_EQ(read->size, 2);
+  EXPECT_EQ(read->maps[3].type, TileType::Fixed);
 
   struct Case {
     const char* name;
@@ -206,11 +206,11 @@ TEST(LevelCode, ContentTheGameCannotHoldIsRefused) {
   for (const Case& c : cases) {
     const auto r = rules::DecodeLevel(c.code.Text());
     EXPECT_FALSE(r.ok()) << c.name;
-    EXPECT_EQ(r.error, "This code does not hold a level the game can play: " + c.because + ".") << c.name;
+    EXPECT_EQ(r.error(), "This code does not hold a level the game can play: " + c.because + ".") << c.name;
   }
   RawCode extra = good;
   extra.fields.push_back({1, 2});  // a field past the end of the level
-  EXPECT_EQ(rules::DecodeLevel(extra.Text()).error, "This code is damaged: it holds more than a level.");
+  EXPECT_EQ(rules::DecodeLevel(extra.Text()).error(), "This code is damaged: it holds more than a level.");
 }
 
 // A level the game cannot hold never gets a code: the editor shows why instead.
@@ -255,7 +255,7 @@ TEST(LevelCode, LevelsWithoutACode) {
     c.change(level);
     const auto written = rules::EncodeLevel(level);
     EXPECT_FALSE(written.ok()) << c.name;
-    EXPECT_EQ(written.error.rfind(c.because, 0), 0u) << c.name << ": " << written.error;
+    EXPECT_EQ(written.error().rfind(c.because, 0), 0u) << c.name << ": " << written.error();
   }
 }
 

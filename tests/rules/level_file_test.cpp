@@ -29,9 +29,9 @@ TEST(LevelFile, WriterOutputReadsBackTheSame) {
   const Level level = Sample();
   const std::string text = rules::WriteLevel(level);
   const auto back = rules::ParseLevel(text, "sample");
-  ASSERT_TRUE(back.ok()) << back.error;
-  EXPECT_EQ(*back.level, level);
-  EXPECT_EQ(rules::WriteLevel(*back.level), text) << "the format is stable";
+  ASSERT_TRUE(back.ok()) << back.error();
+  EXPECT_EQ(*back.value(), level);
+  EXPECT_EQ(rules::WriteLevel(*back.value()), text) << "the format is stable";
   EXPECT_NE(text.find("\n    {\"type\": \"Normal\", \"paths\": [\"Left\", \"Right\"], \"hasStar\": true},\n"), std::string::npos)
       << "one maps entry per line:\n" << text;
 }
@@ -41,10 +41,10 @@ TEST(LevelFile, SaveWritesAFileThatLoads) {
   std::filesystem::remove_all(dir);
   const std::string path = rules::LevelFilePath(dir.string(), LevelMode::Star, 1, 7);
   EXPECT_EQ(path, dir.string() + "/Star/World_1/Level_7.json");
-  ASSERT_EQ(rules::SaveLevelFile(Sample(), path), "");
+  ASSERT_EQ(rules::SaveLevelFile(Sample(), path).error(), "");
   const auto load = rules::LoadLevelFile(path);
-  ASSERT_TRUE(load.ok()) << load.error;
-  EXPECT_EQ(*load.level, Sample());
+  ASSERT_TRUE(load.ok()) << load.error();
+  EXPECT_EQ(*load.value(), Sample());
   EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
   std::filesystem::remove_all(dir);
 }
@@ -52,19 +52,19 @@ TEST(LevelFile, SaveWritesAFileThatLoads) {
 TEST(LevelFile, MissingOrOversizedFilesAreNamed) {
   const auto missing = rules::LoadLevelFile("/nonexistent/Classic/World_0/Level_0.json");
   EXPECT_FALSE(missing.ok());
-  EXPECT_EQ(missing.error, "/nonexistent/Classic/World_0/Level_0.json: missing");
+  EXPECT_EQ(missing.error(), "/nonexistent/Classic/World_0/Level_0.json: missing");
 
   const auto path = (std::filesystem::temp_directory_path() / "tp_rules_oversized.json").string();
   std::ofstream(path) << std::string(2 << 20, ' ');
   const auto huge = rules::LoadLevelFile(path);
-  EXPECT_EQ(huge.error, path + ": larger than 1 MB, not a level file");
+  EXPECT_EQ(huge.error(), path + ": larger than 1 MB, not a level file");
   std::filesystem::remove(path);
 }
 
 TEST(LevelFile, ShippedLevelsLoad) {
   const auto load = rules::LoadLevelFile(rules::LevelFilePath(TILEPATH_SOURCE_DIR "/assets/levels", LevelMode::Classic, 3, 59));
-  ASSERT_TRUE(load.ok()) << load.error;
-  EXPECT_EQ(load.level->size, 7);
+  ASSERT_TRUE(load.ok()) << load.error();
+  EXPECT_EQ(load.value()->size, 7);
 }
 
 struct Broken {
@@ -85,8 +85,8 @@ class BrokenLevel : public ::testing::TestWithParam<Broken> {};
 TEST_P(BrokenLevel, IsRefusedWithItsFault) {
   const auto load = rules::ParseLevel(GetParam().text, "Classic/World_0/Level_9.json");
   ASSERT_FALSE(load.ok());
-  EXPECT_EQ(load.error.rfind("Classic/World_0/Level_9.json: ", 0), 0u) << load.error;
-  EXPECT_NE(load.error.find(GetParam().fault), std::string::npos) << load.error;
+  EXPECT_EQ(load.error().rfind("Classic/World_0/Level_9.json: ", 0), 0u) << load.error();
+  EXPECT_NE(load.error().find(GetParam().fault), std::string::npos) << load.error();
 }
 
 INSTANTIATE_TEST_SUITE_P(

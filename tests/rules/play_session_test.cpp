@@ -111,6 +111,42 @@ TEST(PlaySession, BestMoveOnlyImproves) {
     EXPECT_EQ(PlaySession::ImprovesBest(c.stored, c.moves), c.improves) << c.stored << " vs " << c.moves;
 }
 
+TEST(PlaySession, BestIsTheStoredOneUntilACompletionBeatsIt) {
+  // kLine completes in one move (the straight piece slides down); `extra` shuffles of the spare piece first.
+  struct Case {
+    int stored, extra;
+    bool newBest;
+    int best;
+  } cases[] = {{-1, 0, true, 1}, {5, 2, true, 3}, {3, 2, false, 3}, {2, 2, false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored) + ", moves " + std::to_string(c.extra + 1));
+    PlaySession s(LevelOf(kLine), c.stored);
+    for (int i = 0; i < c.extra; ++i)
+      ASSERT_TRUE(s.Apply(i % 2 == 0 ? Move{{2, 2}, {2, 1}} : Move{{2, 1}, {2, 2}}));
+    EXPECT_FALSE(s.NewBest()) << "not complete yet";
+    EXPECT_EQ(s.Best(), c.stored);
+    ASSERT_TRUE(s.Apply({{1, 1}, {1, 0}}));
+    EXPECT_EQ(s.NewBest(), c.newBest);
+    EXPECT_EQ(s.Best(), c.best);
+  }
+}
+
+TEST(PlaySession, EndedPlayTakesNoMoveUndoOrRedo) {
+  PlaySession s(LevelOf(kLine), 4);
+  ASSERT_TRUE(s.Apply({{1, 1}, {1, 2}}));
+  ASSERT_TRUE(s.Undo());
+  EXPECT_FALSE(s.IsOver());
+  s.End();  // skipped
+  EXPECT_TRUE(s.IsOver());
+  EXPECT_FALSE(s.IsComplete());
+  EXPECT_FALSE(s.Redo());
+  EXPECT_FALSE(s.Apply({{1, 1}, {1, 0}})) << "a winning slide after the skip is refused";
+  EXPECT_FALSE(s.Undo());
+  EXPECT_EQ(s.MoveCount(), 0);
+  EXPECT_FALSE(s.NewBest());
+  EXPECT_EQ(s.Best(), 4);
+}
+
 TEST(PlaySession, ClassicStarsByRatioOfTargetToMoves) {
   struct Case {
     int target, moves, stars;

@@ -196,14 +196,14 @@ TEST_F(AdOverlayTest, Screenshots) {
   banner.Show();
   interstitial.Show();
   engine.StepSeconds(AdOverlay::kCloseDelay + 0.1);
-  EXPECT_FALSE(renderer->SaveScreenshot(dir + "ad_interstitial.png").has_value());
+  EXPECT_TRUE(renderer->SaveScreenshot(dir + "ad_interstitial.png").ok());
   MobileAds::CloseShown();
   rewarded.Show();
   engine.StepSeconds(2.5);
-  EXPECT_FALSE(renderer->SaveScreenshot(dir + "ad_rewarded.png").has_value());
+  EXPECT_TRUE(renderer->SaveScreenshot(dir + "ad_rewarded.png").ok());
   MobileAds::CloseShown();
   engine.Step();
-  EXPECT_FALSE(renderer->SaveScreenshot(dir + "ad_banner.png").has_value());
+  EXPECT_TRUE(renderer->SaveScreenshot(dir + "ad_banner.png").ok());
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST(UiDemoScreenshots, SampleScreen) {
 
   const std::string out = std::string(TILEPATH_SOURCE_DIR) + "/docs/screenshots/ui-demo.png";
   auto err = renderer->SaveScreenshot(out);
-  ASSERT_FALSE(err.has_value()) << *err;
+  ASSERT_TRUE(err.ok()) << err.error();
   EXPECT_TRUE(std::filesystem::exists(out));
 }
 

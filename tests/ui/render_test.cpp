@@ -71,7 +71,7 @@ class RenderTest : public ::testing::Test {
   std::unique_ptr<Frame> Shot() {
     std::string path = assets.dir + "/shot.png";
     auto err = renderer->SaveScreenshot(path);
-    EXPECT_FALSE(err.has_value()) << *err;
+    EXPECT_TRUE(err.ok()) << err.error();
     auto f = std::make_unique<Frame>(path);
     EXPECT_TRUE(f->ok());
     return f;
@@ -281,6 +281,40 @@ TEST_F(RenderTest, DrawsOnlyWhenSomethingChanged) {
   EXPECT_EQ(renderer->drawCount(), drawn + 1) << "setting what is already there changes nothing";
 }
 
+TEST_F(RenderTest, ReadingPixelsDrawsWhatChangedSinceTheFrameWasLastDrawn) {
+  Make(180, 320);
+  renderer->Install(engine);
+  GameObject* o = Box({0, 0}, {200, 200}, Color::Hex(0xFF0000));
+  engine.StepFrames(2);
+  const Vec2 centre = Camera::main().CanvasToScreen({0, 0});
+  const Renderer::PixelArea middle{static_cast<int>(centre.x), static_cast<int>(centre.y), 1, 1};
+  auto read = [&] {
+    Result<std::vector<Uint32>> p = renderer->ReadPixels(middle);
+    EXPECT_TRUE(p.ok()) << p.error();
+    return p.ok() ? p->front() & 0xFFFFFF : 0;
+  };
+  const long long drawn = renderer->drawCount();
+  // Steps without their draws (as the whole-game tests step), a change made in one and another between steps.
+  engine.Tick();
+  o->GetComponent<Image>()->SetColor(Color::Hex(0x00FF00));
+  engine.Tick();
+  EXPECT_EQ(read(), 0x00FF00u);
+  EXPECT_EQ(renderer->drawCount(), drawn + 1);
+  o->GetComponent<Image>()->SetColor(Color::Hex(0x0000FF));
+  EXPECT_EQ(read(), 0x0000FFu) << "a change made between steps";
+  EXPECT_EQ(read(), 0x0000FFu);
+  EXPECT_EQ(renderer->drawCount(), drawn + 2) << "nothing changed since the last reading: read as it is";
+  engine.StepFrames(3);
+  EXPECT_EQ(renderer->drawCount(), drawn + 2) << "the steps after a reading have nothing left to draw";
+
+  for (Renderer::PixelArea outside : {Renderer::PixelArea{170, 0, 20, 1}, Renderer::PixelArea{-1, 0, 1, 1},
+                                      Renderer::PixelArea{0, 0, 0, 1}}) {
+    Result<std::vector<Uint32>> p = renderer->ReadPixels(outside);
+    EXPECT_FALSE(p.ok());
+    EXPECT_NE(p.error().find("is not inside the 180x320 frame"), std::string::npos) << p.error();
+  }
+}
+
 TEST_F(RenderTest, PicturesGiveTheirPixelsBackOnceAScreenSettlesAndAScreenShownAgainIsNotReadAgain) {
   assets.Png("ui/red", 40, 40, [](int, int) { return 0xFFFF0000u; });
   assets.Png("ui/blue", 40, 40, [](int, int) { return 0xFF0000FFu; });
@@ -376,11 +410,13 @@ TEST_F(RenderTest, APulseInsideItsAreaRedrawsOnlyThatAreaAndLeavesTheRestAsItWas
 
   // What the area redraws left on the screen is what a whole redraw makes of the same moment.
   auto pixels = [&] {
-    std::vector<Uint32> p(720 * 1280);
-    EXPECT_EQ(SDL_RenderReadPixels(renderer->sdlRenderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), 720 * 4), 0);
-    return p;
+    Result<std::vector<Uint32>> p = renderer->ReadPixels();
+    EXPECT_TRUE(p.ok()) << p.error();
+    return p.ok() ? *p : std::vector<Uint32>();
   };
+  const long long drawnBefore = renderer->drawCount();
   std::vector<Uint32> patched = pixels();
+  ASSERT_EQ(renderer->drawCount(), drawnBefore) << "read as the area redraws left it, not drawn again";
   renderer->Render();
   EXPECT_TRUE(patched == pixels()) << "area redraws leave the same picture as a whole redraw";
 

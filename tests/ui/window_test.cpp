@@ -195,7 +195,7 @@ TEST_F(WindowTest, ScreenshotReadsTheWindowFrame) {
   o->AddComponent<Image>()->SetColor(Color::Hex(0xFF0000));
   std::string path = ::testing::TempDir() + "tp_window_shot.png";
   auto err = renderer->SaveScreenshot(path);
-  ASSERT_FALSE(err.has_value()) << *err;
+  ASSERT_TRUE(err.ok()) << err.error();
   SDL_Surface* shot = IMG_Load(path.c_str());
   ASSERT_NE(shot, nullptr);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);

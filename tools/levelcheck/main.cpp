@@ -35,14 +35,14 @@ struct Job {
 void Check(Job& job) {
   const auto load = rules::LoadLevelFile(job.path);
   if (!load.ok()) {
-    job.faults.push_back(load.error);
+    job.faults.push_back(load.error());
     return;
   }
-  const auto verdict = levelcheck::CheckLevel(*load.level, job.mode);
+  const auto verdict = levelcheck::CheckLevel(*load.value(), job.mode);
   for (const std::string& f : verdict.faults) job.faults.push_back(job.path + ": " + f);
-  job.board = BoardSignature(*load.level);
-  job.lookalike = levelcheck::SymmetricSignature(*load.level);
-  job.size = load.level->size;
+  job.board = BoardSignature(*load.value());
+  job.lookalike = levelcheck::SymmetricSignature(*load.value());
+  job.size = load.value()->size;
   job.optimal = verdict.optimal;
 }
 

@@ -20,12 +20,13 @@ int Lengths() {
     for (int w = 0; w < Const::NUMWORLD; ++w) {
       for (int l = 0; l < Const::NUMLEVEL; ++l) {
         const auto load = rules::LoadLevelFile(rules::LevelFilePath(root, mode, w, l));
-        const auto code = load.ok() ? rules::EncodeLevel(*load.level) : rules::LevelCodeWrite{{}, load.error};
+        const auto code =
+            load.ok() ? rules::EncodeLevel(*load.value()) : tp::Result<std::string>(tp::Fail(load.error()));
         if (!code.ok()) {
-          std::fprintf(stderr, "levelcode: %s: %s\n", LevelResourcePath(mode, w, l).c_str(), code.error.c_str());
+          std::fprintf(stderr, "levelcode: %s: %s\n", LevelResourcePath(mode, w, l).c_str(), code.error().c_str());
           return 1;
         }
-        bySize[load.level->size].push_back(code.code.size());
+        bySize[load.value()->size].push_back(code.value().size());
       }
     }
   }
@@ -50,20 +51,21 @@ int main(int argc, char** argv) {
     if (args.size() != 2) return 2;
     const auto read = rules::DecodeLevel(args[1]);
     if (!read.ok()) {
-      std::fprintf(stderr, "levelcode: %s\n", read.error.c_str());
+      std::fprintf(stderr, "levelcode: %s\n", read.error().c_str());
       return 1;
     }
-    std::fputs(rules::WriteLevel(*read.level).c_str(), stdout);
+    std::fputs(rules::WriteLevel(*read).c_str(), stdout);
     return 0;
   }
   int failed = 0;
   for (const std::string& file : args) {
     const auto load = rules::LoadLevelFile(file);
-    const auto code = load.ok() ? rules::EncodeLevel(*load.level) : rules::LevelCodeWrite{{}, load.error};
+    const auto code =
+        load.ok() ? rules::EncodeLevel(*load.value()) : tp::Result<std::string>(tp::Fail(load.error()));
     if (code.ok()) {
-      std::printf("%s: %s\n", file.c_str(), rules::GroupedCode(code.code).c_str());
+      std::printf("%s: %s\n", file.c_str(), rules::GroupedCode(code.value()).c_str());
     } else {
-      std::fprintf(stderr, "%s: no code: %s\n", file.c_str(), code.error.c_str());
+      std::fprintf(stderr, "%s: no code: %s\n", file.c_str(), code.error().c_str());
       ++failed;
     }
   }

@@ -137,12 +137,12 @@ int main(int argc, char** argv) {
       for (int l = 0; l < Const::NUMLEVEL; ++l) {
         const auto load = rules::LoadLevelFile(rules::LevelFilePath(options->out, mode, w, l));
         if (!load.ok()) {
-          std::fprintf(stderr, "levelgen: %s (world %d is kept, so its files must load)\n", load.error.c_str(), w);
+          std::fprintf(stderr, "levelgen: %s (world %d is kept, so its files must load)\n", load.error().c_str(), w);
           return 1;
         }
-        boards.insert(BoardSignature(*load.level));
-        lookalikes[{static_cast<int>(mode), w}].insert(levelcheck::SymmetricSignature(*load.level));
-        stats.Add(mode, w, load.level->size, load.level->targetMove);
+        boards.insert(BoardSignature(*load.value()));
+        lookalikes[{static_cast<int>(mode), w}].insert(levelcheck::SymmetricSignature(*load.value()));
+        stats.Add(mode, w, load.value()->size, load.value()->targetMove);
       }
     }
   }
@@ -173,9 +173,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < plans.size(); ++i) {
     const auto& p = plans[i];
     const std::string path = rules::LevelFilePath(options->out, p.mode, p.world, p.level);
-    const std::string fault = rules::SaveLevelFile(made[i]->level, path);
-    if (!fault.empty()) {
-      std::fprintf(stderr, "levelgen: %s\n", fault.c_str());
+    const tp::Status saved = rules::SaveLevelFile(made[i]->level, path);
+    if (!saved.ok()) {
+      std::fprintf(stderr, "levelgen: %s\n", saved.error().c_str());
       return 1;
     }
     stats.Add(p.mode, p.world, p.size, made[i]->optimal);

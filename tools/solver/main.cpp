@@ -21,20 +21,21 @@ int main(int argc, char** argv) {
     }
     const auto load = rules::LoadLevelFile(arg);
     if (!load.ok()) {
-      std::fprintf(stderr, "%s\n", load.error.c_str());
+      std::fprintf(stderr, "%s\n", load.error().c_str());
       ++failed;
       continue;
     }
     rules::SolveOptions options;
-    options.allStars = forceStars || load.level->mode == LevelMode::Star;
-    const auto r = rules::Solve(*load.level, options);
+    options.allStars = forceStars || load.value()->mode == LevelMode::Star;
+    const auto r = rules::Solve(*load.value(), options);
     if (!r.solved()) {
       std::printf("%s: %s%s%s\n", arg.c_str(), std::string(rules::ToString(r.status)).c_str(), r.error.empty() ? "" : ": ",
                   r.error.c_str());
       ++failed;
       continue;
     }
-    std::printf("%s: %d moves (target %d, %zu arrangements searched)\n", arg.c_str(), r.moves, load.level->targetMove, r.states);
+    std::printf("%s: %d moves (target %d, %zu arrangements searched)\n", arg.c_str(), r.moves,
+                load.value()->targetMove, r.states);
     for (const rules::Move& m : r.moveList) std::printf("  (%d, %d) -> (%d, %d)\n", m.from.x, m.from.y, m.to.x, m.to.y);
   }
   return failed == 0 ? 0 : 1;

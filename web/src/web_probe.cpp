@@ -1,6 +1,5 @@
 // What the browser test asks the running page: scene, object positions, the solver's drags, sound, frame costs.
 // The test then touches those points through the browser, so every input takes the player's path.
-#include <SDL_mixer.h>
 #include <emscripten.h>
 
 #include <string>
@@ -104,7 +103,7 @@ nlohmann::json Answer(const std::string& query) {
   }
   if (query == "audio")
     return {{"open", tp::Audio::DeviceOpen()},
-            {"playing", tp::Audio::DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0},
+            {"playing", tp::Audio::PlayingCount()},
             {"paused", tp::Audio::Paused()}};
   if (query == "frames") return std::exchange(frameMs, {});
   if (query == "density") return tp::Resources::artDensity();
@@ -125,7 +124,7 @@ nlohmann::json Answer(const std::string& query) {
     if (!puzzle) return nullptr;
     return {{"fingerprint", rules::BoardFingerprint(puzzle->level)},
             {"target", puzzle->level.targetMove},
-            {"code", rules::EncodeLevel(puzzle->level).code}};
+            {"code", rules::EncodeLevel(puzzle->level).value()}};
   }
   if (query == "target") return Board::instance && Board::instance->loaded() ? nlohmann::json(Board::instance->targetMove()) : nullptr;
   return nullptr;

@@ -85,7 +85,6 @@ void ChosenLevelPlay::Start() {
 void ChosenLevelPlay::OnPathComplete(int moves, int stars) {
   moves_ = moves;
   stars_ = stars;
-  if (Board* board = Board::instance.get()) board->locked = true;
   if (MainController* c = MainController::instance.get()) c->isComplete = true;
   const Choice* choice = ChosenLevel::Current();
   if (choice && choice->kind == Choice::Kind::Daily && choice->level) {

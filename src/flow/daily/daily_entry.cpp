@@ -49,12 +49,12 @@ bool DailyEntry::OpenLaunchCode() {
   if (!code) return false;
   const auto read = rules::DecodeLevel(*code);
   if (!read.ok()) {
-    tp::Log::Warning("Daily: the level code the game was opened with is refused: " + read.error);
-    Toast::Show(read.error, 4);
+    tp::Log::Warning("Daily: the level code the game was opened with is refused: " + read.error());
+    Toast::Show(read.error(), 4);
     return false;
   }
-  const std::string shown = rules::GroupedCode(rules::EncodeLevel(*read.level).code);
-  ChosenLevel::Set({Choice::Kind::Code, std::make_shared<const Level>(*read.level), {}, shown});
+  const std::string shown = rules::GroupedCode(rules::EncodeLevel(*read).value());
+  ChosenLevel::Set({Choice::Kind::Code, std::make_shared<const Level>(*read), {}, shown});
   return CUtils::LoadScene(screens::kGame, false);
 }
 

@@ -146,7 +146,7 @@ void DailyPage::OnCodePaste() {
   // A code that reads is shown in groups a line can break between; anything else as it came, to be judged.
   const std::string pasted = tp::services::Os::ClipboardText();
   const auto read = rules::DecodeLevel(pasted);
-  f->SetText(read.ok() ? rules::GroupedCode(rules::EncodeLevel(*read.level).code, ' ') : pasted);
+  f->SetText(read.ok() ? rules::GroupedCode(rules::EncodeLevel(*read).value(), ' ') : pasted);
 }
 
 std::string DailyPage::TypedCodeShown(const std::string& text) {
@@ -172,12 +172,12 @@ void DailyPage::OnCodePlay() {
   const std::string text = codeField ? codeField->text() : "";
   const auto read = rules::DecodeLevel(text);
   if (!read.ok()) {
-    if (tp::Text* t = codeMessage.get()) t->SetText(read.error);
+    if (tp::Text* t = codeMessage.get()) t->SetText(read.error());
     return;
   }
   leaving_ = true;
-  const std::string code = rules::GroupedCode(rules::EncodeLevel(*read.level).code);
-  ChosenLevel::Set({Choice::Kind::Code, std::make_shared<const Level>(*read.level), {}, code});
+  const std::string code = rules::GroupedCode(rules::EncodeLevel(*read).value());
+  ChosenLevel::Set({Choice::Kind::Code, std::make_shared<const Level>(*read), {}, code});
   CUtils::LoadScene(screens::kGame, true);
 }
 

@@ -38,8 +38,8 @@ LevelPtr FromStore(const rules::CalendarDate& date) {
   const auto read = rules::DecodeLevel(stored.substr(prefix.size()));
   if (!read.ok()) return nullptr;
   const rules::DailyShape& shape = rules::ShapeOf(rules::WeekdayOf(rules::DayNumber(date)));
-  if (read.level->mode != shape.mode || read.level->size != shape.size) return nullptr;
-  return std::make_shared<const Level>(*read.level);
+  if (read->mode != shape.mode || read->size != shape.size) return nullptr;
+  return std::make_shared<const Level>(*read);
 }
 
 void Keep(int day, LevelPtr level) {
@@ -68,7 +68,7 @@ LevelPtr PuzzleOfTheDay::LevelFor(const rules::CalendarDate& date) {
                 " moves, " + std::to_string(puzzle->work) + " work)");
   // Only today's is stored: a day of the calendar played later is made again when asked for again.
   const auto code = rules::EncodeLevel(*level);
-  if (code.ok() && date == Today::Date()) tp::PlayerPrefs::SetString(kStoredKey, StoredPrefix(date) + code.code);
+  if (code.ok() && date == Today::Date()) tp::PlayerPrefs::SetString(kStoredKey, StoredPrefix(date) + code.value());
   Keep(day, level);
   return level;
 }

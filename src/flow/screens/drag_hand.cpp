@@ -74,7 +74,7 @@ void DragHand::ShowAgain(double after) {
 void DragHand::Begin() {
   Board* board = Board::instance.get();
   rules::SolveOptions options;
-  options.allStars = board->level && board->level->mode == LevelMode::Star;
+  options.allStars = board->session() && board->session()->level().mode == LevelMode::Star;
   const rules::SolveResult best = rules::Solve(board->CurrentState(), options);
   if (!best.solved() || best.moveList.empty() || !hand) {
     Finish(false);

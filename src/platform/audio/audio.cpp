@@ -104,6 +104,8 @@ void Audio::Silence() {
 
 bool Audio::DeviceOpen() { return State().deviceOpen; }
 
+int Audio::PlayingCount() { return DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0; }
+
 void Audio::InstallBackend(std::unique_ptr<AudioBackend> backend) { UseBackend(std::move(backend)); }
 
 AudioBackend* Audio::backend() { return State().backend.get(); }

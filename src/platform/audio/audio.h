@@ -26,6 +26,9 @@ class Audio {
   static void Silence();
   // The SDL_mixer device is open (clips then load their samples).
   static bool DeviceOpen();
+  // What the device is playing now: its busy channels and its music stream (a paused one counts); 0 without a
+  // device.
+  static int PlayingCount();
 
   // Plays through `backend` from now on (tests install a fake); nullptr runs silent.
   static void InstallBackend(std::unique_ptr<AudioBackend> backend);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::size_t kMaxLength = 2048;
 
-LinkCheck Refuse(std::string reason) { return {false, std::move(reason)}; }
+Status Refuse(std::string reason) { return Fail(std::move(reason)); }
 
 bool SchemeChar(unsigned char c) { return std::isalnum(c) || c == '+' || c == '-' || c == '.'; }
 
@@ -20,7 +20,7 @@ std::string Lower(std::string_view s) {
 
 }  // namespace
 
-LinkCheck CheckLink(std::string_view url) {
+Status CheckLink(std::string_view url) {
   if (url.empty()) return Refuse("empty link");
   if (url.size() > kMaxLength) return Refuse("link longer than " + std::to_string(kMaxLength) + " characters");
   for (unsigned char c : url) {
@@ -43,13 +43,13 @@ LinkCheck CheckLink(std::string_view url) {
   rest.remove_prefix(2);
   if (name == "market") {
     if (rest.empty()) return Refuse("market link names no target");
-    return {true, ""};
+    return Status::Ok();
   }
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
   std::size_t at = authority.rfind('@');
   std::string_view host = at == std::string_view::npos ? authority : authority.substr(at + 1);
   if (host.empty() || host[0] == ':') return Refuse("link names no host");
-  return {true, ""};
+  return Status::Ok();
 }
 
 }  // namespace tp::services

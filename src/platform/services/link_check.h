@@ -4,16 +4,13 @@
 #include <string>
 #include <string_view>
 
-namespace tp::services {
+#include "platform/engine/result.h"
 
-struct LinkCheck {
-  bool ok = false;
-  std::string reason;  // why a link was refused; empty when ok
-};
+namespace tp::services {
 
 // Strict: the scheme is read up to the first ':' and compared without case; the link must be plain ASCII with
 // no spaces or control characters, have "//" after the scheme, and name a host (http, https) or a target
-// (market).
-LinkCheck CheckLink(std::string_view url);
+// (market). The failure says why a link is refused ("space in link").
+Status CheckLink(std::string_view url);
 
 }  // namespace tp::services

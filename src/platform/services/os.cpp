@@ -78,11 +78,11 @@ bool InterfaceUp() {
 }  // namespace
 
 bool Os::OpenURL(const std::string& url) {
-  LinkCheck check = CheckLink(url);
-  if (!check.ok) {
+  const Status check = CheckLink(url);
+  if (!check.ok()) {
     // Quoted with escapes: the refused text may hold control characters.
     std::string shown = nlohmann::json(url).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    Log::Warning("link refused (" + check.reason + "): " + shown);
+    Log::Warning("link refused (" + check.error() + "): " + shown);
     return false;
   }
   if (Headless()) {

@@ -1,9 +1,11 @@
 // Renderer: draws the active scene and then the persistent objects onto a window or an off-screen surface,
-// only when something changed (only the changed area when the change is confined to one); saves screenshots.
+// only when something changed (only the changed area when the change is confined to one); saves screenshots and
+// reads pixels.
 // Its parts: renderer_setup.cpp (the target), renderer.cpp (the frame), renderer_redraw_areas.cpp (which area a
-// change needs), renderer_screenshot.cpp.
+// change needs), renderer_screenshot.cpp (the frame read back: a PNG, or pixels).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/result.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/vec.h"
 
@@ -52,25 +55,31 @@ class Renderer : public Lifetime {
   // Adds the Render-phase system that draws when the engine says something changed.
   void Install(Engine& engine);
 
+  // A rectangle of window pixels, top-left origin.
+  struct PixelArea {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+
   // Draws and presents if anything changed since the last frame; true when it drew.
   bool RenderIfDirty();
   // Draws and presents now.
   void Render();
-  // Draws now and writes the frame as a PNG (folders are created). The error message on failure.
-  std::optional<std::string> SaveScreenshot(const std::string& path);
+  // Draws now and writes the frame as a PNG (folders are created).
+  Status SaveScreenshot(const std::string& path);
+  // The frame's pixels in `area` (window pixels, rows top first, ARGB), drawn first whenever anything changed since
+  // it was last drawn (steps that drew nothing, a change made between steps, an area change still waiting), so a
+  // reading is never of a stale frame. Fails when `area` is not wholly inside the output or the read fails.
+  Result<std::vector<std::uint32_t>> ReadPixels(PixelArea area);
+  Result<std::vector<std::uint32_t>> ReadPixels() { return ReadPixels({0, 0, width_, height_}); }
 
   // Frames drawn so far (whole or in part), and of them the ones that redrew only an area.
   long long drawCount() const { return drawCount_; }
   long long areaDrawCount() const { return areaDrawCount_; }
   // The window-pixel rectangle the last area-only frame redrew.
-  struct PixelArea {
-    int x = 0, y = 0, w = 0, h = 0;
-  };
   PixelArea lastArea() const { return lastArea_; }
   Backend backend() const { return backend_; }
   bool headless() const { return surface_ != nullptr; }
   SDL_Window* sdlWindow() const { return window_; }
-  SDL_Renderer* sdlRenderer() const { return renderer_; }
   // Reads the drawing size again (after the window changed) and hands it to the camera.
   void UpdateOutputSize();
   int outputWidth() const { return width_; }

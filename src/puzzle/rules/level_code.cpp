@@ -105,15 +105,18 @@ std::optional<std::vector<Cell>> RouteCells(const Level& level, const BoardState
 
 }  // namespace
 
-std::string LevelCodeFault(const Level& level) {
+tp::Status LevelCodeFault(const Level& level) {
   const int n = level.size;
   if (n < kMinSize || n > kMaxSize) {
-    return "the board is " + std::to_string(n) + "x" + std::to_string(n) + "; codes hold boards from 2x2 to 10x10";
+    return tp::Fail("the board is " + std::to_string(n) + "x" + std::to_string(n) +
+                    "; codes hold boards from 2x2 to 10x10");
   }
-  if (level.maps.size() > static_cast<std::size_t>(n * n)) return "the level lists more tiles than the board has cells";
-  if (level.mode != LevelMode::Classic && level.mode != LevelMode::Star) return "the level has no known mode";
+  if (level.maps.size() > static_cast<std::size_t>(n * n))
+    return tp::Fail("the level lists more tiles than the board has cells");
+  if (level.mode != LevelMode::Classic && level.mode != LevelMode::Star) return tp::Fail("the level has no known mode");
   if (level.targetMove < 0 || level.targetMove > kMaxCodeTarget) {
-    return "the target of " + std::to_string(level.targetMove) + " moves is outside 0 to " + std::to_string(kMaxCodeTarget);
+    return tp::Fail("the target of " + std::to_string(level.targetMove) + " moves is outside 0 to " +
+                    std::to_string(kMaxCodeTarget));
   }
   const BoardState board = BoardState::FromLevel(level);
   int starts = 0, goals = 0, stars = 0;
@@ -121,40 +124,39 @@ std::string LevelCodeFault(const Level& level) {
     for (int x = 0; x < n; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * n + x);
       const TileP t = i < level.maps.size() ? level.maps[i] : TileP{};
-      if (!Drawable(t)) return "the tile at " + CellName({x, y}) + " is not one the game draws";
+      if (!Drawable(t)) return tp::Fail("the tile at " + CellName({x, y}) + " is not one the game draws");
       starts += t.type == TileType::Start ? 1 : 0;
       goals += t.type == TileType::Goal ? 1 : 0;
       if (!t.hasStar) continue;
       if (t.type != TileType::Normal && t.type != TileType::Fixed) {
-        return "a star lies on " + std::string(t.type == TileType::None ? "an empty cell" : "the " + std::string(ToString(t.type))) +
-               " at " + CellName({x, y});
+        const std::string on = t.type == TileType::None ? "an empty cell" : "the " + std::string(ToString(t.type));
+        return tp::Fail("a star lies on " + on + " at " + CellName({x, y}));
       }
       ++stars;
     }
   }
-  if (starts != 1) return starts == 0 ? "the board has no Start" : "the board has more than one Start";
-  if (goals != 1) return goals == 0 ? "the board has no Goal" : "the board has more than one Goal";
-  if (stars > kMaxStars) return "the board has more than three stars";
+  if (starts != 1) return tp::Fail(starts == 0 ? "the board has no Start" : "the board has more than one Start");
+  if (goals != 1) return tp::Fail(goals == 0 ? "the board has no Goal" : "the board has more than one Goal");
+  if (stars > kMaxStars) return tp::Fail("the board has more than three stars");
   if (level.hintPath.empty()) return {};
   const auto route = RouteCells(level, board);
-  if (!route) return "the hint route leaves the board";
+  if (!route) return tp::Fail("the hint route leaves the board");
   if (route->size() < 2 || route->front() != *board.StartCell() || route->back() != *board.GoalCell()) {
-    return "the hint route does not run from the Start to the Goal";
+    return tp::Fail("the hint route does not run from the Start to the Goal");
   }
   for (std::size_t i = 1; i < route->size(); ++i) {
-    if (!DirectionBetween((*route)[i - 1], (*route)[i])) return "the hint route jumps between cells that are not side by side";
+    if (!DirectionBetween((*route)[i - 1], (*route)[i]))
+      return tp::Fail("the hint route jumps between cells that are not side by side");
     if (std::find(route->begin(), route->begin() + static_cast<std::ptrdiff_t>(i), (*route)[i]) !=
         route->begin() + static_cast<std::ptrdiff_t>(i)) {
-      return "the hint route crosses " + CellName((*route)[i]) + " twice";
+      return tp::Fail("the hint route crosses " + CellName((*route)[i]) + " twice");
     }
   }
   return {};
 }
 
-LevelCodeWrite EncodeLevel(const Level& level) {
-  LevelCodeWrite out;
-  out.error = LevelCodeFault(level);
-  if (!out.ok()) return out;
+tp::Result<std::string> EncodeLevel(const Level& level) {
+  if (const tp::Status fault = LevelCodeFault(level); !fault.ok()) return tp::Fail(fault.error());
   const int n = level.size;
   const auto cells = static_cast<uint32_t>(n * n);
   const BoardState board = BoardState::FromLevel(level);
@@ -197,15 +199,12 @@ LevelCodeWrite EncodeLevel(const Level& level) {
   } while (!number.IsZero());
   std::reverse(digits.begin(), digits.end());
   const std::string body = kLevelCodeVersion + digits;
-  out.code = body + CheckOf(body);
-  return out;
+  return body + CheckOf(body);
 }
 
-LevelCodeRead DecodeLevel(std::string_view text) {
-  LevelCodeRead out;
+tp::Result<Level> DecodeLevel(std::string_view text) {
   if (text.size() > kMaxLevelCodeText) {
-    out.error = "This is too long to be a level code.";
-    return out;
+    return tp::Fail("This is too long to be a level code.");
   }
   std::string code;
   for (char ch : text) {
@@ -215,37 +214,32 @@ LevelCodeRead DecodeLevel(std::string_view text) {
     if (c == 'I' || c == 'L') c = '1';
     if (kDigits.find(c) == std::string_view::npos) {
       const bool printable = static_cast<unsigned char>(ch) >= 0x21 && static_cast<unsigned char>(ch) < 0x7f;
-      out.error = printable ? "\"" + std::string(1, ch) + "\" is not part of any level code." : "A level code has only letters and digits.";
-      return out;
+      return tp::Fail(printable ? "\"" + std::string(1, ch) + "\" is not part of any level code."
+                                : "A level code has only letters and digits.");
     }
     code += c;
   }
   if (code.empty()) {
-    out.error = "Type or paste a level code.";
-    return out;
+    return tp::Fail("Type or paste a level code.");
   }
   if (code[0] != kLevelCodeVersion) {
-    out.error = code[0] > kLevelCodeVersion && code[0] <= '9' ? "This code comes from a newer Tilepath; update the game to play it."
-                                                               : "This is not a level code.";
-    return out;
+    const bool newer = code[0] > kLevelCodeVersion && code[0] <= '9';
+    return tp::Fail(newer ? "This code comes from a newer Tilepath; update the game to play it."
+                          : "This is not a level code.");
   }
   if (code.size() < 2 + kCheckChars) {
-    out.error = "This code is too short: part of it is missing.";
-    return out;
+    return tp::Fail("This code is too short: part of it is missing.");
   }
   const std::string_view body = std::string_view(code).substr(0, code.size() - kCheckChars);
   if (CheckOf(body) != std::string_view(code).substr(body.size())) {
-    out.error = "This code is damaged: a character is wrong, missing or one too many.";
-    return out;
+    return tp::Fail("This code is damaged: a character is wrong, missing or one too many.");
   }
 
   BigNumber number;
   for (std::size_t i = 1; i < body.size(); ++i) number.MulAdd(32, static_cast<uint32_t>(kDigits.find(body[i])));
   auto next = [&](uint32_t radix) { return number.DivMod(radix); };
-  auto refuse = [&](const std::string& why) {
-    out.level.reset();
-    out.error = "This code does not hold a level the game can play: " + why + ".";
-    return out;
+  auto refuse = [](const std::string& why) -> tp::Result<Level> {
+    return tp::Fail("This code does not hold a level the game can play: " + why + ".");
   };
 
   Level level;
@@ -293,13 +287,10 @@ LevelCodeRead DecodeLevel(std::string_view text) {
     }
   }
   if (!number.IsZero()) {
-    out.error = "This code is damaged: it holds more than a level.";
-    return out;
+    return tp::Fail("This code is damaged: it holds more than a level.");
   }
-  const std::string fault = LevelCodeFault(level);
-  if (!fault.empty()) return refuse(fault);
-  out.level = std::move(level);
-  return out;
+  if (const tp::Status fault = LevelCodeFault(level); !fault.ok()) return refuse(fault.error());
+  return level;
 }
 
 std::string GroupedCode(std::string_view code, char separator) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/result.h"
 #include "puzzle/rules/level.h"
 
 namespace rules {
@@ -22,27 +23,17 @@ inline constexpr std::size_t kMaxLevelCodeText = 240;
 inline constexpr int kMaxCodeTarget = 999;
 
 // Either the code, or why the level has none ("the board has no Goal").
-struct LevelCodeWrite {
-  std::string code;
-  std::string error;
-  bool ok() const { return error.empty(); }
-};
-LevelCodeWrite EncodeLevel(const Level& level);
+tp::Result<std::string> EncodeLevel(const Level& level);
 
 // Either the level (its maps size*size entries long, openings in a fixed order), or a message for the player
 // that says what is wrong with the code.
-struct LevelCodeRead {
-  std::optional<Level> level;
-  std::string error;
-  bool ok() const { return level.has_value(); }
-};
-LevelCodeRead DecodeLevel(std::string_view text);
+tp::Result<Level> DecodeLevel(std::string_view text);
 
 // The code in groups of five, separated by dashes the way links carry it, or by spaces where a line may break
 // between groups; reads back the same.
 std::string GroupedCode(std::string_view code, char separator = '-');
 
-// Why a level cannot travel as a code, or empty when it can.
-std::string LevelCodeFault(const Level& level);
+// Whether a level can travel as a code; the failure says why not.
+tp::Status LevelCodeFault(const Level& level);
 
 }  // namespace rules

@@ -164,51 +164,36 @@ Level ParseRecord(const json& root) {
 
 }  // namespace
 
-LevelLoad ParseLevel(std::string_view text, std::string_view sourceName) {
-  LevelLoad out;
+tp::Result<LevelPtr> ParseLevel(std::string_view text, std::string_view sourceName) {
   const std::string prefix = std::string(sourceName) + ": ";
   json root;
   try {
     root = json::parse(text.begin(), text.end());
   } catch (const json::parse_error& e) {
-    out.error = prefix + "not JSON (byte " + std::to_string(e.byte) + ")";
-    return out;
+    return tp::Fail(prefix + "not JSON (byte " + std::to_string(e.byte) + ")");
   } catch (const json::exception& e) {  // a number no double holds (1e999) is not a syntax error
-    out.error = prefix + "not readable JSON (" + e.what() + ")";
-    return out;
+    return tp::Fail(prefix + "not readable JSON (" + e.what() + ")");
   }
   try {
-    out.level = std::make_shared<Level>(ParseRecord(root));
+    return LevelPtr(std::make_shared<Level>(ParseRecord(root)));
   } catch (const Fault& f) {
-    out.error = prefix + f.what;
+    return tp::Fail(prefix + f.what);
   } catch (const json::exception& e) {
-    out.error = prefix + e.what();
+    return tp::Fail(prefix + e.what());
   }
-  return out;
 }
 
-LevelLoad LoadLevelFile(const std::string& path) {
+tp::Result<LevelPtr> LoadLevelFile(const std::string& path) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    LevelLoad out;
-    out.error = path + ": missing";
-    return out;
-  }
+  if (!std::filesystem::is_regular_file(path, ec)) return tp::Fail(path + ": missing");
   // Level files are a few kilobytes; anything huge is not one, and is not read into memory.
   constexpr std::uintmax_t kMaxBytes = 1 << 20;
-  if (std::filesystem::file_size(path, ec) > kMaxBytes && !ec) {
-    LevelLoad out;
-    out.error = path + ": larger than 1 MB, not a level file";
-    return out;
-  }
+  if (std::filesystem::file_size(path, ec) > kMaxBytes && !ec)
+    return tp::Fail(path + ": larger than 1 MB, not a level file");
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
-  if (!in.good() && !in.eof()) {
-    LevelLoad out;
-    out.error = path + ": cannot be read";
-    return out;
-  }
+  if (!in.good() && !in.eof()) return tp::Fail(path + ": cannot be read");
   return ParseLevel(text.str(), path);
 }
 
@@ -253,12 +238,12 @@ std::string WriteLevel(const Level& level) {
   return out;
 }
 
-std::string SaveLevelFile(const Level& level, const std::string& path) {
+tp::Status SaveLevelFile(const Level& level, const std::string& path) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path target(path);
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  if (ec) return path + ": cannot create folder (" + ec.message() + ")";
+  if (ec) return tp::Fail(path + ": cannot create folder (" + ec.message() + ")");
   const std::string temp = path + ".tmp";
   {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
@@ -266,15 +251,15 @@ std::string SaveLevelFile(const Level& level, const std::string& path) {
     out.flush();
     if (!out) {
       fs::remove(temp, ec);
-      return path + ": cannot write";
+      return tp::Fail(path + ": cannot write");
     }
   }
   fs::rename(temp, target, ec);
   if (ec) {
     fs::remove(temp, ec);
-    return path + ": cannot replace (" + ec.message() + ")";
+    return tp::Fail(path + ": cannot replace (" + ec.message() + ")");
   }
-  return {};
+  return tp::Status::Ok();
 }
 
 }  // namespace rules

@@ -1,9 +1,9 @@
-// PlaySession: moves, undo and redo as list operations over board states, completion and stars.
+// PlaySession: moves, undo and redo as list operations over board states, completion, the end of play and stars.
 #include "puzzle/rules/play_session.h"
 
 namespace rules {
 
-PlaySession::PlaySession(const Level& level) : level_(level) {
+PlaySession::PlaySession(const Level& level, int storedBest) : level_(level), storedBest_(storedBest) {
   int stars = 0;
   for (TileP& t : level_.maps) {
     if (!t.hasStar || t.type == TileType::None) continue;
@@ -14,7 +14,7 @@ PlaySession::PlaySession(const Level& level) : level_(level) {
 }
 
 bool PlaySession::Apply(Move move) {
-  if (IsComplete()) return false;
+  if (IsOver()) return false;
   std::optional<BoardState> next = State().Apply(move);
   if (!next) return false;
   const std::size_t kept = static_cast<std::size_t>(cursor_ + 1);
@@ -28,12 +28,12 @@ bool PlaySession::Apply(Move move) {
 }
 
 std::optional<Move> PlaySession::Undo() {
-  if (IsComplete() || !CanUndo()) return std::nullopt;
+  if (IsOver() || !CanUndo()) return std::nullopt;
   return moves_[static_cast<std::size_t>(cursor_--)];
 }
 
 std::optional<Move> PlaySession::Redo() {
-  if (IsComplete() || !CanRedo()) return std::nullopt;
+  if (IsOver() || !CanRedo()) return std::nullopt;
   return moves_[static_cast<std::size_t>(++cursor_)];
 }
 

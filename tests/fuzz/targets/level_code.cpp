@@ -8,13 +8,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const rules::LevelCodeRead read = rules::DecodeLevel(text);
-  if (read.ok() == !read.error.empty()) std::abort();  // exactly one of a level and a message
+  const tp::Result<Level> read = rules::DecodeLevel(text);
+  if (read.ok() == !read.error().empty()) std::abort();  // exactly one of a level and a message
   if (!read.ok()) return 0;
-  if (!rules::LevelCodeFault(*read.level).empty()) std::abort();
-  const rules::LevelCodeWrite written = rules::EncodeLevel(*read.level);
+  if (!rules::LevelCodeFault(*read).ok()) std::abort();
+  const tp::Result<std::string> written = rules::EncodeLevel(*read);
   if (!written.ok()) std::abort();
-  const rules::LevelCodeRead again = rules::DecodeLevel(rules::GroupedCode(written.code));
-  if (!again.ok() || !(*again.level == *read.level)) std::abort();
+  const tp::Result<Level> again = rules::DecodeLevel(rules::GroupedCode(written.value()));
+  if (!again.ok() || !(*again == *read)) std::abort();
   return 0;
 }
