@@ -234,6 +234,43 @@ else
   report process
 fi
 
+if command -v valgrind >/dev/null 2>&1; then
+  echo
+  echo "Instructions from the spawn to a frame, headless, the whole process under callgrind (the counts do not move"
+  echo "with the load, so each is taken once):"
+  echo
+  echo "\`SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind $build/tilepath --headless --skip-welcome-gift"
+  echo "--assets DIR/assets --data-dir FRESH --exit-on-scene 0|1\`, next to \`$build/bench/bare_sdl_frame --headless\`"
+  echo
+  total() { callgrind_annotate "$1" 2>/dev/null | awk '/PROGRAM TOTALS/ {gsub(",","",$1); print $1}'; }
+  mkdir -p "$work/spawn"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind --callgrind-out-file="$work/spawn/bare" \
+    "$build/bench/bare_sdl_frame" --headless >/dev/null 2>&1
+  bare=$(total "$work/spawn/bare")
+  for s in "${sides[@]}"; do
+    side=${s%%:*}
+    dir=${s#*:}
+    load1 >>"$work/spawn/$side.load"
+    {
+      echo "| what | instructions | x floor |"
+      echo "|---|---|---|"
+      echo "| bare SDL2 program: clear, present | $(awk -v n="$bare" 'BEGIN{printf "%.1f M", n/1e6}') | 1.0x |"
+      for scene in 0 1; do
+        data=$(mktemp -d)
+        SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy valgrind --tool=callgrind \
+          --callgrind-out-file="$work/spawn/$side-$scene" "$dir/tilepath" --headless --skip-welcome-gift \
+          --assets "$dir/assets" --data-dir "$data" --exit-on-scene "$scene" >/dev/null 2>&1 || true
+        rm -rf "$data"
+        n=$(total "$work/spawn/$side-$scene")
+        what="home screen taking touches"
+        if [ "$scene" = 0 ]; then what="first frame (loading screen)"; fi
+        echo "| Tilepath: $what | $(awk -v n="$n" -v f="$bare" 'BEGIN{printf "%.1f M | %.1fx", n/1e6, n/f}') |"
+      done
+    } >"$work/spawn/$side.1"
+  done
+  report spawn
+fi
+
 echo
 echo "## Level solver and checker"
 echo
