@@ -1,7 +1,7 @@
 // The motion components: each asks the tween library for its motion when its element becomes active.
 #include "retention/motion_components.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
@@ -45,6 +45,8 @@ void ScaleTweenAnim::OnEnable() {
 
 void LoopScaleTweenAnim::OnEnable() {
   const int ticket = ++pending_;
+  // A pulse from an earlier activation waits at rest for the delay too.
+  if (auto* pulse = gameObject()->GetComponent<tp::Pulse>()) pulse->Stop();
   gameObject()->SetLocalScale({1, 1, 1});
   Timer::Schedule(this, _delay, tp::WhileAlive(this, [ticket](LoopScaleTweenAnim& anim) {
                     if (anim.pending_ == ticket) anim.StartAnim();
@@ -53,13 +55,22 @@ void LoopScaleTweenAnim::OnEnable() {
 
 void LoopScaleTweenAnim::StartAnim() {
   tp::GameObject* self = gameObject();
-  // The pulse runs as long as the element shows: it redraws only the element's area, at its largest.
-  auto* area = self->GetComponent<tp::RedrawArea>();
-  if (!area) area = self->AddComponent<tp::RedrawArea>();
-  area->maxScale = std::max({1.0f, _xx, _yy});
+  if (_looptype == tp::LoopType::None) {
+    // One swing up that stays there: no pulse to rest.
+    tp::Tween::Stop(self);
+    self->SetLocalScale({1, 1, 1});
+    tp::Tween::ScaleTo(self, {.x = _xx, .y = _yy, .time = _time, .ease = _easetype});
+    return;
+  }
+  auto* pulse = self->GetComponent<tp::Pulse>();
+  if (!pulse) pulse = self->AddComponent<tp::Pulse>();
+  pulse->peak = {_xx, _yy, 1};
+  pulse->swingTime = _time;
+  pulse->ease = _easetype;
+  pulse->loop = _looptype;
+  pulse->restAfter = restAfter;
   tp::Tween::Stop(self);
-  self->SetLocalScale({1, 1, 1});
-  tp::Tween::ScaleTo(self, {.x = _xx, .y = _yy, .time = _time, .ease = _easetype, .loop = _looptype});
+  pulse->Play();
 }
 
 void Rotateobject::OnEnable() { directionmodifier = direction == Direction::clockwise ? 1 : -1; }

@@ -5,6 +5,7 @@
 #include "platform/engine/vec.h"
 #include "platform/tween/ease.h"
 #include "platform/tween/tween_args.h"
+#include "platform/ui/pulse.h"
 
 // Slides the element in from one side, `defaultValue` units away, back to its resting local position.
 class MoveTweenAnim : public tp::Component {
@@ -36,7 +37,8 @@ class ScaleTweenAnim : public tp::Component {
   void OnEnable() override;
 };
 
-// Pulses the element's scale between 1 and (_xx, _yy) for as long as it is active.
+// Pulses the element's scale between 1 and (_xx, _yy) while it is active, until the player has left the screen
+// alone for `restAfter` seconds: then it eases to rest, and the player's next press starts it again.
 class LoopScaleTweenAnim : public tp::Component {
  public:
   float _xx = 1.1f, _yy = 1.1f;
@@ -44,6 +46,8 @@ class LoopScaleTweenAnim : public tp::Component {
   float _delay = 0;
   tp::Ease _easetype = tp::Ease::Linear;
   tp::LoopType _looptype = tp::LoopType::PingPong;
+  // 0 pulses for as long as the element is active.
+  float restAfter = tp::Pulse::kRestAfter;
 
   void OnEnable() override;
   void StartAnim();

@@ -14,6 +14,7 @@
 #include "platform/audio/audio.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sdl_mixer_backend.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 
@@ -127,6 +128,43 @@ TEST(AudioDevice, DummyDriverOpensAndClipLengthFollowsTheSamples) {
   EXPECT_EQ(Audio::backend(), nullptr);
   clip.reset();
   early.reset();
+  std::filesystem::remove_all(dir);
+}
+
+TEST(AudioDevice, ARestingDeviceTakesTheNextSoundAndClosesWithoutWaitingForItsThread) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto dir = std::filesystem::temp_directory_path() / ("tp_audio_rest_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  WriteWav((dir / "blip.wav").string(), 22050, 0.1);
+  {
+    Engine engine;  // as in the game, the device opens under a running engine, whose steps count the silence
+    ASSERT_TRUE(Audio::Init());
+    EXPECT_NE(SdlMixerBackend::FindMixerDevice(), 0u) << "without the device's id it could never rest";
+    auto clip = AudioClip::Load((dir / "blip.wav").string());
+    ASSERT_NE(clip, nullptr);
+    engine.StepSeconds(Audio::kRestAfterSilence);
+    ASSERT_TRUE(Audio::Resting());
+    // The mixer's calls go on while its thread sleeps (they take the lock the rest holds).
+    auto voice = Audio::Start(*clip, false, 1);
+    ASSERT_TRUE(voice.has_value());
+    EXPECT_FALSE(Audio::Resting());
+    EXPECT_TRUE(Audio::IsLive(*voice));
+    Audio::Stop(*voice);
+    engine.StepSeconds(Audio::kRestAfterSilence);
+    ASSERT_TRUE(Audio::Resting());
+    Audio::PauseAll();
+    auto held = Audio::Start(*clip, false, 0.5f);
+    ASSERT_TRUE(held.has_value());
+    Audio::SetVolume(*held, 1);
+    EXPECT_TRUE(Audio::Resting()) << "held, it waits asleep";
+    Audio::ResumeAll();
+    EXPECT_FALSE(Audio::Resting());
+    Audio::Stop(*held);
+    engine.StepSeconds(Audio::kRestAfterSilence);
+    ASSERT_TRUE(Audio::Resting());
+    // Closing a device whose thread waits on the rest would wait for ever: the rest ends first.
+    Audio::Shutdown();
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/engine.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/image.h"
+#include "platform/ui/pulse.h"
 #include "platform/ui/redraw_area.h"
 #include "retention/motion_components.h"
 
@@ -105,7 +106,7 @@ TEST_F(MotionTest, LoopScalePulsesAfterItsDelayAndRotateTurnsByItsSpeed) {
   engine.StepSeconds(0.5);
   EXPECT_NEAR(o->localScale().x, 1.0f, 0.01f) << "and back";
   const auto* area = o->GetComponent<tp::RedrawArea>();
-  ASSERT_NE(area, nullptr) << "the endless pulse redraws only its own area";
+  ASSERT_NE(area, nullptr) << "the pulse redraws only its own area";
   EXPECT_FLOAT_EQ(area->maxScale, 1.1f);
 
   tp::GameObject* spin = parent->CreateChild("spin");
@@ -119,6 +120,34 @@ TEST_F(MotionTest, LoopScalePulsesAfterItsDelayAndRotateTurnsByItsSpeed) {
   spin->SetActive(true);
   engine.StepSeconds(2.0);
   EXPECT_NEAR(spin->localRotation(), 90, 1.0f);
+}
+
+TEST_F(MotionTest, LoopScaleRestsOnceLeftAloneAndEveryActivationStartsItAgain) {
+  o->SetActive(false);
+  auto* anim = o->AddComponent<LoopScaleTweenAnim>();
+  anim->_time = 0.9f;  // the ruby's breath: 1.8 s there and back
+  o->SetActive(true);
+  engine.StepSeconds(anim->restAfter + 1.8 + 1.9);  // to the end of the swing under way, then the last breath
+  const auto* pulse = o->GetComponent<tp::Pulse>();
+  ASSERT_NE(pulse, nullptr);
+  EXPECT_TRUE(pulse->resting());
+  EXPECT_EQ(o->localScale(), (tp::Vec3{1, 1, 1}));
+  EXPECT_EQ(tp::Tween::Count(o), 0);
+
+  Reactivate();  // the page shows again
+  engine.StepSeconds(0.9);
+  EXPECT_NEAR(o->localScale().x, 1.1f, 0.01f);
+
+  // Designer's choices: no rest; a single swing that stays up.
+  anim->restAfter = 0;
+  Reactivate();
+  engine.StepSeconds(60);
+  EXPECT_TRUE(pulse->swinging());
+  anim->_looptype = tp::LoopType::None;
+  Reactivate();
+  engine.StepSeconds(2);
+  EXPECT_FALSE(pulse->swinging());
+  EXPECT_NEAR(o->localScale().x, 1.1f, 1e-4f);
 }
 
 TEST_F(MotionTest, FadeEffectHandlerFadesFromItsModesStartToItsAmount) {

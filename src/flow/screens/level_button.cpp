@@ -8,8 +8,7 @@
 #include "flow/prefs.h"
 #include "flow/sound.h"
 #include "puzzle/level_lookup.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/redraw_area.h"
+#include "platform/ui/pulse.h"
 #include "support/c_utils.h"
 #include "support/scene_index.h"
 
@@ -46,12 +45,12 @@ void LevelButton::Start() {
   Show(star3, n > 2);
 
   if (state_ == State::Current) {
-    // The pulse redraws only the square's area, so a waiting grid costs next to nothing.
-    gameObject()->AddComponent<tp::RedrawArea>()->maxScale = kPulseScale;
-    tp::Tween::ScaleTo(gameObject(), {.scale = tp::Vec3{kPulseScale, kPulseScale, 1},
-                                      .time = kPulseTime,
-                                      .ease = tp::Ease::EaseInOutSine,
-                                      .loop = tp::LoopType::PingPong});
+    // The pulse redraws only the square's area, and rests while the player is away.
+    auto* pulse = gameObject()->AddComponent<tp::Pulse>();
+    pulse->peak = {kPulseScale, kPulseScale, 1};
+    pulse->swingTime = kPulseTime;
+    pulse->ease = tp::Ease::EaseInOutSine;
+    pulse->Play();
   }
   if (tp::Button* b = button.get()) b->onClick.AddListener([this] { OnClick(); });
 }

@@ -12,7 +12,8 @@ class LevelButton : public tp::Component {
  public:
   enum class State { Passed, Current, Locked };
 
-  // The current level's gentle pulse: its scale swings to kPulseScale and back, each way kPulseTime.
+  // The current level's gentle pulse: its scale swings to kPulseScale and back, each way kPulseTime, until the
+  // player leaves the grid alone for a few seconds.
   static constexpr float kPulseScale = 1.06f;
   static constexpr float kPulseTime = 0.8f;
 

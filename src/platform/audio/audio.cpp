@@ -11,8 +11,10 @@
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/sdl_mixer_backend.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/stderr_to_log.h"
+#include "platform/engine/time.h"
 
 namespace tp {
 namespace {
@@ -24,6 +26,11 @@ struct MixerState {
   bool deviceOpen = false;
   bool subsystemUp = false;
   int pauseDepth = 0;
+  bool resting = false;
+  double silentFor = 0;  // seconds of steps in which nothing was heard
+  // The engine whose steps count the silence, and the token its step system holds (gone with that engine).
+  Engine* watchedEngine = nullptr;
+  std::weak_ptr<int> watch;
 };
 
 MixerState& State() {
@@ -33,12 +40,54 @@ MixerState& State() {
 
 float Clamp01(float v) { return std::isnan(v) ? 0.f : std::clamp(v, 0.f, 1.f); }
 
+bool Audible(const MixerState& s) {
+  if (!s.backend || s.pauseDepth > 0) return false;
+  for (int c = 0; c < s.backend->channelCount(); ++c)
+    if (s.backend->IsPlaying(c)) return true;
+  return false;
+}
+
+void Wake(MixerState& s) {
+  s.silentFor = 0;
+  if (!s.resting) return;
+  s.resting = false;
+  if (s.backend) s.backend->Wake();
+}
+
+// One engine step: the device rests once nothing has been heard for long enough (the last buffers it played
+// were silence, so it stops without a click).
+void CountSilence() {
+  MixerState& s = State();
+  if (!s.backend || s.resting) return;
+  if (Audible(s)) {
+    s.silentFor = 0;
+    return;
+  }
+  s.silentFor += Time::kStep;
+  if (s.silentFor + 1e-9 < Audio::kRestAfterSilence) return;
+  s.backend->Rest();
+  s.resting = true;
+}
+
+// The running engine's steps count the silence, from the first play or backend on it.
+void WatchSilence() {
+  MixerState& s = State();
+  Engine* engine = Engine::current();
+  if (!engine || (engine == s.watchedEngine && !s.watch.expired())) return;
+  auto token = std::make_shared<int>(0);
+  engine->AddSystem(FramePhase::AfterUpdate, [token] { CountSilence(); });
+  s.watchedEngine = engine;
+  s.watch = token;
+}
+
 void UseBackend(std::unique_ptr<AudioBackend> backend) {
   MixerState& s = State();
+  Wake(s);  // a backend lets go of its device awake
   if (s.backend)
     for (int c = 0; c < s.backend->channelCount(); ++c) s.backend->Halt(c);
   s.backend = std::move(backend);
   s.owner.assign(s.backend ? static_cast<size_t>(s.backend->channelCount()) : 0, 0);
+  if (s.backend) WatchSilence();
 }
 
 }  // namespace
@@ -75,7 +124,7 @@ bool Audio::Init(bool silentDevice) {
   if (!oggTrouble.empty()) Log::Info("audio: no separate OGG decoder: " + oggTrouble);
   int channels = Mix_AllocateChannels(kChannels);
   s.deviceOpen = true;
-  UseBackend(std::make_unique<SdlMixerBackend>(channels));
+  UseBackend(std::make_unique<SdlMixerBackend>(channels, SdlMixerBackend::FindMixerDevice()));
   return true;
 }
 
@@ -113,6 +162,9 @@ AudioBackend* Audio::backend() { return State().backend.get(); }
 std::optional<Audio::Voice> Audio::Start(const AudioClip& clip, bool loop, float volume) {
   MixerState& s = State();
   if (!s.backend) return std::nullopt;
+  WatchSilence();
+  // Awake before the sound starts, so it is mixed from its first sample; under a pause it waits with the rest.
+  if (s.pauseDepth == 0) Wake(s);
   for (int c = 0; c < static_cast<int>(s.owner.size()); ++c) {
     if (s.backend->IsPlaying(c)) continue;
     if (!s.backend->Play(c, clip, loop, Clamp01(volume))) return std::nullopt;
@@ -147,9 +199,13 @@ void Audio::PauseAll() {
 void Audio::ResumeAll() {
   MixerState& s = State();
   if (s.pauseDepth == 0) return;
-  if (--s.pauseDepth == 0 && s.backend) s.backend->ResumeAll();
+  if (--s.pauseDepth > 0 || !s.backend) return;
+  if (Audible(s)) Wake(s);  // what was held goes on from where it was
+  s.backend->ResumeAll();
 }
 
 bool Audio::Paused() { return State().pauseDepth > 0; }
+
+bool Audio::Resting() { return State().resting; }
 
 }  // namespace tp

@@ -50,6 +50,12 @@ class Audio {
   static void PauseAll();
   static void ResumeAll();
   static bool Paused();
+
+  // While nothing has been heard for kRestAfterSilence (nothing plays, or everything is held), the device rests:
+  // its thread sleeps instead of mixing silence. The next sound, or the resume of a held one, wakes it first.
+  // Silence is counted in the running engine's steps (the first play or backend installs the count there).
+  static constexpr double kRestAfterSilence = 0.5;
+  static bool Resting();
 };
 
 }  // namespace tp

@@ -19,6 +19,10 @@ class AudioBackend {
   // Holds every channel where it is (a paused channel still counts as playing) and lets it go on again.
   virtual void PauseAll() {}
   virtual void ResumeAll() {}
+  // While nothing is heard the device may rest: the mixer stops waking to mix silence. Every call above still
+  // works while it rests; Wake comes before the next sound is started or let go on.
+  virtual void Rest() {}
+  virtual void Wake() {}
 };
 
 }  // namespace tp

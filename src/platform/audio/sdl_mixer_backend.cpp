@@ -1,6 +1,7 @@
 // The audio backend on SDL_mixer channels, and its one music stream for streamed clips.
 #include "platform/audio/sdl_mixer_backend.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cmath>
@@ -92,6 +93,34 @@ void SdlMixerBackend::ResumeAll() {
   HoldPageAudio(false);
   Mix_Resume(-1);
   Mix_ResumeMusic();
+}
+
+unsigned SdlMixerBackend::FindMixerDevice() {
+  // SDL_mixer keeps its device's id to itself. Ids from 2 up are the devices opened by id, and the mixer's is the
+  // only one this program opens: the first that is not stopped (the mixer leaves it playing).
+  constexpr SDL_AudioDeviceID kFirstOpenedById = 2, kLast = 16;
+  for (SDL_AudioDeviceID id = kFirstOpenedById; id <= kLast; ++id)
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+  return 0;
+}
+
+// Pausing the device is not enough: a paused SDL device still wakes for every buffer to play silence. Holding its
+// lock stops the audio thread where it would start mixing the next buffer, until the lock is let go: the buffers
+// before were silence, so the device runs dry quietly, and the next sound is mixed from its first sample. The
+// lock is SDL's own, taken by every mixer call, and this thread may take it again while it holds it. (A music fade
+// would wait on the sleeping thread in SDL_mixer: the game uses none.)
+void SdlMixerBackend::Rest() {
+#ifndef __EMSCRIPTEN__  // a page has no audio thread; its audio context is held as a whole by PauseAll
+  if (resting_ || device_ == 0) return;
+  SDL_LockAudioDevice(device_);
+  resting_ = true;
+#endif
+}
+
+void SdlMixerBackend::Wake() {
+  if (!resting_) return;
+  SDL_UnlockAudioDevice(device_);
+  resting_ = false;
 }
 
 }  // namespace tp

@@ -30,6 +30,7 @@ std::vector<InputEvent>& Input::Queue() {
 void Input::BeginFrame(const std::function<void(const InputEvent&)>& deliver) {
   down_.clear();
   buttonDown_[0] = buttonDown_[1] = false;
+  scrolled_ = false;
   auto events = std::move(Queue());
   Queue().clear();
   for (const InputEvent& e : events) {
@@ -50,8 +51,11 @@ void Input::BeginFrame(const std::function<void(const InputEvent&)>& deliver) {
         mouse_ = e.screen;
         if (e.button >= 0 && e.button < 2) buttonDown_[e.button] = buttonHeld_[e.button] = true;
         break;
-      case InputEvent::Type::PointerMove:
-      case InputEvent::Type::Scroll: mouse_ = e.screen; break;
+      case InputEvent::Type::PointerMove: mouse_ = e.screen; break;
+      case InputEvent::Type::Scroll:
+        mouse_ = e.screen;
+        scrolled_ = true;
+        break;
       case InputEvent::Type::PointerUp:
         mouse_ = e.screen;
         if (e.button >= 0 && e.button < 2) buttonHeld_[e.button] = false;
@@ -68,6 +72,7 @@ void Input::Reset() {
   down_.clear();
   held_.clear();
   buttonDown_[0] = buttonDown_[1] = buttonHeld_[0] = buttonHeld_[1] = false;
+  scrolled_ = false;
   mouse_ = {};
 }
 

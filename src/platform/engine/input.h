@@ -45,6 +45,8 @@ class Input {
   static bool GetKey(Key k);      // held
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButton(int button);
+  // A pointer press, a key press or a wheel notch during this frame: the player is there.
+  static bool GetAnyDown() { return buttonDown_[0] || buttonDown_[1] || !down_.empty() || scrolled_; }
   static Vec2 mousePosition() { return mouse_; }  // pixels, y down
 
  private:
@@ -53,6 +55,7 @@ class Input {
   static inline std::function<void(Key)> capture_;
   static inline std::vector<Key> down_, held_;
   static inline bool buttonDown_[2] = {false, false}, buttonHeld_[2] = {false, false};
+  static inline bool scrolled_ = false;
 };
 
 }  // namespace tp
