@@ -1,10 +1,15 @@
 // Whole-process figures, each the median of several spawns, printed as markdown tables: the time from spawning
 // the game to its first frame (the loading screen) and to the home screen taking touches, the shutdown after
 // that (from the frame to the process's end), and peak resident memory; next to a bare SDL2 program
-// presenting one frame (bare_sdl_frame). Headless always; in a real window when DISPLAY is set, for SDL's
-// default renderer choice and for each renderer forced through TILEPATH_RENDERER.
+// presenting one frame on the game's own drawing path (bare_sdl_frame). Headless always; in a real window when
+// DISPLAY is set, for the game's own renderer choice and for each renderer forced through TILEPATH_RENDERER, each
+// next to the floor on that path: software into the window's pixels for the game's choice (the window system
+// here has no GPU) and for software, an accelerated renderer for accelerated.
 //
-//   process_bench [--runs N]    N spawns per figure (default 5)
+//   process_bench [--runs N] [--game BUILD_DIR]
+//     --runs N     N spawns per figure (default 5)
+//     --game DIR   the game (DIR/tilepath) and assets (DIR/assets) of another build, such as a baseline, measured
+//                  next to this build's floor program
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -140,10 +145,20 @@ std::string FreshDataDir() {
 
 int main(int argc, char** argv) {
   int runs = 5;
-  if (argc == 3 && std::string(argv[1]) == "--runs") runs = std::max(1, std::atoi(argv[2]));
-  const std::string bin = TILEPATH_BINARY_DIR;
-  const std::string game = bin + "/tilepath", bare = bin + "/bench/bare_sdl_frame";
-  const std::string assets = TILEPATH_ASSETS_DIR;
+  std::string gameDir = TILEPATH_BINARY_DIR;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--runs" && i + 1 < argc) {
+      runs = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--game" && i + 1 < argc) {
+      gameDir = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: process_bench [--runs N] [--game BUILD_DIR]\n");
+      return 2;
+    }
+  }
+  const std::string game = gameDir + "/tilepath", bare = std::string(TILEPATH_BINARY_DIR) + "/bench/bare_sdl_frame";
+  const std::string assets = gameDir + "/assets";
   std::vector<std::string> dirs;
   auto gameArgs = [&](std::vector<std::string> extra) {
     dirs.push_back(FreshDataDir());
@@ -173,8 +188,10 @@ int main(int argc, char** argv) {
   if (display && *display) {
     struct Choice {
       const char* name;
-      const char* value;  // TILEPATH_RENDERER, empty for the default choice
-    } choices[] = {{"default choice", ""}, {"software", "software"}, {"accelerated", "accelerated"}};
+      const char* value;  // TILEPATH_RENDERER, empty for the game's own choice
+      const char* floor;  // the bare program's option for the same drawing path
+    } choices[] = {{"default choice", "", ""}, {"software", "software", ""},
+                   {"accelerated", "accelerated", "--accelerated"}};
     // A session: home, world list, level grid, a level, then the script's end closes the game.
     dirs.push_back(FreshDataDir());
     const std::string session = dirs.back() + "/session.txt";
@@ -184,12 +201,13 @@ int main(int argc, char** argv) {
       std::fclose(s);
     }
     std::printf("\nIn a window (DISPLAY=%s, SDL_VIDEODRIVER=x11, dummy audio), median of %d spawns; the renderer as "
-                "the game picks it and as TILEPATH_RENDERER forces it:\n\n", display, runs);
+                "the game picks it and as TILEPATH_RENDERER forces it; the bare program on the same path (software into the "
+                "window's pixels, or an accelerated renderer):\n\n", display, runs);
     std::printf("| what |");
     for (const Choice& c : choices) std::printf(" %s |", c.name);
     std::printf("\n|---|---|---|---|\n");
     std::vector<std::string> rows[7];
-    const char* names[] = {"bare SDL2 window program: first frame",
+    const char* names[] = {"bare SDL2 window program on the same path: first frame",
                            "Tilepath: first frame (loading screen)",
                            "Tilepath: home screen taking touches",
                            "Tilepath: shutdown after the home screen's first frame",
@@ -199,7 +217,9 @@ int main(int argc, char** argv) {
     for (const Choice& c : choices) {
       std::vector<std::string> env{"SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
       env.push_back(std::string("TILEPATH_RENDERER=") + c.value);
-      Figures b = Median(runs, {bare}, env);
+      std::vector<std::string> bareArgs{bare};
+      if (*c.floor) bareArgs.push_back(c.floor);
+      Figures b = Median(runs, bareArgs, env);
       Figures first = Median(runs, gameArgs({"--exit-on-scene", "0"}), env);
       Figures home = Median(runs, gameArgs({"--exit-on-scene", "1"}), env);
       Figures played = Median(std::max(1, runs / 2), gameArgs({"--script", session}), env, false);

@@ -17,6 +17,9 @@ rm -rf "$TO"
 mkdir -p "$(dirname "$TO")"
 cp -rL "$FROM" "$TO"
 find "$TO" -name .stamp -delete
+# The desktop's prepared picture copies are made for its window's scale; a page draws at the device's pixel ratio
+# from the art it downloads, which they would only make larger.
+rm -rf "$TO/prepared"
 # The launcher icons are the page's (its manifest names them), not the game's: they go beside the data.
 ICONS=$(dirname "$TO")/icons
 rm -rf "$ICONS"

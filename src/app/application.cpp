@@ -93,8 +93,10 @@ bool App::Init(const Options& options, std::string& error) {
   if (options.headless) {
     renderer_ = tp::Renderer::CreateHeadless(options.windowWidth, options.windowHeight);
   } else {
+    // Only the level editor takes free text (level names); the daily page's level codes are plain letters and
+    // digits, which need no compose keys.
     renderer_ = tp::Renderer::CreateWindowed(tp::services::Os::ProductName(), options.windowWidth,
-                                             options.windowHeight, &noWindow);
+                                             options.windowHeight, &noWindow, options.editor);
   }
   if (!renderer_) {
     error = options.headless ? "cannot create the off-screen renderer" : "cannot open a window: " + noWindow;

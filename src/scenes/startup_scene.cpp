@@ -45,7 +45,7 @@ constexpr const char* kMoreGamesPictures[] = {"ui/promo_mg_garden", "ui/promo_mg
 tp::GameObject* MakeLoadingScreen(tp::GameObject* canvas, AdManager& manager) {
   tp::GameObject* loading = layout::Node(canvas, "Loading", menu::kCanvas);
   layout::Picture(loading, "Background", "ui/background", menu::kCanvas);
-  layout::Picture(loading, "Motif", "ui/title_motif", {560, 560}, {0, 160});
+  layout::Picture(loading, "Motif", "ui/title_motif_loading", {560, 560}, {0, 160});
   layout::Label(loading, "Title", tp::services::Os::ProductName(), 120, {680, 160}, {0, 160}, true);
   layout::Label(loading, "Tagline", "Join the start to the goal", 34, {680, 60}, {0, 30}, false,
                 tp::Text::HAlign::Center, tp::theme::kTextMuted);

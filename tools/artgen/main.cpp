@@ -26,8 +26,11 @@ constexpr const char* kUsage =
     "       artgen --check DIR          render under DIR (and the 2x set under DIR@2x), then check them\n";
 
 // Pictures with nothing sharp in them, which look the same drawn from the set at 1x on any screen: the felt
-// backdrop (its grain alone would make it several megabytes at 2x) and the faint title motif.
-bool Soft(const artgen::Sprite& sprite) { return sprite.name == "background.png" || sprite.name == "title_motif.png"; }
+// backdrop (its grain alone would make it several megabytes at 2x) and the faint title motifs.
+bool Soft(const artgen::Sprite& sprite) {
+  return sprite.name == "background.png" || sprite.name == "title_motif.png" ||
+         sprite.name == "title_motif_loading.png";
+}
 
 artgen::SpriteList Dense(artgen::SpriteList sprites, int density) {
   if (density > 1) std::erase_if(sprites, Soft);

@@ -227,7 +227,7 @@ std::vector<std::string> CheckSpriteFolder(const std::filesystem::path& dir) {
 std::vector<std::string> CheckDenseFolder(const std::filesystem::path& base, const std::filesystem::path& dense,
                                           int density) {
   std::vector<std::string> problems;
-  const std::set<std::string> soft{"ui/background.png", "ui/title_motif.png"};
+  const std::set<std::string> soft{"ui/background.png", "ui/title_motif.png", "ui/title_motif_loading.png"};
   for (const Expected& e : ExpectedSet()) {
     if (e.path.rfind("app/", 0) == 0) continue;  // the launcher icons have their own sizes
     LoadedImage twin = LoadPng(dense / e.path);

@@ -264,14 +264,16 @@ Image Background() {
 }
 
 // A tilted, very faint arrangement of tiles with a winding path, drifting behind the title.
-Image TitleMotif() {
-  const int side = 640;
+// The motif drawn `side` pixels square: 640 behind the home screen's title, 560 on the loading screen, each at the
+// size it is drawn.
+Image TitleMotif(int side) {
   Image img = Image::Argb(side, side);
   ContextPtr ctx = img.Draw();
   cairo_t* cr = ctx.get();
   const int n = 4;
   const double cell = 120;
   cairo_translate(cr, side / 2.0, side / 2.0);
+  cairo_scale(cr, side / 640.0, side / 640.0);
   cairo_rotate(cr, -kPi / 14);
   cairo_translate(cr, -cell * n / 2, -cell * n / 2);
   using O = Opening;
@@ -331,7 +333,8 @@ Image Toast() {
 SpriteList UiSprites() {
   SpriteList out;
   out.push_back({"background.png", Background()});
-  out.push_back({"title_motif.png", TitleMotif()});
+  out.push_back({"title_motif.png", TitleMotif(640)});
+  out.push_back({"title_motif_loading.png", TitleMotif(560)});
   out.push_back({"board_tray.png", BoardTray()});
   out.push_back({"star_big.png", RenderStar(96, StarStyle::Big)});
   out.push_back({"star_slot.png", RenderStar(96, StarStyle::Slot)});

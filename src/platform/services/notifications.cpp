@@ -85,10 +85,24 @@ ScheduledNotification FromJson(const json& j) {
 
 // Everything stored, delivered or not. An unreadable entry is set aside under "<key>.corrupt" (so it is not
 // overwritten unseen) and reads as empty; a bad element is skipped with an error and the rest kept.
+// The entry as this process last read or wrote it, and what it holds: a series scheduled one by one (a dozen at
+// start-up) reads back what it has just written without parsing it again.
+struct Known {
+  std::string text;
+  std::vector<ScheduledNotification> all;
+  bool valid = false;
+};
+
+Known& LastKnown() {
+  static Known known;
+  return known;
+}
+
 std::vector<ScheduledNotification> Load() {
   std::vector<ScheduledNotification> out;
   if (!PlayerPrefs::HasKey(Notifications::kStoreKey)) return out;
   std::string text = PlayerPrefs::GetString(Notifications::kStoreKey);
+  if (const Known& k = LastKnown(); k.valid && k.text == text) return k.all;
   json root = json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_array()) {
     Log::Error(std::string("notifications: stored entry ") + Notifications::kStoreKey +
@@ -115,7 +129,17 @@ void Store(std::vector<ScheduledNotification> all) {
                    [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
   json root = json::array();
   for (const auto& n : all) root.push_back(ToJson(n));
-  PlayerPrefs::SetString(Notifications::kStoreKey, root.dump(-1, ' ', false, json::error_handler_t::replace));
+  Known& known = LastKnown();
+  // Reading the entry back gives `all` again, unless a text held broken UTF-8, which is stored replaced.
+  try {
+    known.text = root.dump(-1, ' ', false, json::error_handler_t::strict);
+    known.valid = true;
+  } catch (const json::type_error&) {
+    known.text = root.dump(-1, ' ', false, json::error_handler_t::replace);
+    known.valid = false;
+  }
+  PlayerPrefs::SetString(Notifications::kStoreKey, known.text);
+  known.all = std::move(all);
 }
 
 std::string UtcText(double seconds) {

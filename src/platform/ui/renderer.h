@@ -39,8 +39,10 @@ class Renderer : public Lifetime {
   // system where it can (no GL context made), else by the GL's name. TILEPATH_RENDERER set to "software" or
   // "accelerated" forces one. nullptr, an error in the log and the reason in `whyNot` when no window can be made;
   // SDL's off-screen or dummy video driver counts as no display unless SDL_VIDEODRIVER asked for it.
+  // `typedText`: whether any screen takes typed text; without it X's input method is started without the
+  // compose table (reading it was a third of a windowed start-up), so compose keys do nothing.
   static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int width, int height,
-                                                  std::string* whyNot = nullptr);
+                                                  std::string* whyNot = nullptr, bool typedText = true);
   // Software rendering onto a surface in memory; needs no display.
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
   // The most recently created renderer still alive.

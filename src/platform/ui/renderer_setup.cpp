@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -58,7 +59,7 @@ bool VideoDriverShowsWindows() {
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int width, int height,
-                                                   std::string* whyNot) {
+                                                   std::string* whyNot, bool typedText) {
   auto fail = [whyNot](const std::string& reason) {
     if (whyNot) *whyNot = reason;
     return nullptr;
@@ -66,10 +67,16 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");  // the back key arrives as SDL_SCANCODE_AC_BACK
   bool videoUp = false;
+  // X's input method reads the locale's whole compose table when video starts; a game that takes no typed text
+  // starts it with an empty one. Only for the start: programs the game opens (a browser for a link) inherit the
+  // environment, and a player's own choice of file stays.
+  const bool emptyCompose = !typedText && !SDL_getenv("XCOMPOSEFILE");
+  if (emptyCompose) SDL_setenv("XCOMPOSEFILE", "/dev/null", 1);
   {
     StderrToLog chatter("window system");  // a missing Wayland or X display explains itself on stderr
     videoUp = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
+  if (emptyCompose) unsetenv("XCOMPOSEFILE");
   if (!videoUp) {
     Log::Error(std::string("Cannot start video: ") + SDL_GetError());
     return fail(kNoDisplay);

@@ -15,6 +15,7 @@
 
 #include "platform/engine/log.h"
 #include "platform/engine/small_file.h"
+#include "platform/ui/picture_copy.h"
 #include "platform/ui/slice_table.h"
 
 namespace tp {
@@ -39,9 +40,15 @@ struct Cache {
   int artDensity = 1;
   std::map<std::string, CachedSprite> sprites;
   std::map<std::string, std::map<std::string, SpriteBorder>> slices;  // by folder
-  std::map<std::pair<bool, int>, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+  // One open font per weight, set to the size last asked for.
+  struct SizedFont {
+    std::unique_ptr<TTF_Font, FontCloser> font;
+    int pixelSize = 0;
+  };
+  std::map<bool, SizedFont> fonts;
   std::set<std::string> fontMisses;
   long long picturesRead = 0;
+  long long generation = 0;
 };
 
 Cache& cache() {
@@ -212,6 +219,10 @@ SpritePtr Resources::LoadSprite(const std::string& name) {
   return sprite;
 }
 
+std::string Resources::PreparedCopyPath(const std::string& name, int w, int h) {
+  return AssetsDir() + "/prepared/" + PreparedCopyName(name, w, h);
+}
+
 size_t Resources::ReleasePixels() {
   size_t freed = 0;
   for (auto& [name, cached] : cache().sprites)
@@ -224,8 +235,20 @@ long long Resources::picturesRead() { return cache().picturesRead; }
 TTF_Font* Resources::Font(bool bold, int pixelSize) {
   Cache& c = cache();
   if (pixelSize < 1) pixelSize = 1;
-  auto key = std::make_pair(bold, pixelSize);
-  if (auto it = c.fonts.find(key); it != c.fonts.end()) return it->second.get();
+  // A font opened again for each size would lay out the whole face again (FreeType's hinter scans every character
+  // of it); one font per weight changes size instead, which costs only the glyphs, and texts are laid out and
+  // drawn at sizes of their own anyway.
+  if (auto it = c.fonts.find(bold); it != c.fonts.end()) {
+    Cache::SizedFont& f = it->second;
+    if (f.pixelSize != pixelSize) {
+      if (TTF_SetFontSize(f.font.get(), pixelSize) != 0) {
+        Log::Warning(std::string("Cannot set the font to ") + std::to_string(pixelSize) + " pixels: " + TTF_GetError());
+        return nullptr;
+      }
+      f.pixelSize = pixelSize;
+    }
+    return f.font.get();
+  }
   if (!TTF_WasInit() && TTF_Init() != 0) {
     Log::Error(std::string("Cannot start the font library: ") + TTF_GetError());
     return nullptr;
@@ -239,12 +262,15 @@ TTF_Font* Resources::Font(bool bold, int pixelSize) {
     return nullptr;
   }
   TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-  c.fonts[key].reset(font);
+  c.fonts[bold] = {std::unique_ptr<TTF_Font, FontCloser>(font), pixelSize};
   return font;
 }
 
+long long Resources::generation() { return cache().generation; }
+
 void Resources::Clear() {
   Cache& c = cache();
+  ++c.generation;
   c.sprites.clear();
   c.slices.clear();
   c.fonts.clear();

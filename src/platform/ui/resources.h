@@ -30,6 +30,10 @@ class Resources {
   // copy of it must be made.
   static SpritePtr LoadSprite(const std::string& name);
 
+  // Where the build puts the prepared copy of 1x sprite `name` at w x h pixels (<assets>/prepared/...): the plain
+  // copies of the first screens' pictures at the default window's scale, read without decoding or scaling.
+  static std::string PreparedCopyPath(const std::string& name, int w, int h);
+
   // Frees the decoded pixels of every loaded sprite (each reads its file again when they are next needed):
   // what is drawn is drawn from the painter's copies. The bytes freed.
   static size_t ReleasePixels();
@@ -37,11 +41,15 @@ class Resources {
   // Pictures decoded from their files so far, first reads and reads again alike (tests and benchmarks).
   static long long picturesRead();
 
-  // DejaVu Sans (or Bold) opened at `pixelSize`; nullptr (one warning) when the font file is missing.
+  // DejaVu Sans (or Bold) at `pixelSize`; nullptr (one warning) when the font file is missing. One font per
+  // weight serves every size: the next call may change its size, so use it before asking for another.
   static TTF_Font* Font(bool bold, int pixelSize);
 
   // Forgets every cached sprite (their holders keep them) and closes the fonts.
   static void Clear();
+  // Changes whenever the caches are emptied (the assets folder or art density changed): what was made from the
+  // fonts or pictures before is not taken for what they make now.
+  static long long generation();
 };
 
 }  // namespace tp

@@ -9,6 +9,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
+#include "platform/ui/picture_copy.h"
 #include "platform/ui/resources.h"
 
 namespace tp {
@@ -28,24 +29,6 @@ void Snap(float a, float b, float& pos, float& len) {
     pos = a;
     len = b - a;
   }
-}
-
-// How far in from every edge all of `s` (ARGB8888) is opaque: the largest k such that the rect k pixels inside
-// each edge holds no pixel below full alpha. 0 when that middle would be too small to be worth a separate draw.
-int OpaqueInset(const SDL_Surface* s) {
-  const int w = s->w, h = s->h;
-  int inset = 0;
-  for (int y = 0; y < h; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    const int fromTopOrBottom = std::min(y, h - 1 - y);
-    if (fromTopOrBottom < inset) continue;  // no pixel of this row can push the inset further
-    for (int x = 0; x < w; ++x)
-      if ((row[x] >> 24) != 0xFF) inset = std::max(inset, std::min({x, w - 1 - x, fromTopOrBottom}) + 1);
-  }
-  // A middle under a quarter of the picture, or under 16 pixels a side, saves less than the extra draws cost.
-  const int mw = w - 2 * inset, mh = h - 2 * inset;
-  if (mw < 16 || mh < 16 || mw * mh * 4 < w * h) return 0;
-  return inset;
 }
 
 }  // namespace
@@ -170,8 +153,35 @@ size_t SdlPainter::TrimSpare() {
   return freed;
 }
 
-SdlPainter::Copy SdlPainter::MakeCopy(const Sprite& sprite, unsigned argb, int w, int h) {
+SdlPainter::Copy SdlPainter::MakeCopy(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h) {
   Copy copy{argb, w, h, nullptr, 0};
+  // The build prepares the plain copies of the first screens' pictures at the default window's scale: such a copy
+  // is read as it is drawn, without decoding or scaling the picture.
+  if (argb == 0xFFFFFFFF && sprite.fromFile() && sprite.density() == 1) {
+    SDL_Surface* pixels = nullptr;
+    auto prepared = ReadPreparedCopy(Resources::PreparedCopyPath(sprite.name(), w, h), &pixels);
+    if (prepared && pixels && prepared->sourceW == sprite.width() && prepared->sourceH == sprite.height()) {
+      sprite.NoteOpacity(prepared->opaque);
+      copy.opaqueInset = sprite.opaque() ? 0 : prepared->opaqueInset;
+      if (sprite.opaque() && targetFormat_ != SDL_PIXELFORMAT_ARGB8888) {
+        if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(pixels, targetFormat_, 0)) {
+          SDL_FreeSurface(pixels);
+          pixels = converted;
+        }
+      }
+      copy.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+      SDL_FreeSurface(pixels);
+      if (copy.texture) {
+        entry.prepared = std::move(prepared);
+        SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(copy.texture, SDL_ScaleModeLinear);
+        return copy;
+      }
+      copy.opaqueInset = 0;
+    } else if (pixels) {
+      SDL_FreeSurface(pixels);
+    }
+  }
   SDL_Surface* src = sprite.surface();
   if (!src) return copy;
   SDL_Surface* work = src;
@@ -192,11 +202,10 @@ SdlPainter::Copy SdlPainter::MakeCopy(const Sprite& sprite, unsigned argb, int w
     replace(tinted);
   }
   if (w != src->w || h != src->h) {
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     // The same smoothing the renderer applies when it scales at draw time, done once.
-    if (!scaled || SDL_SoftStretchLinear(work, nullptr, scaled, nullptr) != 0) {
+    SDL_Surface* scaled = ScaledCopy(work, w, h);
+    if (!scaled) {
       Log::Warning("Cannot scale " + sprite.name() + ": " + SDL_GetError());
-      if (scaled) SDL_FreeSurface(scaled);
       replace(nullptr);
       return copy;
     }
@@ -227,7 +236,7 @@ SdlPainter::Entry* SdlPainter::EntryFor(const SpritePtr& sprite) {
     textures_.erase(it);
     it = textures_.end();
   }
-  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}}).first;
+  if (it == textures_.end()) it = textures_.emplace(sprite.get(), Entry{sprite, pixelsPerUnit_, {}, {}, {}, {}}).first;
   Entry& entry = it->second;
   if (entry.scale != pixelsPerUnit_) {  // the window changed size: the copies are made again at the new scale
     Destroy(entry);
@@ -241,12 +250,19 @@ bool SdlPainter::PartOpaque(Entry& entry, const Sprite& sprite, PixelRect part) 
   const int w = static_cast<int>(std::ceil(part.x + part.w)) - x, h = static_cast<int>(std::ceil(part.y + part.h)) - y;
   for (const Entry::Part& p : entry.parts)
     if (p.x == x && p.y == y && p.w == w && p.h == h) return p.opaque;
-  SDL_Surface* s = sprite.surface();
-  if (!s) return false;
+  // A picture drawn from its prepared copy is not decoded for this: the copy's file says which pixels are opaque.
+  const PreparedCopy* prepared = !sprite.hasPixels() && entry.prepared ? &*entry.prepared : nullptr;
+  SDL_Surface* s = prepared ? nullptr : sprite.surface();
+  if (!s && !prepared) return false;
+  const int sw = s ? s->w : prepared->sourceW, sh = s ? s->h : prepared->sourceH;
   const int x0 = std::max(0, x - 1), y0 = std::max(0, y - 1);
-  const int x1 = std::min(s->w, x + w + 1), y1 = std::min(s->h, y + h + 1);
+  const int x1 = std::min(sw, x + w + 1), y1 = std::min(sh, y + h + 1);
   bool opaque = x1 > x0 && y1 > y0;
   for (int row = y0; row < y1 && opaque; ++row) {
+    if (prepared) {
+      for (int col = x0; col < x1 && opaque; ++col) opaque = prepared->SourcePixelOpaque(col, row);
+      continue;
+    }
     const Uint32* pixels = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + row * s->pitch);
     for (int col = x0; col < x1 && opaque; ++col) opaque = (pixels[col] >> 24) == 0xFF;
   }
@@ -275,7 +291,7 @@ const SdlPainter::Copy* SdlPainter::CopyAt(Entry& entry, const Sprite& sprite, u
     SDL_DestroyTexture(victim->texture);
     entry.copies.erase(victim);
   }
-  Copy copy = MakeCopy(sprite, argb, w, h);
+  Copy copy = MakeCopy(entry, sprite, argb, w, h);
   if (!copy.texture) return nullptr;
   copy.lastUse = frame_;
   entry.copies.push_back(copy);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/ui/painter.h"
+#include "platform/ui/picture_copy.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -112,6 +114,8 @@ class SdlPainter : public Painter {
       bool opaque;
     };
     std::vector<Part> parts;
+    // The header of the prepared copy it was drawn from, which tells its opaque parts without its pixels.
+    std::optional<PreparedCopy> prepared;
   };
   // The most copies kept per picture, and draws remembered; past them a picture is scaled or modulated at draw
   // time.
@@ -136,8 +140,9 @@ class SdlPainter : public Painter {
   // The texture for drawing `sprite` under `argb`: drawn whole and unturned at wholeW x wholeH pixels (0 x 0
   // otherwise), `enlarged` when past the window's scale.
   Source SourceFor(const SpritePtr& sprite, unsigned argb, int wholeW, int wholeH, bool enlarged);
-  // A copy of the sprite's pixels with `argb` multiplied in, scaled to w x h; no texture on failure.
-  Copy MakeCopy(const Sprite& sprite, unsigned argb, int w, int h);
+  // A copy of the sprite's pixels with `argb` multiplied in, scaled to w x h (read as it is, when the build
+  // prepared it); no texture on failure.
+  Copy MakeCopy(Entry& entry, const Sprite& sprite, unsigned argb, int w, int h);
   // Draws a whole copy pixel for pixel with its top-left at window pixel (x, y), in five parts: the middle
   // `inset` pixels in from each edge unblended, the edges around it blended.
   void DrawWithOpaqueMiddle(SDL_Texture* texture, int inset, int x, int y, int w, int h);

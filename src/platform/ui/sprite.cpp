@@ -6,24 +6,10 @@
 #include <algorithm>
 
 #include "platform/engine/log.h"
+#include "platform/ui/picture_copy.h"
 
 namespace tp {
 namespace {
-
-bool AllOpaque(SDL_Surface* s) {
-  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return false;
-  bool opaque = true;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] >> 24) != 0xFF) {
-        opaque = false;
-        break;
-      }
-  }
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  return opaque;
-}
 
 // Takes `surface`; the same pixels in ARGB8888, or nullptr (logged) when they cannot be converted.
 SDL_Surface* ToArgb(SDL_Surface* surface, const std::string& name) {
@@ -94,6 +80,12 @@ SDL_Surface* Sprite::surface() const {
   }
   surface_ = read;
   return surface_;
+}
+
+void Sprite::NoteOpacity(bool opaque) const {
+  if (opacityKnown_) return;
+  opaque_ = opaque;
+  opacityKnown_ = true;
 }
 
 size_t Sprite::ReleasePixels() {

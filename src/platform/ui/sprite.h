@@ -44,6 +44,8 @@ class Sprite {
   // Every pixel fully opaque: such a picture can be copied without blending, which software rendering does
   // several times faster. Known once the pixels have been read (false before).
   bool opaque() const { return opaque_; }
+  // Tells the opacity without the pixels (a prepared copy's file says it); what the pixels said stays.
+  void NoteOpacity(bool opaque) const;
   // The pixels, ARGB8888; read back from the picture's file when they were released. nullptr only when the
   // conversion (or the read) failed.
   SDL_Surface* surface() const;
@@ -53,6 +55,8 @@ class Sprite {
   size_t ReleasePixels();
   // The pixels are in memory now.
   bool hasPixels() const { return surface_ != nullptr; }
+  // Its pixels come from a picture file (by its name), not from pixels handed over.
+  bool fromFile() const { return static_cast<bool>(reader_); }
 
  private:
   std::string name_;

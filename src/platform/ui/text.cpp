@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -24,7 +26,21 @@ float Width(TTF_Font* font, const std::string& s) {
   return static_cast<float>(w);
 }
 
+// What a picture of a text was made from. Two texts that agree on all of it show the same pixels.
+using PictureKey = std::tuple<std::string, int, bool, float, int, float, float, float, long long>;
+
+// Pictures of texts shown more than once alike (a tagline on two screens, the same label on several cards) are
+// rasterised once: the picture serves every text that shows it while one of them holds it.
+std::map<PictureKey, std::weak_ptr<Sprite>>& SharedPictures() {
+  static std::map<PictureKey, std::weak_ptr<Sprite>> pictures;
+  return pictures;
+}
+
+long long rasterised = 0;
+
 }  // namespace
+
+long long Text::picturesRasterised() { return rasterised; }
 
 void Text::SetText(std::string text) {
   if (text == text_) return;
@@ -134,6 +150,13 @@ void Text::Rasterise(float pixelsPerUnit, Color color) {
   pictureGreen_ = color.g;
   pictureBlue_ = color.b;
   if (text_.empty()) return;
+  const PictureKey key{text_, pixelSize, bold_, wrap, static_cast<int>(hAlign_), color.r, color.g, color.b,
+                       Resources::generation()};
+  auto& shared = SharedPictures();
+  if (auto it = shared.find(key); it != shared.end()) {
+    if ((picture_ = it->second.lock())) return;
+  }
+  ++rasterised;
   auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
   const SDL_Color ink{channel(color.r), channel(color.g), channel(color.b), 255};
 
@@ -165,6 +188,9 @@ void Text::Rasterise(float pixelsPerUnit, Color color) {
         SDL_BlitSurface(s, nullptr, target, &dst);
       }
       picture_ = std::make_shared<Sprite>("text", target);
+      // Pictures no text holds any more are forgotten as the table grows.
+      if (shared.size() >= 64) std::erase_if(shared, [](const auto& entry) { return entry.second.expired(); });
+      shared[key] = picture_;
     } else {
       Log::Warning(std::string("Text: cannot make a picture: ") + SDL_GetError());
     }

@@ -43,6 +43,10 @@ class Text : public Graphic {
 
   void Draw(Painter& painter, const Affine& matrix, float inheritedAlpha) override;
 
+  // Pictures of texts rasterised so far; a text shown alike by another that holds its picture takes that one
+  // instead (tests).
+  static long long picturesRasterised();
+
  private:
   struct Metrics {
     bool ok = false;
