@@ -128,7 +128,7 @@ bool Renderer::CanvasCovers(const PixelArea& area) const {
 
 void Renderer::DrawScene() {
   static_assert(theme::kBackground.a >= 1, "the canvas fill must hide what was drawn before");
-  painter_->FillRect(Affine{}, kCanvasRect, theme::kBackground);
+  painter_->FillRectUnderPicture(Affine{}, kCanvasRect, theme::kBackground);
   if (Engine* engine = Engine::current()) {
     if (GameObject* scene = engine->scenes().activeRoot()) DrawTree(scene, Affine{}, 1);
     DrawTree(&engine->persistentRoot(), Affine{}, 1);
