@@ -102,11 +102,17 @@ void AdManager::Start() {
   DummyLoadingvalue = tp::Random::Range(0.3f, 0.7f);
   DummyLoadingPercentage = 0;
   FinalLoadingPercentage = 0;
-  if (tp::GameObject* loading = Loading.get()) loading->SetActive(true);
+  tp::GameObject* loading = Loading.get();
+  const bool drawn = loading && loading->activeInHierarchy();
+  if (loading) loading->SetActive(true);
   ShowLoadingProgress(0);
   // The first launch's gift over the loading screen: its closing loads the first scene instead.
   support::PopUpPage* gift = support::PopUpPage::Find(support::PageName::WelcomeGift);
-  if (!(gift && gift->OpenByName())) LoadFirstScene();
+  if (!(gift && gift->OpenByName())) {
+    loadingOnScreen_ = drawn;
+    LoadFirstScene();
+    loadingOnScreen_ = false;
+  }
   SessionCount = tp::PlayerPrefs::GetIntInRange("SessionCount", 0, INT_MAX - 1, 0);
   tp::PlayerPrefs::SetInt("SessionCount", SessionCount + 1);
   if (gameObject()) gameObject()->SetName("AdManager");
@@ -142,15 +148,19 @@ void AdManager::OpenMenuScene(float waitTime) {
 tp::Sequence AdManager::OpenMenuSceneSequence(float waitTime) {
   const int routine = openMenuRoutine_;
   tp::Log::Info("openmenuscene waitTime=" + Number(waitTime));
-  co_await tp::Wait(waitTime);
-  if (routine != openMenuRoutine_ || IsMenuLoaded) co_return;
+  if (waitTime > 0) {
+    co_await tp::Wait(waitTime);
+    if (routine != openMenuRoutine_ || IsMenuLoaded) co_return;
+  }
   tp::Log::Info("------------- LoadScene call");
   StartSequence(LoadSceneSequence());
   IsMenuLoaded = true;
 }
 
 tp::Sequence AdManager::LoadSceneSequence() {
-  co_await tp::NextFrame();
+  // The loading screen shows before the build takes its time; one the first frame drew already needs no frame
+  // of its own, and the first screen comes a frame sooner.
+  if (!loadingOnScreen_) co_await tp::NextFrame();
   tp::Engine* engine = tp::Engine::current();
   if (!engine) co_return;
   if (const int active = engine->scenes().activeSceneIndex(); active > 0) {

@@ -190,6 +190,8 @@ class AdManager : public tp::Component, public AdManagerSettings {
   int sceneListener_ = 0;
   int openMenuRoutine_ = 0;  // the running scene-opening sequence; a newer one replaces it
   bool loadingScene_ = false;
+  // While Start asks for the first scene: the loading screen is on screen already, drawn in the first frame.
+  bool loadingOnScreen_ = false;
 };
 
 }  // namespace ads

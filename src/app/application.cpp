@@ -133,6 +133,7 @@ bool App::Init(const Options& options, std::string& error) {
 
   RegisterScenes(engine_->scenes());
   engine_->scenes().AddSceneLoadedListener([this](int index) {
+    if (index != screens::kStartup && drawsAtFirstScreen_ < 0) drawsAtFirstScreen_ = renderer_->drawCount();
     if (index == options_.exitOnScene && !exitSceneShown_) {
       exitSceneShown_ = true;
       drawsAtExitScene_ = renderer_->drawCount();
@@ -143,8 +144,9 @@ bool App::Init(const Options& options, std::string& error) {
   // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
   if (options.skipWelcomeGift)
     if (AdManager* manager = AdManager::instance.get()) manager->IsMenuAdShown = true;
-  // The first frame needs no sound: the device opens after it (clips made before read their samples then).
-  audioOpen_ = tp::Audio::Init(options.headless);
+  // The loading screen and the first screen's first frame need no sound: the device opens after that frame, or
+  // at a sound played before it (clips made before read their samples then).
+  tp::Audio::OpenOnFirstPlay(options.headless);
   return true;
 }
 
@@ -155,7 +157,7 @@ App::~App() {
   tp::services::Analytics::Flush();
   // No sound during the teardown; the device itself goes with the process, since closing it waits for the
   // audio thread to drain.
-  if (audioOpen_) tp::Audio::Silence();
+  if (tp::Audio::DeviceOpen()) tp::Audio::Silence();
   tp::services::Os::SetHandlers({});
   frameLoop_.reset();
   window_.reset();
@@ -199,6 +201,7 @@ void App::Step() {
   else if (options_.drawOnDemand) engine_->Tick();  // the renderer draws when the frame is read
   else engine_->Step();
   NoticeExitScene();
+  OpenAudioAfterFirstScreen();
 }
 
 void App::NoticeStopSignal() {
@@ -206,6 +209,12 @@ void App::NoticeStopSignal() {
     stopSignal_ = signal;
     quit_ = true;
   }
+}
+
+void App::OpenAudioAfterFirstScreen() {
+  if (audioAsked_ || drawsAtFirstScreen_ < 0 || renderer_->drawCount() <= drawsAtFirstScreen_ || quit_) return;
+  audioAsked_ = true;
+  tp::Audio::Init(options_.headless);
 }
 
 void App::NoticeExitScene() {
@@ -237,6 +246,7 @@ void App::RunFrame() {
   if (quit_) return;
   frameLoop_->RunFrame();
   NoticeExitScene();
+  OpenAudioAfterFirstScreen();
 }
 
 int App::RunHeadless() {

@@ -57,6 +57,8 @@ class App {
   void NoticeStopSignal();
   // Asks to quit once the `exitOnScene` scene has been drawn.
   void NoticeExitScene();
+  // Opens the sound device once the first screen past the loading screen has been drawn.
+  void OpenAudioAfterFirstScreen();
 
   Options options_;
   std::string dataDir_;
@@ -70,7 +72,8 @@ class App {
   int stopSignal_ = 0;
   bool exitSceneShown_ = false;
   long long drawsAtExitScene_ = -1;
-  bool audioOpen_ = false;
+  long long drawsAtFirstScreen_ = -1;  // the draw count when that screen came; -1 before
+  bool audioAsked_ = false;
 };
 
 // The scenes of the game, by build index.

@@ -168,6 +168,33 @@ TEST(AudioDevice, ARestingDeviceTakesTheNextSoundAndClosesWithoutWaitingForItsTh
   std::filesystem::remove_all(dir);
 }
 
+// Opened late (after the first screen), the device still opens for a sound played before then, and that sound
+// plays, with the samples of a clip made while it was closed.
+TEST(AudioDevice, ADeviceLeftForTheFirstPlayOpensForIt) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  auto dir = std::filesystem::temp_directory_path() / ("tp_audio_late_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  WriteWav((dir / "blip.wav").string(), 22050, 0.1);
+  {
+    Engine engine;
+    Audio::OpenOnFirstPlay();
+    EXPECT_FALSE(Audio::DeviceOpen());
+    auto* s = engine.persistentRoot().CreateChild("s")->AddComponent<AudioSource>();
+    s->clip = AudioClip::Load((dir / "blip.wav").string());
+    ASSERT_NE(s->clip, nullptr);
+    s->Play();
+    EXPECT_TRUE(Audio::DeviceOpen());
+    EXPECT_TRUE(s->isPlaying());
+    EXPECT_NEAR(s->clip->length(), 0.1, 0.002);
+    s->Stop();
+    Audio::Shutdown();
+    // Once closed, a play stays silent: only OpenOnFirstPlay or Init opens the device.
+    s->Play();
+    EXPECT_FALSE(Audio::DeviceOpen());
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(AudioDevice, NoDeviceLogsOneWarningAndRunsSilent) {
   setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
   LogCapture log;

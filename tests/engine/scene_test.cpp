@@ -52,6 +52,17 @@ TEST_F(SceneTest, BackgroundLoadReportsProgressOverFrames) {
   EXPECT_EQ(loaded, (std::vector<int>{1}));
 }
 
+// A scene built in one step has no progress between to show: its background load swaps it in with that step.
+TEST_F(SceneTest, ABackgroundLoadOfOneStepSwapsInTheFrameItIsBuilt) {
+  auto op = engine.scenes().LoadSceneAsync(0);
+  engine.Step();
+  EXPECT_TRUE(op->isDone);
+  EXPECT_EQ(op->progress, 1.0f);
+  EXPECT_EQ(engine.scenes().activeSceneIndex(), 0);
+  EXPECT_NE(engine.scenes().activeRoot()->Find("A"), nullptr);
+  EXPECT_EQ(loaded, (std::vector<int>{0}));
+}
+
 // A scene whose files are not all there yet waits, unbuilt, with the active one running on; it is built once it
 // is ready, however it was asked for.
 TEST_F(SceneTest, AScenesLoadWaitsUntilItIsReady) {

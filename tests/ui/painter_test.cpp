@@ -1,7 +1,7 @@
 // The painter's picture copies: scaled to the window once and copied pixel for pixel after, made again on a
 // resize, none for a size that animates, a baked tint and opacity drawing what modulation drew, an opaque
-// middle copied without blending drawing what blending drew, and which copies a screen that was left keeps
-// within the budget.
+// middle copied without blending drawing what blending drew, a fill under a covering picture left out, and which
+// copies a screen that was left keeps within the budget.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -142,6 +142,38 @@ TEST_F(PainterTest, AnOpaqueMiddleCopiedUnblendedDrawsWhatBlendingDrew) {
   EXPECT_EQ(Pixel(319, 640), 0u) << "nothing left of the picture";
   EXPECT_EQ(Pixel(400, 640), 0u) << "nothing right of it";
   SDL_FreeSurface(expected);
+}
+
+TEST_F(PainterTest, AFillHeldUnderAPictureIsDroppedOnlyWhenThePictureCoversIt) {
+  Resize(720);  // scale 1: the 80x40 picture lands on pixels 320..399 x 620..659
+  SpritePtr two = TwoColours();
+  const Color green{0, 1, 0, 1};
+  struct Case {
+    const char* what;
+    Vec2 fill;         // the held fill's size about the centre, canvas units
+    bool pictureNext;  // the picture is the next draw (else the frame ends first)
+    bool dropped;
+  };
+  const Case cases[] = {
+      {"a picture over all of the fill", {80, 40}, true, true},
+      {"a picture over part of the fill", {100, 40}, true, false},
+      {"no draw after the fill", {80, 40}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const long long before = painter->fillsDropped();
+    painter->BeginFrame();
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    painter->FillRectUnderPicture(Affine{}, {c.fill * -0.5f, c.fill}, green);
+    if (c.pictureNext) painter->DrawSprite(two, {0, 0, 80, 40}, Affine{}, {{-40, -20}, {80, 40}}, {1, 1, 1, 1});
+    painter->BeginFrame();
+    SDL_RenderPresent(renderer);
+    EXPECT_EQ(painter->fillsDropped() - before, c.dropped ? 1 : 0);
+    EXPECT_EQ(Pixel(320, 640), c.pictureNext ? 0xFF0000u : 0x00FF00u);
+    EXPECT_EQ(Pixel(399, 640), c.pictureNext ? 0x0000FFu : 0x00FF00u);
+    EXPECT_EQ(Pixel(315, 640), c.fill.x > 80 ? 0x00FF00u : 0u) << "the fill beside the picture";
+  }
 }
 
 TEST_F(PainterTest, APictureWhoseCopiesAreAllFadeStepsIsStillDrawnAtASizeItHasNoCopyFor) {

@@ -25,6 +25,7 @@ struct MixerState {
   unsigned long long nextSerial = 1;
   bool deviceOpen = false;
   bool subsystemUp = false;
+  std::optional<bool> openOnPlay;  // set: the first play opens the device (silent or not)
   int pauseDepth = 0;
   bool resting = false;
   double silentFor = 0;  // seconds of steps in which nothing was heard
@@ -94,6 +95,7 @@ void UseBackend(std::unique_ptr<AudioBackend> backend) {
 
 bool Audio::Init(bool silentDevice) {
   MixerState& s = State();
+  s.openOnPlay.reset();
   if (s.deviceOpen) return true;
   if (silentDevice) SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   bool subsystemUp = false;
@@ -155,12 +157,20 @@ bool Audio::DeviceOpen() { return State().deviceOpen; }
 
 int Audio::PlayingCount() { return DeviceOpen() ? Mix_Playing(-1) + Mix_PlayingMusic() : 0; }
 
-void Audio::InstallBackend(std::unique_ptr<AudioBackend> backend) { UseBackend(std::move(backend)); }
+void Audio::OpenOnFirstPlay(bool silentDevice) {
+  if (!State().deviceOpen) State().openOnPlay = silentDevice;
+}
+
+void Audio::InstallBackend(std::unique_ptr<AudioBackend> backend) {
+  State().openOnPlay.reset();
+  UseBackend(std::move(backend));
+}
 
 AudioBackend* Audio::backend() { return State().backend.get(); }
 
 std::optional<Audio::Voice> Audio::Start(const AudioClip& clip, bool loop, float volume) {
   MixerState& s = State();
+  if (!s.backend && s.openOnPlay) Init(*s.openOnPlay);
   if (!s.backend) return std::nullopt;
   WatchSilence();
   // Awake before the sound starts, so it is mixed from its first sample; under a pause it waits with the rest.

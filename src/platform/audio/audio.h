@@ -19,6 +19,9 @@ class Audio {
   // device it logs one warning and runs silent: every play then does nothing. True when the device is open.
   // `silentDevice` (headless runs) opens a device that plays nowhere, unless the environment names one.
   static bool Init(bool silentDevice = false);
+  // Leaves the device closed until the first play (or Init) asks for it: the first screens need no sound, and
+  // that play starts once the device is open, from its first sample.
+  static void OpenOnFirstPlay(bool silentDevice = false);
   // Halts everything and closes the device.
   static void Shutdown();
   // Halts everything without closing the device, which then plays silence: for the end of the process, where

@@ -45,11 +45,12 @@ void SceneManager::ProcessPending() {
   const SceneDefinition& def = definitions_.at(p.buildIndex);
   if (!p.root) p.root = std::make_unique<GameObject>(def.name);
   if (p.async) {
-    // One build step per frame; the swap happens on the frame after the last step.
+    // One build step per frame; the swap happens on the frame after the last step, so the progress shown
+    // between steps reaches 0.9. A scene built in one step has no progress to show: it swaps in with its step.
     if (p.nextStep < def.steps.size()) {
       def.steps[p.nextStep++](*p.root);
       p.async->progress = 0.9f * static_cast<float>(p.nextStep) / static_cast<float>(def.steps.size());
-      return;
+      if (def.steps.size() > 1) return;
     }
   } else {
     while (p.nextStep < def.steps.size()) def.steps[p.nextStep++](*p.root);

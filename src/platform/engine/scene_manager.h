@@ -39,7 +39,7 @@ class SceneManager {
 
   // Replaces the active scene at the end of this frame (returns false for an unknown index).
   bool LoadScene(int buildIndex);
-  // Builds the scene step by step over the next frames, then swaps it in.
+  // Builds the scene step by step over the next frames, then swaps it in (a one-step scene with its step).
   std::shared_ptr<AsyncLoad> LoadSceneAsync(int buildIndex);
 
   int activeSceneIndex() const { return activeIndex_; }

@@ -53,10 +53,12 @@ void Renderer::DrawArea(PixelArea area) {
   lastArea_ = area;
   painter_->BeginFrame();
   painter_->PushPixelClip({area.x, area.y, area.w, area.h});
-  SDL_Rect box{area.x, area.y, area.w, area.h};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer_, &box);
+  if (!CanvasCovers(area)) {
+    SDL_Rect box{area.x, area.y, area.w, area.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &box);
+  }
   DrawScene();
   painter_->BeginFrame();
   Present(&area);
@@ -98,19 +100,35 @@ void Renderer::Draw() {
   Camera& cam = Camera::main();
   if (cam.windowWidth() != width_ || cam.windowHeight() != height_) cam.SetWindowSize(width_, height_);
   painter_->BeginFrame();
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   // The canvas area in the background colour; the rest of the window stays black (letter-box).
+  if (!CanvasCovers({0, 0, width_, height_})) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
   DrawScene();
   painter_->BeginFrame();  // clears the clip
   painter_->ReleaseUnused();
   NoteAllDrawn();
 }
 
+namespace {
+
+constexpr Rect kCanvasRect{{-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2},
+                           {Camera::kCanvasWidth, Camera::kCanvasHeight}};
+
+}  // namespace
+
+bool Renderer::CanvasCovers(const PixelArea& area) const {
+  // A software-drawn frame is memory-bound: painting window pixels black that the opaque canvas fill paints over
+  // at once would cost a whole extra pass. A GPU clears for nothing, and likes a cleared buffer.
+  if (backend_ == Backend::Accelerated && !subBuffer_) return false;
+  const SdlPainter::Clip c = painter_->PixelBounds(Affine{}, kCanvasRect);
+  return c.x <= area.x && c.y <= area.y && c.x + c.w >= area.x + area.w && c.y + c.h >= area.y + area.h;
+}
+
 void Renderer::DrawScene() {
-  painter_->FillRect(Affine{}, {{-Camera::kCanvasWidth / 2, -Camera::kCanvasHeight / 2},
-                                {Camera::kCanvasWidth, Camera::kCanvasHeight}},
-                     theme::kBackground);
+  static_assert(theme::kBackground.a >= 1, "the canvas fill must hide what was drawn before");
+  painter_->FillRectUnderPicture(Affine{}, kCanvasRect, theme::kBackground);
   if (Engine* engine = Engine::current()) {
     if (GameObject* scene = engine->scenes().activeRoot()) DrawTree(scene, Affine{}, 1);
     DrawTree(&engine->persistentRoot(), Affine{}, 1);

@@ -90,6 +90,8 @@ class Renderer : public Lifetime {
            std::unique_ptr<GlSubBufferPresenter> subBuffer = nullptr);
   void Draw();
   void DrawScene();
+  // Whether the opaque canvas fill covers `area` (window pixels) so nothing needs clearing under it.
+  bool CanvasCovers(const PixelArea& area) const;
   // Redraws only `area` (window pixels) over the previous frame and presents that area.
   void DrawArea(PixelArea area);
   void Present(const PixelArea* area);

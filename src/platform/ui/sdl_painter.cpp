@@ -54,6 +54,7 @@ void SdlPainter::BeginFrame() {
   screen_ = {s, 0, 0, -s, Camera::kCanvasWidth / 2 * s + off.x, h - (Camera::kCanvasHeight / 2 * s + off.y)};
   pixelsPerUnit_ = s;
   ++frame_;
+  DrawHeldFill();
   clips_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -386,6 +387,7 @@ void SdlPainter::PopClip() {
 }
 
 void SdlPainter::ApplyClip() {
+  DrawHeldFill();  // in the clip it was asked for
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
@@ -395,7 +397,35 @@ void SdlPainter::ApplyClip() {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
+void SdlPainter::DrawHeldFill() {
+  if (heldFill_.w <= 0) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, heldRgb_[0], heldRgb_[1], heldRgb_[2], 255);
+  const SDL_Rect box{heldFill_.x, heldFill_.y, heldFill_.w, heldFill_.h};
+  SDL_RenderFillRect(renderer_, &box);
+  heldFill_ = {};
+}
+
+void SdlPainter::FillRectUnderPicture(const Affine& matrix, Rect rect, Color color) {
+  DrawHeldFill();
+  const Affine f = screen_ * matrix;
+  if (Channel(color.a) != 255 || !AxisAligned(f)) {
+    FillRect(matrix, rect, color);
+    return;
+  }
+  const Clip c = PixelBounds(matrix, rect);
+  if (c.w < 1 || c.h < 1) {  // unsnapped, as FillRect draws it
+    FillRect(matrix, rect, color);
+    return;
+  }
+  heldFill_ = c;
+  heldRgb_[0] = Channel(color.r);
+  heldRgb_[1] = Channel(color.g);
+  heldRgb_[2] = Channel(color.b);
+}
+
 void SdlPainter::FillRect(const Affine& matrix, Rect rect, Color color) {
+  DrawHeldFill();
   // A clear rect (an invisible touch catcher) would still cost a blend of every pixel it covers.
   if (Channel(color.a) == 0) return;
   Affine f = screen_ * matrix;
@@ -510,6 +540,18 @@ void SdlPainter::DrawSprite(const SpritePtr& sprite, PixelRect source, const Aff
                              src.h == texH && dst.w == static_cast<float>(texW) &&
                              dst.h == static_cast<float>(texH) && dst.x == std::round(dst.x) &&
                              dst.y == std::round(dst.y);
+  if (heldFill_.w > 0) {
+    // An unblended pixel-for-pixel copy writes every pixel of its rect: a fill under it would never show.
+    const Clip& h = heldFill_;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    if (opaque && from.alpha == 255 && pixelForPixel && x <= h.x && y <= h.y && x + texW >= h.x + h.w &&
+        y + texH >= h.y + h.h) {
+      heldFill_ = {};
+      ++fillsDropped_;
+    } else {
+      DrawHeldFill();
+    }
+  }
   if (!opaque && from.opaqueInset > 0 && pixelForPixel)
     DrawWithOpaqueMiddle(tex, from.opaqueInset, static_cast<int>(dst.x), static_cast<int>(dst.y), texW, texH);
   else if (axisAligned && flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -534,6 +576,7 @@ void SdlPainter::DrawWithOpaqueMiddle(SDL_Texture* texture, int inset, int x, in
 void SdlPainter::DrawTriangles(const SpritePtr& sprite, const std::vector<PaintVertex>& vertices,
                                const std::vector<int>& indices, const Affine& matrix, Color tint) {
   if (vertices.empty() || indices.empty()) return;
+  DrawHeldFill();
   SDL_Texture* tex = sprite ? SourceFor(sprite, 0xFFFFFFFF, 0, 0, false).texture : nullptr;
   if (sprite && !tex) return;
   if (tex) {  // the tint comes with the vertices; a sprite draw may have left its own on the texture

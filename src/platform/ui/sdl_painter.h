@@ -82,6 +82,11 @@ class SdlPainter : public Painter {
 
   float pixelsPerUnit() const override { return pixelsPerUnit_; }
   void FillRect(const Affine& matrix, Rect rect, Color color) override;
+  // An opaque fill held back until the next draw: when that draw is an opaque picture over all of it (a scene's
+  // background), the fill is dropped, which saves a software frame a whole pass over its pixels.
+  void FillRectUnderPicture(const Affine& matrix, Rect rect, Color color);
+  // Fills held back that were dropped, for tests.
+  long long fillsDropped() const { return fillsDropped_; }
   void DrawSprite(const SpritePtr& sprite, PixelRect source, const Affine& matrix, Rect rect, Color tint) override;
   void DrawTriangles(const SpritePtr& sprite, const std::vector<PaintVertex>& vertices, const std::vector<int>& indices,
                      const Affine& matrix, Color tint) override;
@@ -158,6 +163,11 @@ class SdlPainter : public Painter {
   unsigned targetFormat_;
   long long scaledCopiesMade_ = 0;
   long long opaqueMiddlesDrawn_ = 0;
+  long long fillsDropped_ = 0;
+  // The fill held back: its window pixels (in the clip of its time) and colour; none when w is 0.
+  Clip heldFill_{};
+  unsigned char heldRgb_[3]{};
+  void DrawHeldFill();
   long long frame_ = 0;  // counts BeginFrame calls
   long long sceneLoadFrame_ = 0;  // copies not asked for since this frame are idle: the scene does not show them
   bool settling_ = false;
