@@ -144,9 +144,15 @@ bool App::Init(const Options& options, std::string& error) {
   // A scripted start begins on a plain home screen: this session's menu ad counts as shown too.
   if (options.skipWelcomeGift)
     if (AdManager* manager = AdManager::instance.get()) manager->IsMenuAdShown = true;
+#ifdef __EMSCRIPTEN__
+  // The page makes its audio context while it loads, so that the browser holds it until the first gesture.
+  audioAsked_ = true;
+  tp::Audio::Init(options.headless);
+#else
   // The loading screen and the first screen's first frame need no sound: the device opens after that frame, or
   // at a sound played before it (clips made before read their samples then).
   tp::Audio::OpenOnFirstPlay(options.headless);
+#endif
   return true;
 }
 
